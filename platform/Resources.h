@@ -1,0 +1,57 @@
+// Pictures and sounds by path under the asset folder. Pictures decode on worker threads; the
+// renderer turns decoded pixels into textures on the main thread when it first draws them.
+#pragma once
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fark {
+
+// Decoded RGBA pixels (straight alpha, row-major, 4 bytes a pixel, top row first).
+struct ImageData {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::string path;
+  // Renderers keep their texture here; opaque to the engine.
+  mutable std::shared_ptr<void> texture;
+  mutable std::uint64_t textureOwner = 0;
+};
+
+struct Sprite {
+  std::shared_ptr<const ImageData> image;
+  std::string path;
+  int width() const { return image ? image->width : 0; }
+  int height() const { return image ? image->height : 0; }
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+class Resources {
+ public:
+  explicit Resources(std::string assetDir);
+  ~Resources();
+  const std::string& assetDir() const { return assetDir_; }
+
+  // "Levels/new12/1" → ASSETS/Levels/new12/1.png. A missing or unreadable picture logs one
+  // line and gives nullptr; callers show nothing.
+  SpritePtr loadSprite(const std::string& path);
+  // Begins decoding on the worker pool; loadSprite later finds it in the cache.
+  std::shared_future<SpritePtr> preload(const std::string& path);
+  bool isCached(const std::string& path) const;
+  std::string resolve(const std::string& path, const char* defaultExt = ".png") const;
+  // Drops decoded pictures nothing else holds.
+  void trim();
+
+ private:
+  SpritePtr decode(const std::string& path) const;
+  std::string assetDir_;
+  mutable std::mutex mu_;
+  std::unordered_map<std::string, std::shared_future<SpritePtr>> cache_;
+  struct Pool;
+  std::unique_ptr<Pool> pool_;
+};
+
+}  // namespace fark

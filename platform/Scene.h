@@ -1,0 +1,71 @@
+// Scenes: trees of objects built by a registered builder, loaded by build index.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+
+namespace fark {
+
+class Engine;
+
+class Scene {
+ public:
+  Scene(Engine& engine, int index, std::string name);
+  ~Scene();
+  int index() const { return index_; }
+  const std::string& name() const { return name_; }
+  Engine& engine() const { return engine_; }
+
+  // Creates an object under `parent` (or at the root). In a scene that is already live, its
+  // components' onCreate/onEnable run as they are added.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  bool live() const { return live_; }
+  // Depth-first, tree order.
+  void forEach(const std::function<void(GameObject&)>& fn) const;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  Engine& engine_;
+  int index_;
+  std::string name_;
+  bool live_ = false;
+  std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+// What a scene needs before it can be built: pictures to decode in the background, so the
+// loading bar reports real progress.
+struct SceneDef {
+  std::string name;
+  std::function<void(Scene&)> build;
+  std::function<std::vector<std::string>(Engine&)> pictures;  // may be empty
+};
+
+enum class LoadMode { Additive, Replace };
+
+// A scene load in flight, polled once a frame by the routine that began it.
+class SceneLoad {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowActivation = true;  // held back at 0.9 while false
+  int index() const { return index_; }
+
+ private:
+  friend class Engine;
+  int index_ = -1;
+  LoadMode mode_ = LoadMode::Additive;
+  float progress_ = 0;
+  bool done_ = false;
+  bool failed_ = false;
+  std::vector<std::shared_future<SpritePtr>> pending_;
+  std::size_t total_ = 0;
+};
+using SceneLoadPtr = std::shared_ptr<SceneLoad>;
+
+}  // namespace fark

@@ -1,0 +1,40 @@
+// The trace: JSON lines of what the game did, for scripted runs and tests.
+//   {"t": seconds, "frame": n, "ev": kind, ...}
+// Written as it happens and flushed line by line, so a run that crashes still leaves its story.
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace fark {
+
+class Trace {
+ public:
+  static Trace& get();
+  // Opens FILE for writing; throws std::runtime_error when it cannot.
+  void open(const std::string& path);
+  void close();
+  bool enabled() const { return file_ != nullptr || !listeners_.empty(); }
+  void setClock(double seconds, long frame) {
+    t_ = seconds;
+    frame_ = frame;
+  }
+  void event(std::string_view kind, nlohmann::json fields = nlohmann::json::object());
+  // Tests listen to events without a file.
+  using Listener = std::function<void(const nlohmann::json&)>;
+  int addListener(Listener l);
+  void removeListener(int id);
+
+ private:
+  std::FILE* file_ = nullptr;
+  double t_ = 0;
+  long frame_ = 0;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextId_ = 1;
+};
+
+}  // namespace fark

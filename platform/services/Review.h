@@ -1,0 +1,28 @@
+// The store's in-app review service: request the flow, then launch it. Both complete later;
+// routines poll done() once a frame.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace fark {
+
+struct ReviewInfo {
+  std::string token;
+};
+
+class ReviewOperation {
+ public:
+  virtual ~ReviewOperation() = default;
+  virtual bool done() const = 0;
+  virtual std::string error() const = 0;  // empty: no error
+  virtual std::shared_ptr<ReviewInfo> result() const = 0;  // the request's info
+};
+
+class ReviewService {
+ public:
+  virtual ~ReviewService() = default;
+  virtual std::shared_ptr<ReviewOperation> requestReviewFlow() = 0;
+  virtual std::shared_ptr<ReviewOperation> launchReviewFlow(std::shared_ptr<ReviewInfo> info) = 0;
+};
+
+}  // namespace fark

@@ -1,0 +1,15 @@
+#include "platform/ui/Button.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace fark {
+
+void Button::click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  // Copy: an action may replace the button's actions (a level button moved to another level).
+  auto actions = onClick;
+  for (auto& fn : actions) engine().guard(("click on \"" + gameObject().name() + "\"").c_str(), fn);
+}
+
+}  // namespace fark

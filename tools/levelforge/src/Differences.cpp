@@ -1,0 +1,189 @@
+#include "Differences.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Layout.h"
+#include "Render.h"
+
+namespace forge {
+
+const char* diffKindName(DiffKind k) {
+    switch (k) {
+        case DiffKind::Missing: return "missing";
+        case DiffKind::Added: return "added";
+        case DiffKind::Colour: return "colour";
+        case DiffKind::Size: return "size";
+        case DiffKind::Shape: return "shape";
+        case DiffKind::Part: return "part";
+        case DiffKind::Moved: return "moved";
+        case DiffKind::Flipped: return "flipped";
+        case DiffKind::Count: break;
+    }
+    return "?";
+}
+
+namespace {
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+const Box kPicture{0, 0, kPicW, kPicH};
+}  // namespace
+
+double Difficulty::targetSize() const { return 200 * std::pow(0.23, t); }
+double Difficulty::colourDeltaE() const { return lerp(70, 26, t); }
+double Difficulty::moveDistance() const { return lerp(95, 20, t); }
+double Difficulty::sizeFactor() const { return lerp(1.55, 1.22, t); }
+int Difficulty::minSeen() const { return int(lerp(3000, 320, std::sqrt(t))); }
+int Difficulty::maxSeen() const { return int(90000 * std::pow(0.08, t)); }
+
+double Difficulty::kindWeight(DiffKind k) const {
+    switch (k) {
+        case DiffKind::Missing: return lerp(3.0, 1.2, t);
+        case DiffKind::Added: return lerp(1.6, 0.8, t);
+        case DiffKind::Colour: return 2.6;
+        case DiffKind::Size: return lerp(2.0, 1.0, t);
+        case DiffKind::Shape: return lerp(1.0, 1.8, t);
+        case DiffKind::Part: return lerp(0.6, 3.2, t);
+        case DiffKind::Moved: return lerp(0.6, 1.8, t);
+        case DiffKind::Flipped: return 1.0;
+        case DiffKind::Count: break;
+    }
+    return 0;
+}
+
+namespace {
+
+// A new colour as far from the old one as the difficulty asks, always with a lightness step
+// so the change never rests on hue alone.
+Rgb recolour(Rgb old, const Difficulty& d, Rng& rng) {
+    Lab lo = toLab(old);
+    double want = d.colourDeltaE();
+    double minDL = lerp(26, 14, d.t);
+    Rgb best = old;
+    double bestScore = 1e9;
+    for (int i = 0; i < 48; ++i) {
+        double h = rng.uni(), s = rng.range(0.45, 0.85), l = rng.range(0.3, 0.78);
+        Rgb c = hsl(h, s, l);
+        Lab lc = toLab(c);
+        double dl = std::abs(lc.L - lo.L);
+        if (dl < minDL) continue;
+        double score = std::abs(deltaE(lo, lc) - want);
+        if (score < bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    if (bestScore > 1e8) best = lo.L > 50 ? darken(old, 0.45) : lighten(old, 0.55);
+    return best;
+}
+
+bool insidePicture(const Box& b, double share) {
+    return b.intersect(kPicture).area() >= share * b.area();
+}
+
+}  // namespace
+
+bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out) {
+    const Obj& o = s.objs[size_t(obj)];
+    const KindInfo& k = kindInfo(o.kind);
+    out = Diff{};
+    out.kind = kind;
+    out.obj = obj;
+    out.after = o;
+    Obj& a = out.after;
+    switch (kind) {
+        case DiffKind::Missing: break;
+        case DiffKind::Added: {
+            // A copy of a kind the scene already has, on free ground at the same depth.
+            Box src = layoutBox(o);
+            bool placed = false;
+            for (int attempt = 0; attempt < 30 && !placed; ++attempt) {
+                a.x = rng.range(src.w() / 2 + 10, kPicW - src.w() / 2 - 10);
+                if (o.layer == kFront || o.layer == kFar) a.y = std::clamp(o.y + rng.range(-120, 120), o.size + 10, double(kPicH) - 5);
+                else a.y = std::clamp(o.y + rng.range(-30, 30), s.horizon + 20, double(kPicH) - 2);
+                Box nb = layoutBox(a);
+                if (nb.intersects(src.grown(20))) continue;
+                bool clash = false;
+                for (const Obj& other : s.objs) {
+                    if (!other.visible || other.layer < kMid) continue;
+                    Box ob = layoutBox(other);
+                    if (nb.intersect(ob).area() > 0.25 * std::min(nb.area(), ob.area())) {
+                        clash = true;
+                        break;
+                    }
+                }
+                if (o.layer != kFront)
+                    for (const Box& ko : s.keepOut)
+                        if (nb.intersects(ko)) clash = true;
+                placed = !clash;
+            }
+            if (!placed) return false;
+            a.seed = uint32_t(rng.next());
+            a.flip = k.flippable ? rng.chance(0.5) : false;
+            a.order = int(s.objs.size()) + 1000;
+            break;
+        }
+        case DiffKind::Colour: {
+            int slot = 0;
+            a.col[slot] = recolour(o.col[slot], d, rng);
+            break;
+        }
+        case DiffKind::Size: {
+            double f = d.sizeFactor();
+            a.size = rng.chance(0.55) ? o.size * f : o.size / f;
+            break;
+        }
+        case DiffKind::Shape: {
+            if (k.variants < 2) return false;
+            a.variant = (o.variant + rng.irange(1, k.variants - 1)) % k.variants;
+            break;
+        }
+        case DiffKind::Part: {
+            if (k.parts < 1) return false;
+            a.parts = o.parts ^ (1u << rng.irange(0, k.parts - 1));
+            break;
+        }
+        case DiffKind::Moved: {
+            double dist = d.moveDistance() * rng.range(0.9, 1.2);
+            double dir = rng.sign();
+            if (o.layer == kFront || o.layer == kFar) {
+                double ang = rng.range(0, 2 * M_PI);
+                a.x += std::cos(ang) * dist;
+                a.y += std::sin(ang) * dist;
+            } else {
+                a.x += dir * dist;
+            }
+            break;
+        }
+        case DiffKind::Flipped:
+            if (!k.flippable) return false;
+            a.flip = !o.flip;
+            break;
+        case DiffKind::Count: return false;
+    }
+    Box before = influenceBox(s, o);
+    if (!insidePicture(inkBox(o), 0.9)) return false;
+    if (kind == DiffKind::Missing) {
+        out.influence = before;
+    } else {
+        Box ink = inkBox(a);
+        if (!insidePicture(ink, 0.95)) return false;
+        out.influence = kind == DiffKind::Added ? influenceBox(s, a) : before.unite(influenceBox(s, a));
+    }
+    out.influence = out.influence.intersect(kPicture);
+    return !out.influence.empty();
+}
+
+Scene applyDiffs(const Scene& base, const std::vector<Diff>& diffs) {
+    Scene s = base;
+    for (const Diff& d : diffs) {
+        if (d.kind == DiffKind::Missing)
+            s.objs[size_t(d.obj)].visible = false;
+        else if (d.kind == DiffKind::Added)
+            s.objs.push_back(d.after);
+        else
+            s.objs[size_t(d.obj)] = d.after;
+    }
+    return s;
+}
+
+}  // namespace forge

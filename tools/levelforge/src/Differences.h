@@ -1,0 +1,38 @@
+// The five edits of a level: what kinds there are, how an edit is proposed for a given
+// difficulty, and how the second picture's scene is made from the first.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Box.h"
+#include "Rng.h"
+#include "Scene.h"
+
+namespace forge {
+
+enum class DiffKind { Missing, Added, Colour, Size, Shape, Part, Moved, Flipped, Count };
+const char* diffKindName(DiffKind k);
+
+struct Diff {
+    DiffKind kind = DiffKind::Missing;
+    int obj = -1;    // object edited (for Added: the object whose kind was copied)
+    Obj after;       // the object as the second picture shows it (unused for Missing)
+    Box influence;   // every pixel the edit can change, clipped to the picture
+};
+
+// Difficulty 0 is the first level (big, bold), 1 the last (small, subtle, still fair).
+struct Difficulty {
+    double t = 0;
+    double targetSize() const;     // preferred pixel height of the edited object
+    double colourDeltaE() const;   // distance of a colour change
+    double moveDistance() const;
+    double sizeFactor() const;     // growth (or its inverse for shrinking)
+    int minSeen() const;           // clearly changed pixels a difference needs at least
+    int maxSeen() const;           // ... and at most, so late levels stay subtle
+    double kindWeight(DiffKind k) const;
+};
+
+bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out);
+Scene applyDiffs(const Scene& base, const std::vector<Diff>& diffs);
+
+}  // namespace forge

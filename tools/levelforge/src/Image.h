@@ -1,0 +1,49 @@
+// An owned cairo image surface: what every picture in levelforge is drawn into and read back as.
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+namespace forge {
+
+class Image {
+public:
+    Image() = default;
+    Image(int w, int h, bool alpha);
+    explicit Image(cairo_surface_t* adopt);  // takes ownership
+    ~Image();
+    Image(Image&& o) noexcept;
+    Image& operator=(Image&& o) noexcept;
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    bool valid() const { return s_ != nullptr; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool hasAlpha() const { return alpha_; }
+    cairo_surface_t* surface() const { return s_; }
+    int stride() const { return stride_; }
+    uint8_t* data() { return data_; }
+    const uint8_t* data() const { return data_; }
+    const uint32_t* row(int y) const { return reinterpret_cast<const uint32_t*>(data_ + size_t(y) * size_t(stride_)); }
+    uint32_t* row(int y) { return reinterpret_cast<uint32_t*>(data_ + size_t(y) * size_t(stride_)); }
+    // Pixel with the unused byte cleared for opaque surfaces, so pixels compare by value.
+    uint32_t pixel(int x, int y) const { return row(y)[x] & mask_; }
+    // Call after drawing with cairo and before reading the bytes.
+    void flush() { cairo_surface_flush(s_); }
+    void markDirty() { cairo_surface_mark_dirty(s_); }
+
+private:
+    void adopt(cairo_surface_t* s);
+    cairo_surface_t* s_ = nullptr;
+    uint8_t* data_ = nullptr;
+    int w_ = 0, h_ = 0, stride_ = 0;
+    bool alpha_ = false;
+    uint32_t mask_ = 0xFFFFFFFFu;
+};
+
+// Scaled copy drawn with a box filter (good enough for thumbnails and collages).
+Image downscale(const Image& src, int w, int h);
+
+}  // namespace forge

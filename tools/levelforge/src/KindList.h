@@ -1,0 +1,22 @@
+// Every object kind: name, drawing, shape variants, optional parts, flippable, casts a shadow,
+// drawing-box aspect. Included with KIND defined, to declare and to register them in one place.
+// nature
+KIND(tree, drawTreeRound, 3, 2, false, true, 0.9)
+KIND(pine, drawPine, 2, 2, false, true, 0.62)
+KIND(palm, drawPalm, 1, 1, true, true, 0.95)
+KIND(bush, drawBush, 2, 1, false, true, 1.2)
+KIND(flower, drawFlower, 3, 1, false, true, 0.45)
+KIND(cloud, drawCloud, 3, 0, true, false, 1.7)
+KIND(sun, drawSun, 1, 2, false, false, 1.1)
+KIND(moon, drawMoon, 2, 1, true, false, 0.8)
+KIND(mushroom, drawMushroom, 2, 1, false, true, 0.9)
+KIND(rock, drawRock, 2, 1, true, true, 1.45)
+KIND(bird, drawBird, 2, 0, true, true, 1.2)
+KIND(butterfly, drawButterfly, 1, 1, false, true, 0.9)
+KIND(grass, drawGrass, 1, 0, true, false, 1.0)
+KIND(balloon, drawBalloon, 2, 1, false, true, 0.6)
+KIND(kite, drawKite, 1, 1, true, true, 0.6)
+KIND(duck, drawDuck, 1, 1, true, true, 1.15)
+KIND(bench, drawBench, 1, 1, false, true, 1.8)
+KIND(lamp, drawLamp, 2, 1, false, true, 0.3)
+KIND(fence, drawFence, 1, 1, false, true, 2.45)

@@ -1,0 +1,85 @@
+#include "Layout.h"
+
+#include <cmath>
+
+#include "Box.h"
+
+namespace forge {
+
+Pal pal(std::initializer_list<uint32_t> hexes) {
+    Pal p;
+    for (uint32_t h : hexes) p.push_back(hex(h));
+    return p;
+}
+
+Box layoutBox(const Obj& o) {
+    double w = o.size * kindInfo(o.kind).aspect;
+    return {o.x - w / 2, o.y - o.size, o.x + w / 2, o.y};
+}
+
+Obj& put(Scene& scene, Rng& rng, const Spawn& s, double x, double y, double size) {
+    Obj o;
+    o.kind = kindId(s.kind);
+    const KindInfo& k = kindInfo(o.kind);
+    o.x = x;
+    o.y = y;
+    o.size = size;
+    o.layer = s.layer;
+    o.haze = s.haze;
+    o.flip = k.flippable && rng.chance(0.5);
+    o.variant = s.variant >= 0 ? s.variant : (k.variants > 1 ? rng.irange(0, k.variants - 1) : 0);
+    uint32_t parts = 0;
+    for (int i = 0; i < k.parts; ++i)
+        if (rng.chance(s.partChance)) parts |= 1u << i;
+    o.parts = (parts | s.partsOn) & ~s.partsOff;
+    o.col[0] = s.c0.empty() ? hex(0x888888) : rng.pick(s.c0);
+    o.col[1] = s.c1.empty() ? darken(o.col[0], 0.3) : rng.pick(s.c1);
+    o.col[2] = s.c2.empty() ? lighten(o.col[0], 0.4) : rng.pick(s.c2);
+    o.seed = uint32_t(rng.next());
+    o.rot = s.rotate > 0 ? rng.range(-s.rotate, s.rotate) : 0;
+    o.order = int(scene.objs.size());
+    scene.objs.push_back(o);
+    return scene.objs.back();
+}
+
+int spawn(Scene& scene, Rng& rng, const Spawn& s) {
+    int placed = 0;
+    const int kind = kindId(s.kind);
+    if (kind < 0) return 0;
+    for (int n = 0; n < s.count; ++n) {
+        for (int attempt = 0; attempt < 24; ++attempt) {
+            double y = rng.range(s.y0, s.y1);
+            double t = s.y1 > s.y0 ? (y - s.y0) / (s.y1 - s.y0) : 0;
+            double size = (s.size0 + (s.size1 - s.size0) * t) * rng.range(1 - s.jitter, 1 + s.jitter);
+            double x = rng.range(s.x0, s.x1);
+            Obj probe;
+            probe.kind = kind;
+            probe.x = x;
+            probe.y = y;
+            probe.size = size;
+            Box b = layoutBox(probe);
+            bool ok = true;
+            for (const Obj& o : scene.objs) {
+                if (o.layer != s.layer) continue;
+                Box ob = layoutBox(o);
+                double inter = b.intersect(ob).area();
+                if (inter > s.maxOverlap * std::min(b.area(), ob.area())) {
+                    ok = false;
+                    break;
+                }
+            }
+            if (ok && !s.ignoreKeepOut && s.layer != kFront) {
+                Box foot{b.x0 + b.w() * 0.2, b.y1 - b.h() * 0.15, b.x1 - b.w() * 0.2, b.y1};
+                for (const Box& k : scene.keepOut)
+                    if (foot.intersects(k)) ok = false;
+            }
+            if (!ok) continue;
+            put(scene, rng, s, x, y, size);
+            ++placed;
+            break;
+        }
+    }
+    return placed;
+}
+
+}  // namespace forge

@@ -1,0 +1,38 @@
+// Makes one level: the scene, its five fair differences, both pictures and the record areas.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Differences.h"
+#include "Image.h"
+#include "Record.h"
+#include "Visibility.h"
+
+namespace forge {
+
+constexpr int kLevels = 100;
+constexpr double kMinAreaSide = 110;  // a little over the 100 the game needs, for fat fingers
+
+struct DiffResult {
+    DiffKind kind = DiffKind::Missing;
+    std::string object;
+    Area area;
+    ChangeStats stats;
+};
+
+struct LevelResult {
+    int level = 0;
+    std::string theme;
+    int objects = 0;
+    int rounds = 0;
+    Image a, b;
+    std::array<Area, kDiffs> areas{};
+    std::vector<DiffResult> diffs;
+    std::string error;  // empty on success
+};
+
+Difficulty difficultyOf(int level);
+LevelResult buildLevel(uint64_t seed, int level);
+
+}  // namespace forge

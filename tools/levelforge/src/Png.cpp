@@ -1,0 +1,189 @@
+#include "Png.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace forge {
+
+namespace {
+
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+    v.push_back(uint8_t(x >> 24));
+    v.push_back(uint8_t(x >> 16));
+    v.push_back(uint8_t(x >> 8));
+    v.push_back(uint8_t(x));
+}
+
+void chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t n) {
+    put32(out, uint32_t(n));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (n) out.insert(out.end(), data, data + n);
+    uint32_t crc = uint32_t(crc32(0, out.data() + start, uInt(n + 4)));
+    put32(out, crc);
+}
+
+// Row in PNG byte order (RGB or straight-alpha RGBA) from cairo's native-endian premultiplied words.
+void unpackRow(const uint32_t* src, int w, bool alpha, uint8_t* dst) {
+    for (int x = 0; x < w; ++x) {
+        uint32_t p = src[x];
+        uint8_t a = uint8_t(p >> 24), r = uint8_t(p >> 16), g = uint8_t(p >> 8), b = uint8_t(p);
+        if (alpha) {
+            if (a != 0 && a != 255) {
+                r = uint8_t((r * 255 + a / 2) / a);
+                g = uint8_t((g * 255 + a / 2) / a);
+                b = uint8_t((b * 255 + a / 2) / a);
+            }
+            *dst++ = r;
+            *dst++ = g;
+            *dst++ = b;
+            *dst++ = a;
+        } else {
+            *dst++ = r;
+            *dst++ = g;
+            *dst++ = b;
+        }
+    }
+}
+
+int paeth(int a, int b, int c) {
+    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
+    const int w = img.width(), h = img.height();
+    const bool alpha = img.hasAlpha();
+    const int bpp = alpha ? 4 : 3;
+    const size_t rowBytes = size_t(w) * size_t(bpp);
+
+    std::vector<uint8_t> raw((rowBytes + 1) * size_t(h));
+    std::vector<uint8_t> prev(rowBytes, 0), cur(rowBytes);
+    std::vector<uint8_t> cand[4];
+    for (auto& c : cand) c.resize(rowBytes);
+    for (int y = 0; y < h; ++y) {
+        unpackRow(img.row(y), w, alpha, cur.data());
+        // Pick, per row, the filter with the smallest sum of magnitudes: the usual libpng
+        // heuristic, worth it because it lets zlib run at a low level.
+        long best = -1;
+        int bestF = 0;
+        for (int f = 0; f < 4; ++f) {
+            uint8_t* o = cand[f].data();
+            long sum = 0;
+            for (size_t i = 0; i < rowBytes; ++i) {
+                int a = i >= size_t(bpp) ? cur[i - size_t(bpp)] : 0;
+                int b = prev[i];
+                int c = i >= size_t(bpp) ? prev[i - size_t(bpp)] : 0;
+                int pred = f == 0 ? a : f == 1 ? b : f == 2 ? (a + b) / 2 : paeth(a, b, c);
+                uint8_t v = uint8_t(cur[i] - pred);
+                o[i] = v;
+                sum += v < 128 ? v : 256 - v;
+            }
+            if (best < 0 || sum < best) {
+                best = sum;
+                bestF = f;
+            }
+        }
+        uint8_t* dst = raw.data() + size_t(y) * (rowBytes + 1);
+        dst[0] = uint8_t(bestF + 1);  // Sub=1, Up=2, Average=3, Paeth=4
+        std::memcpy(dst + 1, cand[bestF].data(), rowBytes);
+        std::swap(prev, cur);
+    }
+
+    uLongf zcap = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> z(zcap);
+    z_stream zs{};
+    deflateInit2(&zs, opt.level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY);
+    zs.next_in = raw.data();
+    zs.avail_in = uInt(raw.size());
+    zs.next_out = z.data();
+    zs.avail_out = uInt(z.size());
+    deflate(&zs, Z_FINISH);
+    size_t zlen = zs.total_out;
+    deflateEnd(&zs);
+
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    put32(ihdr, uint32_t(w));
+    put32(ihdr, uint32_t(h));
+    ihdr.push_back(8);
+    ihdr.push_back(alpha ? 6 : 2);
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    chunk(out, "IHDR", ihdr.data(), ihdr.size());
+    chunk(out, "IDAT", z.data(), zlen);
+    chunk(out, "IEND", nullptr, 0);
+    return out;
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // Write beside the target and rename, so an interrupted build never leaves half a picture
+    // that a later run would take for a finished one.
+    std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        if (err) *err = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) {
+        if (err) *err = "cannot write " + path + ": disk full or I/O error";
+        std::remove(tmp.c_str());
+        return false;
+    }
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        if (err) *err = "cannot write " + path + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool writePng(const std::string& path, const Image& img, std::string* err, const PngOptions& opt) {
+    return writeFile(path, encodePng(img, opt), err);
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    std::fclose(f);
+    return true;
+}
+
+Image readPng(const std::string& path, std::string* err) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (err) *err = "cannot read " + path + ": no such file";
+        return Image();
+    }
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    cairo_status_t st = cairo_surface_status(s);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        if (err) {
+            *err = "cannot read " + path + ": ";
+            *err += st == CAIRO_STATUS_READ_ERROR ? "not a readable PNG picture" : cairo_status_to_string(st);
+        }
+        return Image();
+    }
+    return Image(s);
+}
+
+}  // namespace forge

@@ -1,0 +1,24 @@
+// PNG in and out. Writing is done here with zlib rather than cairo's writer: cairo compresses at
+// zlib's default level with one filter, which costs several times the drawing itself, and the
+// asset build should stay quick on a two-core machine.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Image.h"
+
+namespace forge {
+
+struct PngOptions {
+    int level = 3;  // zlib level; flat vector art compresses well even at low levels
+};
+
+std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt = {});
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err);
+bool writePng(const std::string& path, const Image& img, std::string* err, const PngOptions& opt = {});
+// Reads any PNG cairo understands; on failure returns an invalid Image and says why in err.
+Image readPng(const std::string& path, std::string* err);
+bool readFile(const std::string& path, std::vector<uint8_t>& out);
+
+}  // namespace forge

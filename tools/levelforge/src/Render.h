@@ -1,0 +1,23 @@
+// Turns a Scene into pixels: background, then each depth plane with its soft drop shadows
+// underneath, then the theme's overlay.
+#pragma once
+#include <vector>
+
+#include "Box.h"
+#include "Image.h"
+#include "Scene.h"
+
+namespace forge {
+
+// With clip, only pixels inside those boxes are painted; they come out exactly as a full render
+// would paint them, which is what lets the second picture start as a copy of the first.
+void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip = nullptr);
+void drawObject(Ctx& c, const Obj& o);
+// Extents of everything the object itself paints, in picture pixels.
+Box inkBox(const Obj& o);
+// Every pixel an object can influence: its ink plus its blurred drop shadow.
+Box influenceBox(const Scene& s, const Obj& o);
+void shadowOffset(const Scene& s, const Obj& o, double& dx, double& dy);
+double outlineWidthFor(const Obj& o);
+
+}  // namespace forge

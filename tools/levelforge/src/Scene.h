@@ -1,0 +1,66 @@
+// A level picture as data: a themed background and a list of parametric objects. The two
+// pictures of a level are the same Scene with five edits, so everything that is not an edit is
+// drawn from the same numbers and comes out pixel-identical.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Box.h"
+#include "Color.h"
+#include "Draw.h"
+
+namespace forge {
+
+constexpr int kPicW = 1200;
+constexpr int kPicH = 800;
+
+struct Obj {
+    int kind = 0;
+    double x = 0, y = 0;  // anchor in picture pixels: bottom centre of the 100-unit drawing box
+    double size = 100;    // pixel height of that box
+    bool flip = false;
+    double rot = 0;       // radians, about the anchor
+    int variant = 0;
+    uint32_t parts = 0xFFFFFFFFu;  // optional parts shown
+    Rgb col[3];
+    uint32_t seed = 0;    // private details (spots, leaves) fixed for the object's life
+    int layer = 1;
+    double haze = 0;      // how far a far-plane object fades toward the sky
+    bool visible = true;
+    int order = 0;        // tie-break for drawing order, stable between the two pictures
+};
+
+using DrawFn = void (*)(Ctx&, const Obj&);
+
+struct KindInfo {
+    const char* name;
+    DrawFn draw;
+    int variants;     // shape variants a "shape" difference can switch between
+    int parts;        // optional parts a "part" difference can remove or add
+    bool flippable;   // visibly asymmetric, so flipping it is a fair difference
+    bool shadow;      // casts a soft drop shadow
+    double aspect;    // drawing box width over height, for layout
+};
+
+int kindCount();
+const KindInfo& kindInfo(int id);
+int kindId(const std::string& name);  // -1 when unknown
+
+enum Layer { kFar = 0, kMid = 1, kNear = 2, kFront = 3, kLayers = 4 };
+
+struct Scene {
+    int theme = 0;
+    int level = 1;
+    uint32_t bgSeed = 0;
+    int mood = 0;          // time of day / colourway of the theme
+    double horizon = 400;  // picture row where the far planes meet the ground
+    Rgb haze{0.8, 0.9, 1};
+    Rgb shadowCol{0.1, 0.1, 0.25};
+    double shadowAlpha = 0.28;
+    double shadowDx = 7, shadowDy = 9;  // drop shadow offset in pixels
+    std::vector<Obj> objs;
+    std::vector<Box> keepOut;  // ground that standing objects avoid (ponds, roads)
+};
+
+}  // namespace forge

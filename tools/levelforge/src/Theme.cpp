@@ -1,0 +1,48 @@
+#include "Theme.h"
+
+#include <vector>
+
+#include "Themes.h"
+
+namespace forge {
+
+namespace {
+const Theme kThemes[] = {
+#define THEME(name, pop, bg, ov) {#name, pop, bg, ov},
+#include "ThemeList.h"
+#undef THEME
+};
+}  // namespace
+
+int themeCount() { return int(sizeof kThemes / sizeof kThemes[0]); }
+const Theme& theme(int i) { return kThemes[i]; }
+
+int themeForLevel(uint64_t seed, int level) {
+    const int n = themeCount();
+    if (n == 1) return 0;
+    int cycle = (level - 1) / n;
+    std::vector<int> prev, perm;
+    for (int c = 0; c <= cycle; ++c) {
+        perm.clear();
+        for (int i = 0; i < n; ++i) perm.push_back(i);
+        Rng r(mixSeed(seed, 0x7E3A + uint64_t(c)));
+        r.shuffle(perm);
+        if (!prev.empty() && perm[0] == prev.back()) std::swap(perm[0], perm[1]);
+        prev = perm;
+    }
+    return perm[size_t((level - 1) % n)];
+}
+
+Scene makeScene(uint64_t seed, int level) {
+    Scene s;
+    s.level = level;
+    s.theme = themeForLevel(seed, level);
+    Rng rng(mixSeed(seed, uint64_t(level) * 7919));
+    s.bgSeed = uint32_t(rng.next());
+    s.mood = rng.irange(0, 2);
+    theme(s.theme).populate(s, rng);
+    for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
+    return s;
+}
+
+}  // namespace forge

@@ -1,0 +1,137 @@
+// A sunny park: rolling hills, a winding path, a pond with ducks, trees, benches and flowers.
+#include <cmath>
+
+#include "BgKit.h"
+#include "Layout.h"
+#include "Themes.h"
+
+namespace forge {
+
+namespace {
+
+struct Pond {
+    double cx, cy, rx, ry;
+};
+
+Pond pondOf(const Scene& s) {
+    Rng r(s.bgSeed ^ 0x504F4E44u);
+    bool left = r.chance(0.5);
+    return {left ? r.range(230, 400) : r.range(800, 970), s.horizon + r.range(190, 250), r.range(130, 170), r.range(36, 48)};
+}
+
+const Pal kLeaves = pal({0x6CC04A, 0x4FAE4E, 0x8CCB3F, 0x3E9E5A, 0x9ACD32});
+const Pal kAutumn = pal({0xF2A03D, 0xE9773A, 0xD9B43A, 0x6CC04A});
+const Pal kTrunk = pal({0x8B5A3C, 0x9C6644, 0x7A4B33});
+const Pal kPetals = pal({0xFF6F91, 0xFFD93D, 0xFFFFFF, 0xB388EB, 0xFF8C42, 0x6EC1E4});
+const Pal kBright = pal({0xFF595E, 0xFFCA3A, 0x8AC926, 0x1982C4, 0x6A4C93});
+
+}  // namespace
+
+void populatePark(Scene& s, Rng& rng) {
+    s.horizon = rng.range(300, 350);
+    s.haze = s.mood == 1 ? hex(0xFFE3C4) : hex(0xDDF3FF);
+    s.shadowCol = hex(0x1F4A2A);
+    s.shadowAlpha = 0.3;
+    Pond p = pondOf(s);
+    s.keepOut.push_back({p.cx - p.rx, p.cy - p.ry, p.cx + p.rx, p.cy + p.ry});
+    double h = s.horizon;
+    const Pal& leaves = s.mood == 1 ? kAutumn : kLeaves;
+
+    Spawn sun{.kind = "sun", .count = 1, .layer = kFar, .y0 = 150, .y1 = 230, .size0 = 150, .size1 = 170,
+              .x0 = 120, .x1 = 1080, .c0 = pal({0xFFD23F}), .c1 = pal({0xFFB627}), .partChance = 0.8};
+    spawn(s, rng, sun);
+    spawn(s, rng, {.kind = "cloud", .count = rng.irange(3, 5), .layer = kFar, .y0 = 90, .y1 = h - 60, .size0 = 60,
+                   .size1 = 95, .c0 = pal({0xFFFFFF, 0xF7FBFF}), .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "tree", .count = rng.irange(6, 9), .layer = kFar, .y0 = h + 2, .y1 = h + 26, .size0 = 46,
+                   .size1 = 60, .c0 = leaves, .c1 = kTrunk, .partsOff = 3, .haze = 0.4, .maxOverlap = 0.5});
+    spawn(s, rng, {.kind = "pine", .count = rng.irange(2, 4), .layer = kFar, .y0 = h + 2, .y1 = h + 22, .size0 = 56,
+                   .size1 = 70, .c0 = pal({0x3E8E5A, 0x4FA36A}), .c1 = kTrunk, .partsOff = 3, .haze = 0.4, .maxOverlap = 0.5});
+    spawn(s, rng, {.kind = "tree", .count = rng.irange(4, 6), .layer = kMid, .y0 = h + 50, .y1 = h + 150, .size0 = 140,
+                   .size1 = 200, .c0 = leaves, .c1 = kTrunk, .c2 = pal({0xE8423F, 0xFFB33A, 0xFF6F91}), .partChance = 0.6,
+                   .maxOverlap = 0.25});
+    spawn(s, rng, {.kind = "fence", .count = rng.irange(1, 2), .layer = kMid, .y0 = h + 60, .y1 = h + 120, .size0 = 44,
+                   .size1 = 56, .c0 = pal({0xFFFFFF, 0xF4E1C1}), .partChance = 0.85, .maxOverlap = 0.2});
+    spawn(s, rng, {.kind = "lamp", .count = rng.irange(1, 2), .layer = kMid, .y0 = h + 90, .y1 = h + 260, .size0 = 150,
+                   .size1 = 200, .c0 = pal({0x3D405B, 0x2F4858}), .c1 = pal({0xFFF1A8}), .maxOverlap = 0.15});
+    spawn(s, rng, {.kind = "bench", .count = rng.irange(1, 2), .layer = kMid, .y0 = h + 90, .y1 = h + 300, .size0 = 55,
+                   .size1 = 80, .c0 = pal({0xC97B47, 0xE09F3E, 0x3A86FF}), .c1 = pal({0x4A4E69}), .partChance = 0.85});
+    spawn(s, rng, {.kind = "bush", .count = rng.irange(4, 6), .layer = kMid, .y0 = h + 70, .y1 = 700, .size0 = 60,
+                   .size1 = 100, .c0 = leaves, .c2 = pal({0xFF6F91, 0xFFFFFF, 0xE8423F, 0xFFD93D}), .partChance = 0.6});
+    spawn(s, rng, {.kind = "rock", .count = rng.irange(2, 3), .layer = kNear, .y0 = h + 150, .y1 = 790, .size0 = 28,
+                   .size1 = 48, .c0 = pal({0xA9A9B8, 0x9A8C98, 0xB5A397}), .c1 = pal({0x7CB342})});
+    spawn(s, rng, {.kind = "mushroom", .count = rng.irange(2, 3), .layer = kNear, .y0 = h + 200, .y1 = 790, .size0 = 36,
+                   .size1 = 52, .c0 = pal({0xE63946, 0xF4A261, 0xB5651D}), .c1 = pal({0xFFF1D6})});
+    spawn(s, rng, {.kind = "flower", .count = rng.irange(9, 14), .layer = kNear, .y0 = h + 140, .y1 = 795, .size0 = 38,
+                   .size1 = 66, .c0 = kPetals, .c1 = pal({0xFFC93C, 0x8B5A2B, 0xFFFFFF}), .c2 = pal({0x4CAF50, 0x3E9142}),
+                   .maxOverlap = 0.15});
+    spawn(s, rng, {.kind = "grass", .count = rng.irange(5, 8), .layer = kNear, .y0 = h + 120, .y1 = 795, .size0 = 20,
+                   .size1 = 34, .c0 = pal({0x5BB04A, 0x4A9E3F})});
+    Spawn duck{.kind = "duck", .layer = kNear, .c0 = pal({0xFFD93D, 0xFFFFFF, 0xF6E7B4}), .c1 = pal({0xFF8C42})};
+    int nd = rng.irange(1, 3);
+    for (int i = 0; i < nd; ++i)
+        put(s, rng, duck, p.cx + (i - (nd - 1) / 2.0) * p.rx * 0.6 + rng.range(-15, 15), p.cy + rng.range(0, p.ry * 0.5),
+            rng.range(40, 52));
+    spawn(s, rng, {.kind = "butterfly", .count = rng.irange(2, 3), .layer = kFront, .y0 = h + 40, .y1 = 700, .size0 = 28,
+                   .size1 = 40, .c0 = pal({0xFF6F91, 0x6EC1E4, 0xFFB703, 0xB388EB}), .c1 = pal({0xFFFFFF, 0x3D2E4F}),
+                   .rotate = 0.3});
+    spawn(s, rng, {.kind = "bird", .count = rng.irange(1, 3), .layer = kFront, .y0 = 110, .y1 = h - 20, .size0 = 36,
+                   .size1 = 52, .c0 = pal({0x5DADE2, 0xF25F5C, 0xFFE066}), .c1 = pal({0xFFB347}), .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "balloon", .count = rng.irange(1, 3), .layer = kFront, .y0 = 240, .y1 = 560, .size0 = 90,
+                   .size1 = 120, .c0 = kBright, .maxOverlap = 0.1, .rotate = 0.15});
+    if (rng.chance(0.6))
+        spawn(s, rng, {.kind = "kite", .count = 1, .layer = kFront, .y0 = 200, .y1 = h, .size0 = 110, .size1 = 130,
+                       .c0 = kBright, .c1 = pal({0xFFCA3A, 0xFFFFFF}), .rotate = 0.3});
+}
+
+void backgroundPark(Ctx& c, const Scene& s) {
+    cairo_t* cr = c.cr;
+    double h = s.horizon;
+    switch (s.mood) {
+        case 0: skyGradient(cr, hex(0x63BDF2), hex(0xD7F1FF), h + 40); break;
+        case 1: skyGradient3(cr, hex(0x7CB8E8), hex(0xFFD3A5), hex(0xFFF0D6), h + 40); break;
+        default: skyGradient(cr, hex(0x8ED3E6), hex(0xFDF1DC), h + 40); break;
+    }
+    ridge(c, s.bgSeed + 1, h - 10, 90, 3, mix(hex(0x7BBF6A), s.haze, 0.55), kPicH, false, 1.0);
+    ridge(c, s.bgSeed + 2, h + 20, 50, 4, mix(hex(0x86C95F), s.haze, 0.25), kPicH, false, 1.2);
+    ridge(c, s.bgSeed + 3, h + 48, 26, 5, s.mood == 1 ? hex(0x8CC850) : hex(0x7BC557), kPicH, false, 1.4);
+    speckle(cr, s.bgSeed + 4, 260, 0, h + 60, kPicW, kPicH, hex(0x5DAE45), 0.55, 3, 6, true);
+    speckle(cr, s.bgSeed + 5, 90, 0, h + 80, kPicW, kPicH, hex(0xA8DD7A), 0.6, 2, 4, false);
+
+    // A winding path from the bottom of the picture to the hills.
+    Rng r(s.bgSeed + 6);
+    double x0 = r.range(420, 780), x1 = r.range(520, 680), bend = r.range(-160, 160);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 - 170, kPicH + 5);
+    cairo_curve_to(cr, x0 - 120 + bend, h + 260, x1 - 20 - bend * 0.5, h + 120, x1 - 12, h + 40);
+    cairo_line_to(cr, x1 + 12, h + 40);
+    cairo_curve_to(cr, x1 + 20 - bend * 0.5, h + 120, x0 + 120 + bend, h + 260, x0 + 170, kPicH + 5);
+    cairo_close_path(cr);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0xC9A46B));
+    cairo_stroke_preserve(cr);
+    fillVertical(cr, h + 40, hex(0xF7E6C0), kPicH, hex(0xEFD19C));
+
+    Pond p = pondOf(s);
+    cairo_new_path(cr);
+    ellipse(cr, p.cx, p.cy, p.rx + 8, p.ry + 6);
+    setColor(cr, hex(0xB79A6A));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    ellipse(cr, p.cx, p.cy, p.rx, p.ry);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x3C7FB0));
+    cairo_stroke_preserve(cr);
+    fillVertical(cr, p.cy - p.ry, hex(0x5EC4F0), p.cy + p.ry, hex(0x2F8ACB));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, hex(0xFFFFFF), 0.6);
+    for (int i = 0; i < 3; ++i) {
+        double wx = p.cx + (i - 1) * p.rx * 0.45, wy = p.cy - p.ry * 0.3 + i * p.ry * 0.25;
+        cairo_new_path(cr);
+        cairo_move_to(cr, wx - 18, wy);
+        cairo_curve_to(cr, wx - 6, wy - 5, wx + 6, wy - 5, wx + 18, wy);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace forge

@@ -10,5 +10,5 @@ ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 if [ "${FARK_SKIP_SANITIZERS:-0}" != 1 ]; then
   BUILD_DIR="$dir-asan" BUILD_TYPE=Debug ./build.sh -DFARK_SANITIZE=ON -DFARK_BUILD_ASSETS=OFF \
     -DFARK_ASSETS_DIR="$(realpath "$dir")/assets" >/dev/null
-  ctest --test-dir "$dir-asan" --output-on-failure -j "$jobs" -L 'platform|game|base'
+  ctest --test-dir "$dir-asan" --output-on-failure -j "$jobs" -L '^(platform|game|menu|services|base)$'
 fi

@@ -202,19 +202,27 @@ void Engine::runFirstFrames() {
 }
 
 void Engine::runFrames() {
-  std::vector<std::weak_ptr<Component>> all;
-  auto collect = [&](Scene& s) {
-    s.forEach([&](GameObject& o) {
-      if (!o.activeInHierarchy()) return;
-      for (auto& c : o.components_)
-        if (c->started_ && c->enabled_) all.push_back(c);
-    });
+  // Raw pointers are safe for the rest of the frame: a removed object's memory stays in the
+  // graveyard until the frame ends, and isActiveAndEnabled() sees that it is gone.
+  std::vector<Component*>& all = frameList_;
+  all.clear();
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.activeSelf_) return;
+    for (auto& c : o.components_)
+      if (c->started_ && c->enabled_) all.push_back(c.get());
+    for (auto& k : o.children_) walk(*k);
   };
-  for (auto& s : scenes_) collect(*s);
-  collect(*persistent_);
-  for (auto& w : all) {
-    auto c = w.lock();
-    if (c && c->isActiveAndEnabled()) guard(c->describe().c_str(), [&] { c->onFrame(); });
+  for (auto& s : scenes_)
+    for (auto& r : s->roots_) walk(*r);
+  for (auto& r : persistent_->roots_) walk(*r);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Component* c = all[i];
+    if (!c->isActiveAndEnabled()) continue;
+    try {
+      c->onFrame();
+    } catch (const std::exception& e) {
+      log::error(c->describe() + " onFrame failed: " + e.what());
+    }
   }
 }
 

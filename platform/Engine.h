@@ -202,6 +202,7 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::vector<SceneLoadPtr> loads_;
   std::vector<std::weak_ptr<Component>> notStarted_;
+  std::vector<Component*> frameList_;
   struct Delayed {
     std::weak_ptr<Component> owner;  // empty: an engine-owned call
     std::int64_t atUs;

@@ -41,7 +41,8 @@ struct Color {
   static Color rgba8(int r, int g, int b, int a = 255) { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Exact at both ends, so a finished tween leaves exactly its target.
+inline float lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline Color lerp(Color a, Color b, float t) {
   return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};

@@ -1,6 +1,7 @@
 // Facts and acts of the device that the backend answers: language, network, vibration, quit.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace fark {
 
@@ -16,5 +17,7 @@ class Platform {
 
 // Maps a locale code such as "de_DE" or "pt-BR" to the language names the labels use.
 std::string languageNameForLocale(const std::string& locale);
+// Every language name the platform can report, "Unknown" included.
+const std::vector<std::string>& languageNames();
 
 }  // namespace fark

@@ -38,12 +38,18 @@ class Prefs {
   // Parses the file's text; throws std::runtime_error with a clear reason when it is damaged.
   static std::map<std::string, Value> parse(const std::string& text);
   static std::string serialize(const std::map<std::string, Value>& values);
+  // Replaces PATH with TEXT the way the store saves: PATH.tmp written, flushed and synced, then
+  // renamed over PATH and the folder synced. The old file is never opened for writing. On
+  // failure returns false with the reason in `error`, and PATH is as it was.
+  static bool writeDurably(const std::string& path, const std::string& text, std::string& error);
 
  private:
   void load();
+  void keepAside(const std::string& bytes);
   std::string dir_, path_, loadProblem_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  bool flushFailing_ = false;  // a failing disk is logged once, not once a frame
 };
 
 }  // namespace fark

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Component.h"
+#include "platform/RoutineRunner.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {

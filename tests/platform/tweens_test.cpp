@@ -5,6 +5,7 @@
 #include "platform/Easing.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
+#include "platform/TweenRunner.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {

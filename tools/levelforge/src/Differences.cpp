@@ -32,7 +32,7 @@ double Difficulty::targetSize() const { return 200 * std::pow(0.23, t); }
 double Difficulty::colourDeltaE() const { return lerp(70, 26, t); }
 double Difficulty::moveDistance() const { return lerp(95, 20, t); }
 double Difficulty::sizeFactor() const { return lerp(1.55, 1.22, t); }
-int Difficulty::minSeen() const { return int(lerp(3000, 320, std::sqrt(t))); }
+int Difficulty::minSeen() const { return int(lerp(5000, 320, std::sqrt(t))); }
 int Difficulty::maxSeen() const { return int(90000 * std::pow(0.08, t)); }
 
 double Difficulty::kindWeight(DiffKind k) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "Render.h"
@@ -36,6 +38,34 @@ Area areaAround(const PixelBox& b, double margin) {
     return a;
 }
 
+Image copyOf(const Image& src) {
+    Image out(src.width(), src.height(), src.hasAlpha());
+    std::memcpy(out.data(), src.data(), size_t(src.stride()) * size_t(src.height()));
+    out.markDirty();
+    return out;
+}
+
+double shareChanged(DiffKind k) {
+    switch (k) {
+        case DiffKind::Missing:
+        case DiffKind::Added: return 0.55;
+        case DiffKind::Colour: return 0.4;
+        case DiffKind::Size: return 0.45;
+        case DiffKind::Shape: return 0.3;
+        case DiffKind::Part: return 0.08;
+        case DiffKind::Moved: return 0.6;
+        case DiffKind::Flipped: return 0.3;
+        case DiffKind::Count: break;
+    }
+    return 0;
+}
+
+// There is one sun in the sky: adding a second would be a silly difference.
+bool isOneOfAKind(int kind) {
+    std::string n = kindInfo(kind).name;
+    return n == "sun" || n == "moon";
+}
+
 struct Candidate {
     int obj;
     DiffKind kind;
@@ -44,7 +74,7 @@ struct Candidate {
 
 }  // namespace
 
-Difficulty difficultyOf(int level) { return Difficulty{std::clamp((level - 1) / double(kLevels - 1), 0.0, 1.0)}; }
+Difficulty difficultyOf(int level) { return Difficulty{std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0)}; }
 
 LevelResult buildLevel(uint64_t seed, int level) {
     LevelResult res;
@@ -54,8 +84,8 @@ LevelResult buildLevel(uint64_t seed, int level) {
     res.objects = int(base.objs.size());
     const Difficulty d = difficultyOf(level);
 
-    res.a = Image(kPicW, kPicH, false);
-    renderScene(base, res.a);
+    Image full(kPicW, kPicH, false);
+    renderScene(base, full);
 
     std::vector<Box> ink(base.objs.size());
     for (size_t i = 0; i < base.objs.size(); ++i) ink[i] = inkBox(base.objs[i]);
@@ -72,7 +102,12 @@ LevelResult buildLevel(uint64_t seed, int level) {
             if (kind == DiffKind::Shape && k.variants < 2) continue;
             if (kind == DiffKind::Part && k.parts < 1) continue;
             if (kind == DiffKind::Flipped && !k.flippable) continue;
+            if (kind == DiffKind::Added && isOneOfAKind(o.kind)) continue;
             double target = d.targetSize() * (kind == DiffKind::Part ? 2.2 : 1.0);
+            // Rough share of the object's box an edit of this kind changes; edits that would
+            // surely be too faint or too bold for the level are not worth a render.
+            double est = ink[i].area() * shareChanged(kind);
+            if (est < 0.7 * d.minSeen() || est > 2.0 * d.maxSeen()) continue;
             double w = std::exp(-1.6 * std::abs(std::log(scale / target))) * d.kindWeight(kind);
             if (w > 1e-4) cands.push_back({int(i), kind, w});
         }
@@ -119,12 +154,15 @@ LevelResult buildLevel(uint64_t seed, int level) {
             continue;
         }
 
+        // Both pictures are repainted inside the edits' regions only, from the same full
+        // render. Cairo rounds a clipped paint a little differently from an unclipped one, so
+        // the first picture is repainted too: then the two agree exactly wherever no edit is.
         second = applyDiffs(base, chosen);
-        b = Image(kPicW, kPicH, false);
-        std::memcpy(b.data(), res.a.data(), size_t(res.a.stride()) * kPicH);
-        b.markDirty();
         std::vector<Box> clip;
         for (const Diff& df : chosen) clip.push_back(df.influence);
+        Image a = copyOf(full);
+        renderScene(base, a, &clip);
+        b = copyOf(full);
         renderScene(second, b, &clip);
 
         std::vector<bool> keep(chosen.size(), true);
@@ -132,13 +170,18 @@ LevelResult buildLevel(uint64_t seed, int level) {
         std::vector<Area> areas(chosen.size());
         const double margin = 14 - 6 * d.t;
         for (size_t k = 0; k < chosen.size(); ++k) {
-            stats[k] = measureChange(res.a, b, pixelBox(chosen[k].influence));
+            stats[k] = measureChange(a, b, pixelBox(chosen[k].influence));
             VisibilityRule rule;
             rule.minSeen = relaxed ? std::min(d.minSeen(), 400) : d.minSeen();
             std::string why = judgeVisibility(stats[k], rule);
             if (why.empty() && stats[k].touchesEdge) why = "change leaks past its predicted region";
             if (why.empty() && !relaxed && stats[k].seen[0] > d.maxSeen()) why = "too bold for this level";
-            if (!why.empty()) keep[k] = false;
+            if (!why.empty()) {
+                keep[k] = false;
+                if (std::getenv("LEVELFORGE_DEBUG"))
+                    std::fprintf(stderr, "level %d round %d: %s %s rejected: %s\n", level, round, diffKindName(chosen[k].kind),
+                                 kindInfo(chosen[k].after.kind).name, why.c_str());
+            }
             else areas[k] = areaAround(stats[k].bounds, margin);
         }
         for (size_t k = 0; k < chosen.size(); ++k)
@@ -156,6 +199,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             }
         }
         if (all) {
+            res.a = std::move(a);
             res.b = std::move(b);
             // Areas in a stable order: by difference index, which is the order they were chosen.
             for (size_t k = 0; k < chosen.size(); ++k) {

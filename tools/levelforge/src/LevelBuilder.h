@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Differences.h"
+#include "Manifest.h"
 #include "Image.h"
 #include "Record.h"
 #include "Visibility.h"
 
 namespace forge {
 
-constexpr int kLevels = 100;
 constexpr double kMinAreaSide = 110;  // a little over the 100 the game needs, for fat fingers
 
 struct DiffResult {

@@ -68,6 +68,9 @@ void drawShadows(const Scene& s, cairo_t* cr, const std::vector<const Obj*>& obj
     }
     cairo_destroy(sc);
     if (any) {
+        Box extent;
+        for (const Obj* o : objs)
+            if (kindInfo(o->kind).shadow) extent = extent.unite(influenceBox(s, *o));
         cairo_surface_flush(a8);
         uint8_t* d = cairo_image_surface_get_data(a8);
         int stride = cairo_image_surface_get_stride(a8);
@@ -75,6 +78,9 @@ void drawShadows(const Scene& s, cairo_t* cr, const std::vector<const Obj*>& obj
         boxBlurA8(d, w, h, stride, kBlurRadius);
         cairo_surface_mark_dirty(a8);
         cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, std::floor(extent.x0), std::floor(extent.y0), std::ceil(extent.w()) + 1, std::ceil(extent.h()) + 1);
+        cairo_clip(cr);
         cairo_scale(cr, kShadowScale, kShadowScale);
         setColor(cr, s.shadowCol, s.shadowAlpha);
         cairo_pattern_t* p = cairo_pattern_create_for_surface(a8);
@@ -155,15 +161,20 @@ void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip) {
         if (a->y != b->y) return a->y < b->y;
         return a->order < b->order;
     });
-    size_t i = 0;
-    while (i < order.size()) {
-        size_t j = i;
-        while (j < order.size() && order[j]->layer == order[i]->layer) ++j;
-        std::vector<const Obj*> plane(order.begin() + long(i), order.begin() + long(j));
-        if (order[i]->layer != kFar) drawShadows(s, cr, plane);
-        for (const Obj* o : plane) drawObject(c, *o);
-        i = j;
+    // One shadow plane for every standing and flying object, laid on the background before any
+    // of them is drawn: soft drop shadows read as depth without paying for a plane per layer.
+    std::vector<const Obj*> casters;
+    for (const Obj* o : order)
+        if (o->layer != kFar) casters.push_back(o);
+    bool shadowsDone = false;
+    for (const Obj* o : order) {
+        if (!shadowsDone && o->layer != kFar) {
+            drawShadows(s, cr, casters);
+            shadowsDone = true;
+        }
+        drawObject(c, *o);
     }
+    if (!shadowsDone) drawShadows(s, cr, casters);
     if (th.overlay) {
         cairo_save(cr);
         th.overlay(c, s);

@@ -153,7 +153,7 @@ int verifyDir(const std::string& dir, std::ostream& out, int jobs) {
         std::string path = dir + "/Sounds/" + c.name, err;
         WavInfo info;
         if (!readWavInfo(path, info, &err)) report(err);
-        else if (info.bits != 16 || info.rate != 44100 && info.rate != 22050)
+        else if (info.bits != 16 || (info.rate != 44100 && info.rate != 22050))
             report(path + ": must be 16-bit PCM at 44100 or 22050 Hz");
         else if (info.seconds() < c.minSeconds)
             report(path + ": lasts " + fmt(info.seconds()) + " s, needs at least " + fmt(c.minSeconds) + " s");

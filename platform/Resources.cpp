@@ -1,0 +1,175 @@
+// Pictures decode with SDL2_image on a few worker threads so a scene's loading bar moves while
+// its pictures come in. Only pixels are made here: textures belong to the renderer's thread.
+#include "platform/Resources.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "platform/Log.h"
+
+namespace fark {
+
+struct Resources::Pool {
+  std::mutex mu;
+  std::condition_variable cv;
+  std::deque<std::function<void()>> jobs;
+  std::vector<std::thread> workers;
+  bool stopping = false;
+
+  Pool() {
+    unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
+    for (unsigned i = 0; i < n; ++i) workers.emplace_back([this] { run(); });
+  }
+  ~Pool() {
+    {
+      std::lock_guard lock(mu);
+      stopping = true;
+      // Pictures nobody will look at any more are not worth decoding on the way out.
+      jobs.clear();
+    }
+    cv.notify_all();
+    for (auto& t : workers) t.join();
+  }
+  void submit(std::function<void()> job) {
+    {
+      std::lock_guard lock(mu);
+      jobs.push_back(std::move(job));
+    }
+    cv.notify_one();
+  }
+  void run() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mu);
+        cv.wait(lock, [&] { return stopping || !jobs.empty(); });
+        if (stopping) return;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      job();
+    }
+  }
+};
+
+Resources::Resources(std::string assetDir) : assetDir_(std::move(assetDir)), pool_(std::make_unique<Pool>()) {
+  // IMG_Init keeps global state; settle it here on the main thread before any worker decodes.
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+}
+
+Resources::~Resources() { pool_.reset(); }
+
+std::string Resources::resolve(const std::string& path, const char* defaultExt) const {
+  namespace fs = std::filesystem;
+  fs::path p(path);
+  if (!p.has_extension() && defaultExt) p += defaultExt;
+  if (p.is_absolute() || assetDir_.empty()) return p.string();
+  return (fs::path(assetDir_) / p).string();
+}
+
+SpritePtr Resources::decode(const std::string& path) const {
+  std::string file = resolve(path);
+  if (!std::filesystem::exists(file)) {
+    log::warn("picture missing: " + file);
+    return nullptr;
+  }
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    log::error("picture unreadable: " + file + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    log::error("picture unreadable: " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  auto img = std::make_shared<ImageData>();
+  img->width = rgba->w;
+  img->height = rgba->h;
+  img->path = path;
+  img->pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+  SDL_LockSurface(rgba);
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(img->pixels.data() + row * static_cast<std::size_t>(y), src + static_cast<std::size_t>(rgba->pitch) * y, row);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->image = std::move(img);
+  sprite->path = path;
+  return sprite;
+}
+
+SpritePtr Resources::loadSprite(const std::string& path) {
+  std::shared_future<SpritePtr> fut;
+  std::promise<SpritePtr> mine;
+  bool decodeHere = false;
+  {
+    std::lock_guard lock(mu_);
+    if (auto it = cache_.find(path); it != cache_.end()) {
+      fut = it->second;
+    } else {
+      // Decoding on the asking thread beats a round trip through the pool, and a preload of
+      // the same picture arriving meanwhile finds this entry and waits for it.
+      fut = mine.get_future().share();
+      cache_[path] = fut;
+      decodeHere = true;
+    }
+  }
+  if (decodeHere) {
+    try {
+      mine.set_value(decode(path));
+    } catch (...) {
+      mine.set_value(nullptr);
+    }
+  }
+  try {
+    return fut.get();
+  } catch (const std::exception& e) {
+    log::error("picture " + path + " failed to decode: " + e.what());
+    return nullptr;
+  }
+}
+
+std::shared_future<SpritePtr> Resources::preload(const std::string& path) {
+  std::lock_guard lock(mu_);
+  if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+  auto job = std::make_shared<std::packaged_task<SpritePtr()>>([this, path] { return decode(path); });
+  auto fut = job->get_future().share();
+  cache_[path] = fut;
+  pool_->submit([job] { (*job)(); });
+  return fut;
+}
+
+bool Resources::isCached(const std::string& path) const {
+  std::lock_guard lock(mu_);
+  auto it = cache_.find(path);
+  return it != cache_.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Resources::trim() {
+  std::lock_guard lock(mu_);
+  // Failed pictures stay remembered so a missing file is reported once, not on every lookup.
+  std::erase_if(cache_, [](auto& kv) {
+    auto& fut = kv.second;
+    if (fut.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    try {
+      const SpritePtr& s = fut.get();
+      return s && s.use_count() == 1 && s->image.use_count() == 1;
+    } catch (...) {
+      return true;
+    }
+  });
+}
+
+}  // namespace fark

@@ -1,0 +1,49 @@
+// Textures for decoded pictures, made on the render thread the first time a picture is drawn and
+// kept in the picture itself (ImageData::texture), so the next frame finds it without a lookup.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/Resources.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace fark::sdl {
+
+struct ImageTexture {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;  // every pixel has full alpha: drawn without blending when not faded
+  int width = 0, height = 0;
+};
+
+class ImageTextures {
+ public:
+  explicit ImageTextures(SDL_Renderer* renderer);
+  ~ImageTextures();
+  ImageTextures(const ImageTextures&) = delete;
+  ImageTextures& operator=(const ImageTextures&) = delete;
+
+  // The texture for a picture, made now if this renderer has none for it; nullptr on failure.
+  const ImageTexture* get(const ImageData& image);
+  // Frees textures whose pictures went away since the last call. Pictures may die on any
+  // thread, but SDL's render calls belong to this one, so their textures wait here.
+  void collect();
+  std::uint64_t owner() const { return owner_; }
+  int made() const { return made_; }
+
+ private:
+  struct Graveyard {
+    std::mutex mu;
+    std::vector<SDL_Texture*> textures;
+  };
+  SDL_Renderer* renderer_;
+  std::uint64_t owner_;
+  std::shared_ptr<Graveyard> graveyard_ = std::make_shared<Graveyard>();
+  int made_ = 0;
+  bool warned_ = false;
+};
+
+}  // namespace fark::sdl

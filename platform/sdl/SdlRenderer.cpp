@@ -1,0 +1,195 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace fark::sdl {
+
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.f)); }
+
+// Edges are snapped to whole pixels the same way on every driver, so the software and the
+// window paths cover the same pixels and a rectangle never grows a column from rounding x and w
+// apart (SDL's software driver truncates each).
+SDL_Rect snap(Rect r, Vec2 offset) {
+  int x0 = static_cast<int>(std::lround(r.x + offset.x)), y0 = static_cast<int>(std::lround(r.y + offset.y));
+  int x1 = static_cast<int>(std::lround(r.x + r.w + offset.x)), y1 = static_cast<int>(std::lround(r.y + r.h + offset.y));
+  return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+bool savePixels(const std::vector<std::uint8_t>& rgba, int w, int h, const std::string& path) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32, w * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    log::error("screenshot " + path + " failed: " + SDL_GetError());
+    return false;
+  }
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) log::error("screenshot " + path + " failed: " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Fonts* fonts)
+    : renderer_(renderer),
+      ownFonts_(fonts ? nullptr : std::make_unique<Fonts>()),
+      fonts_(fonts ? fonts : ownFonts_.get()),
+      images_(renderer),
+      labels_(renderer, *fonts_) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+SdlRenderer::Stats SdlRenderer::stats() const { return {images_.made(), labels_.rendered(), labels_.size()}; }
+
+void SdlRenderer::draw(const DrawList& list) {
+  images_.collect();
+  drawCommands(list, labelScale_);
+  last_ = list;
+}
+
+void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
+  ++frame_;
+  // The letterbox bars stay black whatever the game clears to.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Color& c = list.clear;
+  if (c.r > 0 || c.g > 0 || c.b > 0) {
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_Rect all{0, 0, list.width, list.height};
+    SDL_RenderFillRect(renderer_, &all);
+  }
+  clippedAway_ = false;
+  for (const DrawCmd& cmd : list.cmds) {
+    switch (cmd.kind) {
+      case DrawCmd::Kind::Quad:
+        if (!clippedAway_) quad(cmd);
+        break;
+      case DrawCmd::Kind::Label:
+        if (!clippedAway_) label(cmd, labelScale);
+        break;
+      case DrawCmd::Kind::Clip: clip(cmd); break;
+      case DrawCmd::Kind::NoClip:
+        clippedAway_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  labels_.evict(frame_);
+}
+
+void SdlRenderer::clip(const DrawCmd& cmd) {
+  SDL_Rect r = snap(cmd.dst, offset_);
+  // SDL reads an empty clip rectangle as "no clipping"; here it means nothing shows.
+  clippedAway_ = r.w <= 0 || r.h <= 0;
+  if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::quad(const DrawCmd& cmd) {
+  SDL_Rect dst = snap(cmd.dst, offset_);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  Uint8 a = byte(cmd.color.a);
+  if (a == 0) return;
+  if (!cmd.image) {
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a);
+    SDL_RenderFillRect(renderer_, &dst);
+    return;
+  }
+  const ImageTexture* t = images_.get(*cmd.image);
+  if (!t) return;
+  SDL_Rect src = snap(cmd.src, {});
+  SDL_Rect whole{0, 0, t->width, t->height};
+  if (!SDL_IntersectRect(&src, &whole, &src)) return;
+  SDL_SetTextureColorMod(t->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
+  SDL_SetTextureAlphaMod(t->texture, a);
+  SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (cmd.flipX) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+  else SDL_RenderCopy(renderer_, t->texture, &src, &dst);
+}
+
+void SdlRenderer::label(const DrawCmd& cmd, float labelScale) {
+  if (cmd.text.empty() || cmd.fontSize <= 0) return;
+  Uint8 a = byte(cmd.color.a);
+  if (a == 0) return;
+  const LabelTexture& t = labels_.get(cmd, labelScale, frame_);
+  if (!t.texture) return;
+  float w = static_cast<float>(t.width) / labelScale, h = static_cast<float>(t.height) / labelScale;
+  float inset = static_cast<float>(t.inset) / labelScale;
+  float innerW = w - 2 * inset, innerH = h - 2 * inset;
+  const Rect& box = cmd.dst;
+  float x = cmd.align == Align::Left    ? box.x
+            : cmd.align == Align::Right ? box.x + box.w - innerW
+                                        : box.x + (box.w - innerW) / 2;
+  float y = box.y + (box.h - innerH) / 2;
+  // Whole pixels for the corner, the texture's own size for the extent: glyphs are never resampled
+  // when the output is the game's size.
+  float x0 = std::round(x - inset + offset_.x), y0 = std::round(y - inset + offset_.y);
+  SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::lround(w)),
+               static_cast<int>(std::lround(h))};
+  if (t.tinted) SDL_SetTextureColorMod(t.texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
+  else SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.texture, a);
+  SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+}
+
+bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  // SDL reads the viewport in output pixels: the letterboxed picture, not the bars.
+  SDL_Rect vp;
+  float sx = 1, sy = 1;
+  SDL_RenderGetViewport(renderer_, &vp);
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  int w = static_cast<int>(std::floor(static_cast<float>(vp.w) * sx));
+  int h = static_cast<int>(std::floor(static_cast<float>(vp.h) * sy));
+  if (w <= 0 || h <= 0) return false;
+  rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+bool SdlRenderer::renderToPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  if (last_.width <= 0 || last_.height <= 0) return false;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, last_.width,
+                                          last_.height);
+  if (!target) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+  if (ok) {
+    Vec2 keep = offset_;
+    offset_ = {};
+    DrawList frame = last_;
+    drawCommands(frame, 1);
+    offset_ = keep;
+    rgba.resize(static_cast<std::size_t>(last_.width) * static_cast<std::size_t>(last_.height) * 4);
+    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), last_.width * 4) == 0;
+    width = last_.width;
+    height = last_.height;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_DestroyTexture(target);
+  return ok;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!renderToPixels(rgba, w, h) && !readPixels(rgba, w, h)) {
+    log::error("screenshot " + path + " failed: nothing drawn yet or " + SDL_GetError());
+    return false;
+  }
+  return savePixels(rgba, w, h, path);
+}
+
+}  // namespace fark::sdl

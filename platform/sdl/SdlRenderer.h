@@ -1,0 +1,69 @@
+// Draws a DrawList through an SDL_Renderer: the window's and the software one share it, so the
+// two paths can only differ where SDL's own drivers differ.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Fonts.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/ImageTextures.h"
+#include "platform/sdl/LabelCache.h"
+
+struct SDL_Renderer;
+
+namespace fark::sdl {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Draws through `renderer`, which the caller destroys after this object. Labels are measured
+  // with `fonts` (the engine's, so drawing and best fit agree); without one it opens its own.
+  explicit SdlRenderer(SDL_Renderer* renderer, Fonts* fonts = nullptr);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears and draws the list into the current target; presenting is the owner's business.
+  void draw(const DrawList& list) override;
+  // Draws the last list again into a texture of the game's size and writes that: the window's
+  // own back buffer is gone once presented, and a screenshot should not depend on the window.
+  bool savePng(const std::string& path) override;
+
+  // The current target's pixels as RGBA rows, top row first (before presenting).
+  bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+  // The last list drawn again into a texture of its size, read back as RGBA.
+  bool renderToPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+  // Moves everything drawn by this many game pixels (the window's stand-in for vibration).
+  void setOffset(Vec2 offset) { offset_ = offset; }
+  // Output pixels per game pixel, so labels are drawn sharp in a large or HiDPI window.
+  void setLabelScale(float scale) { labelScale_ = scale > 0 ? scale : 1; }
+
+  struct Stats {
+    int texturesMade = 0;   // pictures turned into textures
+    int labelsRendered = 0; // label looks drawn with SDL_ttf
+    std::size_t labelsCached = 0;
+  };
+  Stats stats() const;
+  SDL_Renderer* sdl() const { return renderer_; }
+
+ private:
+  void drawCommands(const DrawList& list, float labelScale);
+  void quad(const DrawCmd& cmd);
+  void label(const DrawCmd& cmd, float labelScale);
+  void clip(const DrawCmd& cmd);
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<Fonts> ownFonts_;
+  Fonts* fonts_;
+  ImageTextures images_;
+  LabelCache labels_;
+  std::int64_t frame_ = 0;
+  Vec2 offset_;
+  float labelScale_ = 1;
+  bool clippedAway_ = false;
+  DrawList last_;
+};
+
+}  // namespace fark::sdl

@@ -1,0 +1,26 @@
+// Analytics kept on the device: one JSON line per event in DATA/analytics.jsonl, and the same
+// event in the trace.
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "platform/services/Analytics.h"
+
+namespace fark {
+
+class LocalAnalytics : public Analytics {
+ public:
+  // An empty path writes only to the trace.
+  explicit LocalAnalytics(std::string path);
+  ~LocalAnalytics() override;
+  LocalAnalytics(const LocalAnalytics&) = delete;
+  LocalAnalytics& operator=(const LocalAnalytics&) = delete;
+  void logEvent(const std::string& name, const std::map<std::string, int>& params) override;
+
+ private:
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+};
+
+}  // namespace fark

@@ -1,0 +1,34 @@
+// The offline services, wired to one engine and one set of settings.
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/services/LocalAdUnitNetwork.h"
+#include "platform/services/LocalAnalytics.h"
+#include "platform/services/LocalMediationNetwork.h"
+#include "platform/services/LocalPlacementNetwork.h"
+#include "platform/services/LocalPushService.h"
+#include "platform/services/LocalReviewService.h"
+#include "platform/services/Services.h"
+
+namespace fark {
+
+Services::~Services() = default;
+
+std::unique_ptr<Services> makeLocalServices(Engine& engine, Settings settings) {
+  namespace fs = std::filesystem;
+  const std::string& data = engine.config().dataDir;
+  auto inData = [&](const char* name) { return data.empty() ? std::string() : (fs::path(data) / name).string(); };
+  if (settings.inbox.empty()) settings.inbox = inData("inbox");
+
+  auto s = std::make_unique<Services>();
+  s->settings = settings;
+  s->adUnits = std::make_unique<LocalAdUnitNetwork>(engine, settings);
+  s->placements = std::make_unique<LocalPlacementNetwork>(engine, settings);
+  s->mediation = std::make_unique<LocalMediationNetwork>(engine, settings);
+  s->review = std::make_unique<LocalReviewService>(engine, inData("review.json"));
+  s->push = std::make_unique<LocalPushService>(engine, settings.inbox);
+  s->analytics = std::make_unique<LocalAnalytics>(inData("analytics.jsonl"));
+  return s;
+}
+
+}  // namespace fark

@@ -1,0 +1,272 @@
+#include "platform/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <random>
+
+#include "platform/Log.h"
+#include "tests/base/TempDir.h"
+
+namespace fark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::TempDir;
+using testing::TraceRecorder;
+using testing::writeFile;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { log::setQuiet(true); }
+  void TearDown() override { log::setQuiet(false); }
+  std::string prefsFile() const { return dir.file("prefs.json"); }
+  TempDir dir;
+};
+
+TEST_F(PrefsTest, AbsentKeysReadAsZeroAndEmpty) {
+  Prefs p(dir.path());
+  EXPECT_EQ(p.getInt("activeLevel"), 0);
+  EXPECT_EQ(p.getString("12passed"), "");
+  EXPECT_FALSE(p.has("activeLevel"));
+  EXPECT_FALSE(p.dirty());
+  EXPECT_TRUE(p.loadProblem().empty());
+  EXPECT_FALSE(fs::exists(prefsFile())) << "reading alone must not create the file";
+}
+
+TEST_F(PrefsTest, FlushedValuesComeBackInTheNextRun) {
+  {
+    Prefs p(dir.path());
+    p.setInt("activeLevel", 12);
+    p.setInt("min", INT_MIN);
+    p.setInt("max", INT_MAX);
+    p.setInt("100", 3);
+    p.setString("12passed", "1");
+    p.setString("name", "Üstkamera \"quoted\" \\ ş");
+    EXPECT_TRUE(p.dirty());
+    ASSERT_TRUE(p.flush());
+    EXPECT_FALSE(p.dirty());
+    p.setInt("activeLevel", 13);  // a write after the last flush is saved when the store goes
+  }
+  Prefs q(dir.path());
+  EXPECT_TRUE(q.loadProblem().empty()) << q.loadProblem();
+  EXPECT_EQ(q.getInt("activeLevel"), 13);
+  EXPECT_EQ(q.getInt("min"), INT_MIN);
+  EXPECT_EQ(q.getInt("max"), INT_MAX);
+  EXPECT_EQ(q.getInt("100"), 3);
+  EXPECT_EQ(q.getString("12passed"), "1");
+  EXPECT_EQ(q.getString("name"), "Üstkamera \"quoted\" \\ ş");
+  EXPECT_FALSE(fs::exists(prefsFile() + ".tmp"));
+}
+
+TEST_F(PrefsTest, AKeyKeepsItsKindInMemoryAndOnDisk) {
+  TraceRecorder trace;
+  {
+    Prefs p(dir.path());
+    p.setString("12passed", "1");
+    p.setInt("12", 2);
+    p.setInt("12passed", 5);     // refused
+    p.setString("12", "three");  // refused
+    EXPECT_EQ(p.getString("12passed"), "1");
+    EXPECT_EQ(p.getInt("12passed"), 0) << "a text key read as an integer reads as absent";
+    EXPECT_EQ(p.getInt("12"), 2);
+    EXPECT_EQ(p.getString("12"), "");
+    ASSERT_TRUE(p.flush());
+  }
+  EXPECT_EQ(trace.of("error").size(), 2u) << "each refused write is reported";
+  Prefs q(dir.path());
+  // "1" stored as a text must not come back as the integer 1, nor 2 as the text "2".
+  EXPECT_EQ(q.getString("12passed"), "1");
+  EXPECT_EQ(q.getInt("12passed"), 0);
+  EXPECT_EQ(q.getInt("12"), 2);
+  ASSERT_TRUE(std::holds_alternative<std::string>(q.values().at("12passed")));
+  ASSERT_TRUE(std::holds_alternative<int>(q.values().at("12")));
+}
+
+TEST_F(PrefsTest, EveryWriteIsTracedAndOnlyChangesDirtyTheStore) {
+  TraceRecorder trace;
+  Prefs p(dir.path());
+  p.setInt("sureekle", 1);
+  ASSERT_TRUE(p.flush());
+  p.setInt("sureekle", 1);
+  EXPECT_FALSE(p.dirty()) << "rewriting the same value needs no save";
+  p.setString("0passed", "1");
+  auto prefs = trace.of("pref");
+  ASSERT_EQ(prefs.size(), 3u);
+  EXPECT_EQ(prefs[0]["key"], "sureekle");
+  EXPECT_EQ(prefs[0]["value"], 1);
+  EXPECT_EQ(prefs[2]["key"], "0passed");
+  EXPECT_EQ(prefs[2]["value"], "1");
+}
+
+TEST_F(PrefsTest, FlushReplacesTheFileInsteadOfWritingIntoIt) {
+  Prefs p(dir.path());
+  p.setInt("activeLevel", 1);
+  ASSERT_TRUE(p.flush());
+  // A second name for the old file: if the store wrote into prefs.json in place, this would
+  // change too (and a full disk would leave it empty).
+  ASSERT_EQ(::link(prefsFile().c_str(), dir.file("old").c_str()), 0);
+  std::string before = readFile(dir.file("old"));
+  p.setInt("activeLevel", 2);
+  ASSERT_TRUE(p.flush());
+  EXPECT_EQ(readFile(dir.file("old")), before);
+  EXPECT_EQ(Prefs::parse(readFile(prefsFile())).at("activeLevel"), Prefs::Value(2));
+}
+
+TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndTheValuesAndTriesAgain) {
+  TraceRecorder trace;
+  Prefs p(dir.path());
+  p.setInt("activeLevel", 4);
+  ASSERT_TRUE(p.flush());
+  std::string good = readFile(prefsFile());
+
+  fs::create_directory(prefsFile() + ".tmp");  // the temporary file cannot be made, even by root
+  p.setInt("activeLevel", 5);
+  EXPECT_FALSE(p.flush());
+  EXPECT_FALSE(p.flush());
+  EXPECT_TRUE(p.dirty());
+  EXPECT_EQ(p.getInt("activeLevel"), 5);
+  EXPECT_EQ(readFile(prefsFile()), good);
+  EXPECT_EQ(trace.of("error").size(), 1u) << "a failing disk is reported once, not every frame";
+
+  fs::remove(prefsFile() + ".tmp");
+  EXPECT_TRUE(p.flush());
+  EXPECT_EQ(Prefs(dir.path()).getInt("activeLevel"), 5);
+}
+
+TEST_F(PrefsTest, InMemoryStoreNeverTouchesTheDisk) {
+  Prefs p("");
+  p.setInt("a", 1);
+  EXPECT_TRUE(p.flush());
+  EXPECT_FALSE(p.dirty());
+  EXPECT_EQ(p.getInt("a"), 1);
+  EXPECT_TRUE(p.path().empty());
+}
+
+// --- damaged files ---------------------------------------------------------------------------
+
+struct Damage {
+  const char* what;
+  std::string bytes;
+};
+
+class DamagedPrefsTest : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPrefsTest, StartsFromDefaultsAndKeepsTheBadBytesAside) {
+  const std::string bytes = GetParam().bytes;
+  writeFile(prefsFile(), bytes);
+  TraceRecorder trace;
+  {
+    Prefs p(dir.path());
+    EXPECT_FALSE(p.loadProblem().empty());
+    EXPECT_TRUE(p.values().empty());
+    EXPECT_EQ(p.getInt("activeLevel"), 0);
+    ASSERT_EQ(trace.of("error").size(), 1u) << "reported exactly once";
+    std::string message = trace.of("error")[0]["message"];
+    EXPECT_NE(message.find(prefsFile()), std::string::npos) << message;
+    EXPECT_EQ(readFile(prefsFile() + ".bad"), bytes);
+    EXPECT_FALSE(fs::exists(prefsFile()));
+
+    p.setInt("activeLevel", 1);
+    ASSERT_TRUE(p.flush());
+  }
+  Prefs q(dir.path());
+  EXPECT_TRUE(q.loadProblem().empty());
+  EXPECT_EQ(q.getInt("activeLevel"), 1);
+  EXPECT_EQ(readFile(prefsFile() + ".bad"), bytes) << "saving again must not touch the kept bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedPrefsTest,
+    ::testing::Values(Damage{"empty", ""}, Damage{"torn", "{\n  \"activeLevel\": 12,\n  \"12pas"},
+                      Damage{"garbage", std::string("\x89PNG\0\xff\xfe garbage", 15)},
+                      Damage{"zeros", std::string(64, '\0')}, Damage{"array", "[1, 2, 3]"},
+                      Damage{"number", "42"}, Damage{"float", "{\"activeLevel\": 1.5}"},
+                      Damage{"too big", "{\"activeLevel\": 4294967296}"},
+                      Damage{"too small", "{\"activeLevel\": -2147483649}"},
+                      Damage{"null", "{\"activeLevel\": null}"}, Damage{"bool", "{\"vibration\": true}"},
+                      Damage{"nested", "{\"activeLevel\": {\"x\": 1}}"},
+                      Damage{"trailing", "{\"activeLevel\": 1} {"}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& c : n)
+        if (c == ' ') c = '_';
+      return n;
+    });
+
+TEST_F(PrefsTest, ASecondDamagedFileDoesNotOverwriteTheFirstOneKept) {
+  writeFile(prefsFile(), "first {");
+  { Prefs p(dir.path()); }
+  writeFile(prefsFile(), "second {");
+  { Prefs p(dir.path()); }
+  EXPECT_EQ(readFile(prefsFile() + ".bad"), "first {");
+  EXPECT_EQ(readFile(prefsFile() + ".bad.1"), "second {");
+}
+
+TEST_F(PrefsTest, ExtremeIntegersAreAcceptedAtTheirLimits) {
+  auto v = Prefs::parse("{\"a\": 2147483647, \"b\": -2147483648, \"c\": \"x\"}");
+  EXPECT_EQ(v.at("a"), Prefs::Value(INT_MAX));
+  EXPECT_EQ(v.at("b"), Prefs::Value(INT_MIN));
+  EXPECT_EQ(v.at("c"), Prefs::Value(std::string("x")));
+  EXPECT_EQ(Prefs::parse(Prefs::serialize(v)), v);
+}
+
+// --- a crash in the middle of saving ---------------------------------------------------------
+
+// The child saves a growing set of values as fast as it can and reports each completed flush
+// through a pipe; the parent kills it at a random moment. Whatever moment it dies, the next run
+// must find a whole file holding every value whose flush had completed.
+TEST_F(PrefsTest, KilledInTheMiddleOfSavingNeverTearsOrLosesAFlushedValue) {
+  std::mt19937 rng(20240501);
+  const std::string payload(48 * 1024, 'p');  // big enough that a write takes several syscalls
+  int lastAcked = -1;
+  for (int round = 0; round < 25; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      Prefs p(dir.path());
+      if (!p.loadProblem().empty()) ::_exit(3);
+      for (int i = p.getInt("counter") + 1;; ++i) {
+        p.setInt("counter", i);
+        p.setString("k" + std::to_string(i), std::to_string(i * 7));
+        p.setString("payload", payload + std::to_string(i));
+        if (!p.flush()) ::_exit(4);
+        if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(5);
+      }
+    }
+    ::close(fds[1]);
+    // Let the child get going, then kill it at a moment that varies from round to round.
+    int first = 0;
+    ASSERT_EQ(::read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+    ::usleep(std::uniform_int_distribution<int>(0, 20000)(rng));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with status " << WEXITSTATUS(status);
+    for (int i; ::read(fds[0], &i, sizeof i) == static_cast<ssize_t>(sizeof i);) lastAcked = std::max(lastAcked, i);
+    lastAcked = std::max(lastAcked, first);
+    ::close(fds[0]);
+
+    ASSERT_FALSE(fs::exists(prefsFile() + ".bad")) << "round " << round << ": the file was torn";
+    Prefs q(dir.path());
+    ASSERT_TRUE(q.loadProblem().empty()) << "round " << round << ": " << q.loadProblem();
+    int counter = q.getInt("counter");
+    ASSERT_GE(counter, lastAcked) << "round " << round << ": a flushed value was lost";
+    ASSERT_LE(counter, lastAcked + 1) << "at most the flush in flight may have landed unacknowledged";
+    for (int i = 1; i <= counter; ++i) ASSERT_EQ(q.getString("k" + std::to_string(i)), std::to_string(i * 7)) << i;
+    ASSERT_EQ(q.getString("payload"), payload + std::to_string(counter));
+    lastAcked = counter;
+  }
+}
+
+}  // namespace
+}  // namespace fark

@@ -1,0 +1,65 @@
+#include "app/RunPlan.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/ScriptReader.h"
+
+namespace fark::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string defaultDataDir() {
+  char* p = SDL_GetPrefPath(RunPlan::kOrg, RunPlan::kApp);
+  if (!p) throw StartError(std::string("no per-user data folder (") + SDL_GetError() + "); name one with --data-dir");
+  std::string dir = p;
+  SDL_free(p);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+// build/bin/fark finds build/assets.
+std::string defaultAssetDir() {
+  char* p = SDL_GetBasePath();
+  std::string base = p ? p : "./";
+  if (p) SDL_free(p);
+  return (fs::path(base) / ".." / "assets").lexically_normal().string();
+}
+
+}  // namespace
+
+RunPlan RunPlan::make(const Options& options) {
+  RunPlan plan;
+  plan.options = options;
+  Options& o = plan.options;
+  if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  if (o.assetDir.empty()) o.assetDir = defaultAssetDir();
+
+  std::error_code ec;
+  if (fs::exists(o.dataDir, ec) && !fs::is_directory(o.dataDir, ec))
+    throw StartError("--data-dir: " + o.dataDir + " is not a folder");
+
+  std::string settingsFile = (fs::path(o.dataDir) / "settings.json").string();
+  if (fs::exists(settingsFile, ec)) {
+    try {
+      plan.settings = Settings::readFile(settingsFile);
+    } catch (const std::runtime_error& e) {
+      throw StartError(e.what());
+    }
+  }
+  if (o.ads) plan.settings.adsMode = *o.ads;
+
+  if (!o.scriptFile.empty()) {
+    try {
+      plan.script = ScriptReader(o.screenWidth, o.screenHeight).readFile(o.scriptFile);
+    } catch (const ScriptError& e) {
+      throw StartError(e.what());
+    }
+  }
+  return plan;
+}
+
+}  // namespace fark::app

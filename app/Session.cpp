@@ -1,0 +1,60 @@
+#include "app/Session.h"
+
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Trace.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/services/Services.h"
+#include "scenes/GameScenes.h"
+
+namespace fark::app {
+
+Session::Session(const RunPlan& plan, bool headless) {
+  const Options& o = plan.options;
+  std::error_code ec;
+  std::filesystem::create_directories(o.dataDir, ec);
+  if (ec) throw StartError("--data-dir: cannot make the folder " + o.dataDir + ": " + ec.message());
+  // The log first: a damaged preferences file is reported as the engine loads it.
+  log::openFile((std::filesystem::path(o.dataDir) / "fark.log").string());
+  if (!o.traceFile.empty()) {
+    try {
+      Trace::get().open(o.traceFile);
+    } catch (const std::runtime_error& e) {
+      log::closeFile();
+      throw StartError(std::string("--trace: ") + e.what());
+    }
+  }
+  if (!std::filesystem::is_directory(o.assetDir, ec))
+    log::warn("no asset folder at " + o.assetDir + "; pictures and sounds will be missing");
+
+  EngineConfig config;
+  config.screenWidth = o.screenWidth;
+  config.screenHeight = o.screenHeight;
+  config.dataDir = o.dataDir;
+  config.assetDir = o.assetDir;
+  config.language = o.language;
+  engine_ = std::make_unique<Engine>(config);
+  if (headless) {
+    // No device to ask: the settings say whether the simulated network is up.
+    engine_->setPlatform(std::make_unique<HeadlessPlatform>(o.language, plan.settings.internet));
+  } else {
+    engine_->setPlatform(makeSdlPlatform(o.language));
+    engine_->setAudioDevice(makeMixerAudioDevice());  // none: stays silent
+  }
+  engine_->setServices(makeLocalServices(*engine_, plan.settings));
+  game::registerScenes(*engine_);
+}
+
+void Session::start() { engine_->loadScene(0); }
+
+Session::~Session() {
+  if (engine_) engine_->prefs().flush();
+  engine_.reset();
+  Trace::get().close();
+  log::closeFile();
+}
+
+}  // namespace fark::app

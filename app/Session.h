@@ -1,0 +1,29 @@
+// One run of the game: the log and trace opened, the engine built with its services and the
+// game's scenes, scene 0 loaded. Ending the session saves the preferences and closes the files.
+#pragma once
+#include <memory>
+
+#include "app/RunPlan.h"
+
+namespace fark {
+class Engine;
+}
+
+namespace fark::app {
+
+class Session {
+ public:
+  // Throws StartError when the data folder or the trace file cannot be made.
+  Session(const RunPlan& plan, bool headless);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  Engine& engine() { return *engine_; }
+  // Builds scene 0; separate so a caller can install a renderer first.
+  void start();
+
+ private:
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace fark::app

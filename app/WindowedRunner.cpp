@@ -1,0 +1,22 @@
+#include "app/WindowedRunner.h"
+
+#include "app/FrameDriver.h"
+#include "app/Session.h"
+#include "platform/Engine.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace fark::app {
+
+int runWindowedGame(const RunPlan& plan) {
+  const Options& o = plan.options;
+  Session session(plan, false);
+  session.start();
+  ScriptPlayer script(plan.script);
+  FrameDriver driver(o.scriptFile.empty() ? nullptr : &script, o.quitAfter, o.screenshot);
+  WindowOptions window;
+  // The display paces the frames, so the coming frame's time is not known ahead: a script line
+  // lands on the first frame after its time.
+  return runWindowed(session.engine(), window, [&driver](Engine& e) { driver.between(e, e.realTime()); });
+}
+
+}  // namespace fark::app

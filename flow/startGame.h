@@ -1,0 +1,46 @@
+// Scene switching behind a loading screen. The loader's copy (`startInstant` on) also runs the
+// start-up: it adds the ad scene, then opens the menu, or level 1 straight away on the very
+// first run. Every menu and level scene carries its own copy, and `instance` names the copy
+// of the scene that opened last.
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Slider.h"
+
+namespace fark::game {
+
+class startGame : public Behaviour<startGame> {
+ public:
+  static const char* kindName() { return "startGame"; }
+  const char* className() const override { return "startGame"; }
+
+  static Ref<startGame> instance;
+
+  Ref<Slider> slider;              // the progress bar, 0 to 1
+  Ref<GameObject> loadingScreen;   // shown when a switch begins
+  Ref<GameObject> mainmenu;        // may be none: hidden when a switch begins
+  Ref<GameObject> levelSelect;     // may be none: hidden when a switch begins
+  bool startInstant = false;       // only the loader's copy runs the start-up
+
+  void onFirstFrame() override;
+
+  // "L,U": load scene L additively behind the loading screen, then unload scene U.
+  void loadLevelAdditive(const std::string& seedIndex);
+  Routine LoadAsynchronously(int index, int closeIndex);
+  Routine LoadAdScene(int index);
+
+  // Build indices of the four scenes.
+  static constexpr int kLoader = 0, kMenu = 1, kLevel = 2, kAdScene = 3;
+
+ private:
+  // The ad manager keeps itself across scene changes; while none does, every scene that
+  // opens brings the ad scene in again.
+  bool adManagerExists() const;
+  void showProgress(float progress);
+};
+
+}  // namespace fark::game

@@ -1,0 +1,225 @@
+#include "platform/sdl/MixerAudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace fark::sdl {
+
+namespace {
+
+constexpr int kFirstChannels = 16, kMaxChannels = 256;
+std::atomic<bool> g_finished{false};
+std::atomic<bool> g_open{false};
+
+// SDL_mixer calls this with its lock held, and halting or freeing from here recurses forever in
+// 2.6.2: all it may do is leave word for update().
+void onChannelFinished(int) { g_finished = true; }
+
+std::uint32_t lengthMs(const Mix_Chunk* c) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!c || !Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
+  double frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
+  return static_cast<std::uint32_t>(std::lround(c->alen / frameBytes * 1000.0 / freq));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+  static std::atomic<bool> warned{false};
+  auto silent = [&](const std::string& why) {
+    if (!warned.exchange(true)) log::warn("no audio device: running silent (" + why + ")");
+    return nullptr;
+  };
+  // SDL_mixer's channels are global: a second device would play over the first one's.
+  if (g_open) return silent("the mixer is already in use");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::string why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return silent(why);
+  }
+  g_open = true;
+  std::unique_ptr<MixerAudioDevice> d(new MixerAudioDevice());
+  Mix_AllocateChannels(kFirstChannels);
+  d->owner_.assign(kFirstChannels, nullptr);
+  Mix_ChannelFinished(onChannelFinished);
+  return d;
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  Mix_ChannelFinished(nullptr);
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_open = false;
+}
+
+void* MixerAudioDevice::chunkFor(const AudioSource& src, const AudioClip& clip) {
+  if (clip.chunk) return clip.chunk.get();
+  std::string path = clip.path;
+  try {
+    path = src.engine().resources().resolve(clip.path, ".wav");
+  } catch (const std::exception&) {
+    if (Engine* e = Engine::currentOrNull()) path = e->resources().resolve(clip.path, ".wav");
+  }
+  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  if (!c) {
+    if (missing_.insert(path).second) log::warn("sound " + path + " cannot be played: " + Mix_GetError());
+    return nullptr;
+  }
+  // Mix_FreeChunk is safe after the mixer closes, so a clip may outlive this device.
+  clip.chunk = std::shared_ptr<void>(c, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+  return c;
+}
+
+int MixerAudioDevice::freeChannel() {
+  for (std::size_t ch = 0; ch < owner_.size(); ++ch)
+    if (!owner_[ch] && !Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+  int n = static_cast<int>(owner_.size());
+  if (n >= kMaxChannels) return -1;
+  int more = std::min(kMaxChannels, n * 2);
+  Mix_AllocateChannels(more);
+  owner_.resize(static_cast<std::size_t>(more), nullptr);
+  return n;
+}
+
+int MixerAudioDevice::volumeFor(const AudioSource& src) const {
+  float g = 0;
+  try {
+    g = src.effectiveGain();
+  } catch (const std::exception&) {
+    g = src.volume;
+  }
+  if (!(g > 0)) return 0;
+  return static_cast<int>(std::lround(128.0 * std::min(1.0f, g)));
+}
+
+void MixerAudioDevice::release(int channel) {
+  if (channel >= 0 && static_cast<std::size_t>(channel) < owner_.size()) owner_[static_cast<std::size_t>(channel)] = nullptr;
+}
+
+void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool loop, bool oneShot) {
+  auto* chunk = static_cast<Mix_Chunk*>(chunkFor(src, clip));
+  if (!chunk) return;
+  Playing& p = sources_[&src];
+  int ch = -1;
+  if (oneShot) {
+    ch = freeChannel();
+    if (ch < 0) return;
+    p.oneShots.push_back(ch);
+  } else {
+    // play() restarts the source's own clip in place rather than layering it.
+    if (p.main >= 0) Mix_HaltChannel(p.main);
+    else p.main = freeChannel();
+    ch = p.main;
+    if (ch < 0) return;
+    p.loop = loop;
+    p.mainStartMs = SDL_GetTicks();
+    p.mainLengthMs = lengthMs(chunk);
+  }
+  owner_[static_cast<std::size_t>(ch)] = &src;
+  Mix_Volume(ch, volumeFor(src));
+  if (Mix_PlayChannel(ch, chunk, !oneShot && loop ? -1 : 0) < 0) {
+    log::warn("sound " + clip.path + " cannot be played: " + Mix_GetError());
+    release(ch);
+    if (oneShot) p.oneShots.pop_back();
+    else p.main = -1;
+  }
+}
+
+void MixerAudioDevice::stop(const AudioSource& src) {
+  auto it = sources_.find(&src);
+  if (it == sources_.end()) return;
+  Playing& p = it->second;
+  if (p.main >= 0) {
+    Mix_HaltChannel(p.main);
+    release(p.main);
+  }
+  for (int ch : p.oneShots) {
+    Mix_HaltChannel(ch);
+    release(ch);
+  }
+  sources_.erase(it);
+}
+
+void MixerAudioDevice::setLoop(const AudioSource& src, bool loop) {
+  auto it = sources_.find(&src);
+  if (it == sources_.end()) return;
+  Playing& p = it->second;
+  if (p.loop == loop) return;
+  p.loop = loop;
+  if (p.main < 0 || !Mix_Playing(p.main)) return;
+  if (!loop && p.mainLengthMs > 0) {
+    // A chunk's repeat count cannot change while it plays: let this round finish, then end it.
+    std::uint32_t into = (SDL_GetTicks() - p.mainStartMs) % p.mainLengthMs;
+    Mix_ExpireChannel(p.main, static_cast<int>(std::max<std::uint32_t>(1, p.mainLengthMs - into)));
+  } else if (loop) {
+    Mix_ExpireChannel(p.main, -1);  // update() starts the next round when this one ends
+  }
+}
+
+bool MixerAudioDevice::isPlaying(const AudioSource& src) const {
+  auto it = sources_.find(&src);
+  if (it == sources_.end()) return false;
+  const Playing& p = it->second;
+  if (p.main >= 0 && (Mix_Playing(p.main) || p.loop)) return true;
+  return std::any_of(p.oneShots.begin(), p.oneShots.end(), [](int ch) { return Mix_Playing(ch) != 0; });
+}
+
+void MixerAudioDevice::update() {
+  bool reap = g_finished.exchange(false);
+  for (auto it = sources_.begin(); it != sources_.end();) {
+    const AudioSource& src = *it->first;
+    Playing& p = it->second;
+    if (reap) {
+      if (p.main >= 0 && !Mix_Playing(p.main)) {
+        if (p.loop && src.clip && chunkFor(src, *src.clip)) {
+          // Looping was switched on while a single round played: start the next round.
+          int ch = p.main;
+          Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(src.clip->chunk.get()), -1);
+          p.mainStartMs = SDL_GetTicks();
+        } else {
+          release(p.main);
+          p.main = -1;
+        }
+      }
+      std::erase_if(p.oneShots, [&](int ch) {
+        if (Mix_Playing(ch)) return false;
+        release(ch);
+        return true;
+      });
+    }
+    if (p.main < 0 && p.oneShots.empty()) {
+      it = sources_.erase(it);
+      continue;
+    }
+    int vol = volumeFor(src);
+    if (p.main >= 0 && Mix_Volume(p.main, -1) != vol) Mix_Volume(p.main, vol);
+    for (int ch : p.oneShots)
+      if (Mix_Volume(ch, -1) != vol) Mix_Volume(ch, vol);
+    ++it;
+  }
+}
+
+void MixerAudioDevice::forget(const AudioSource& src) { stop(src); }
+
+std::vector<int> MixerAudioDevice::channelsOf(const AudioSource& src) const {
+  std::vector<int> out;
+  auto it = sources_.find(&src);
+  if (it == sources_.end()) return out;
+  if (it->second.main >= 0) out.push_back(it->second.main);
+  out.insert(out.end(), it->second.oneShots.begin(), it->second.oneShots.end());
+  return out;
+}
+
+int MixerAudioDevice::channelVolume(int channel) const { return Mix_Volume(channel, -1); }
+
+}  // namespace fark::sdl

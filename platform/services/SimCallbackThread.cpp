@@ -1,0 +1,50 @@
+#include "platform/services/SimCallbackThread.h"
+
+#include "platform/Engine.h"
+
+namespace fark {
+
+SimCallbackThread::SimCallbackThread(Engine& engine) : engine_(engine), thread_([this] { run(); }) {}
+
+SimCallbackThread::~SimCallbackThread() {
+  {
+    std::lock_guard lock(mu_);
+    stop_ = true;
+  }
+  cv_.notify_all();
+  thread_.join();
+}
+
+void SimCallbackThread::deliver(std::function<void()> fn) {
+  std::future<void> queued;
+  {
+    std::lock_guard lock(mu_);
+    if (stop_) return;
+    jobs_.push_back(Job{std::move(fn), {}});
+    queued = jobs_.back().queued.get_future();
+  }
+  cv_.notify_one();
+  queued.wait();
+}
+
+long SimCallbackThread::delivered() const {
+  std::lock_guard lock(mu_);
+  return delivered_;
+}
+
+void SimCallbackThread::run() {
+  std::unique_lock lock(mu_);
+  while (true) {
+    cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping with nothing left to hand over
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    ++delivered_;
+    lock.unlock();
+    engine_.post(std::move(job.fn));
+    job.queued.set_value();
+    lock.lock();
+  }
+}
+
+}  // namespace fark

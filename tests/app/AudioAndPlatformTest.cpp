@@ -1,0 +1,121 @@
+// Audio routing and tracing, and the device facts the headless platform gives.
+#include <gtest/gtest.h>
+
+#include "platform/Audio.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tests/support/TestEngine.h"
+
+namespace fark {
+namespace {
+
+TEST(AudioMixerTest, DecibelsBecomeLinearGainAndMinus80IsSilence) {
+  AudioMixer m("music");
+  EXPECT_FLOAT_EQ(m.getFloat("MusicVolume"), 0) << "never set reads 0 dB";
+  EXPECT_FLOAT_EQ(m.gain("MusicVolume"), 1);
+  m.setFloat("MusicVolume", -80);
+  EXPECT_FLOAT_EQ(m.gain("MusicVolume"), 0);
+  m.setFloat("MusicVolume", -6);
+  EXPECT_NEAR(m.gain("MusicVolume"), 0.501, 1e-3);
+  m.setFloat("FXVolume", -20);
+  EXPECT_NEAR(m.gain("FXVolume"), 0.1, 1e-6);
+  EXPECT_NEAR(m.gain("MusicVolume"), 0.501, 1e-3) << "parameters are independent";
+}
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  AudioSourceTest() {
+    te->registerScene(0, SceneDef{"s", [this](Scene& s) {
+                                    source = &s.create("player").add<AudioSource>();
+                                    source->name = "AsMusic";
+                                  },
+                                  {}});
+    te->loadScene(0);
+  }
+  static AudioClipPtr clip(const std::string& name) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    return c;
+  }
+  test::TestEngine te;
+  AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, PlaysOneShotsAndStopsAreTracedWithClipAndSource) {
+  test::TraceLog trace;
+  source->clip = clip("music");
+  source->play();
+  source->playOneShot(clip("zrr"));
+  EXPECT_TRUE(source->isPlaying());
+  source->stop();
+  EXPECT_FALSE(source->isPlaying());
+  source->playOneShot(nullptr);  // nothing to play: logged, not traced
+  auto sounds = trace.of("sound");
+  ASSERT_EQ(sounds.size(), 3u);
+  EXPECT_EQ(sounds[0]["clip"], "music");
+  EXPECT_EQ(sounds[0]["source"], "AsMusic");
+  EXPECT_EQ(sounds[1]["clip"], "zrr");
+  EXPECT_EQ(sounds[2]["action"], "stop");
+  EXPECT_EQ(sounds[2]["source"], "AsMusic");
+}
+
+TEST_F(AudioSourceTest, EffectiveGainMultipliesVolumeMixerAndListener) {
+  auto mixer = std::make_shared<AudioMixer>("fx");
+  source->volume = 0.5f;
+  EXPECT_FLOAT_EQ(source->effectiveGain(), 0.5f);
+  source->mixer = mixer;
+  source->mixerParam = "FXVolume";
+  mixer->setFloat("FXVolume", -20);
+  EXPECT_NEAR(source->effectiveGain(), 0.05f, 1e-6);
+  te->setListenerVolume(0);
+  EXPECT_FLOAT_EQ(source->effectiveGain(), 0);
+  te->setListenerVolume(1);
+  mixer->setFloat("FXVolume", -80);
+  EXPECT_FLOAT_EQ(source->effectiveGain(), 0);
+}
+
+TEST(LanguageTest, LocalesMapOntoTheLabelsLanguageNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en", "English"},         {"en_US", "English"},        {"en-GB", "English"},
+      {"tr_TR.UTF-8", "Turkish"}, {"de", "German"},           {"de_DE@euro", "German"},
+      {"fr_CA", "French"},       {"es-419", "Spanish"},       {"pt_BR", "Portuguese"},
+      {"it", "Italian"},         {"ru_RU", "Russian"},        {"ja_JP", "Japanese"},
+      {"ko", "Korean"},          {"zh", "ChineseSimplified"}, {"zh_CN", "ChineseSimplified"},
+      {"zh-Hans", "ChineseSimplified"}, {"zh-Hans-HK", "ChineseSimplified"},
+      {"zh_TW", "ChineseTraditional"}, {"zh-Hant", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"},
+      {"ar_EG", "Arabic"},       {"af", "Afrikaans"},         {"eu", "Basque"},
+      {"be", "Belarusian"},      {"bg", "Bulgarian"},         {"ca", "Catalan"},
+      {"cs_CZ", "Czech"},        {"da", "Danish"},            {"nl_BE", "Dutch"},
+      {"et", "Estonian"},        {"fo", "Faroese"},           {"fi", "Finnish"},
+      {"el", "Greek"},           {"he", "Hebrew"},            {"iw", "Hebrew"},
+      {"hu", "Hungarian"},       {"is", "Icelandic"},         {"id", "Indonesian"},
+      {"lv", "Latvian"},         {"lt", "Lithuanian"},        {"no", "Norwegian"},
+      {"nb_NO", "Norwegian"},    {"nn", "Norwegian"},         {"pl", "Polish"},
+      {"ro", "Romanian"},        {"sr", "SerboCroatian"},     {"hr_HR", "SerboCroatian"},
+      {"bs", "SerboCroatian"},   {"sk", "Slovak"},            {"sl", "Slovenian"},
+      {"sv_SE", "Swedish"},      {"th", "Thai"},              {"uk_UA", "Ukrainian"},
+      {"vi", "Vietnamese"},      {"EN_us", "English"},        {"xx", "Unknown"},
+      {"", "Unknown"},           {"C", "Unknown"},            {"POSIX", "Unknown"},
+      {"english", "Unknown"},
+  };
+  for (auto [locale, name] : cases) EXPECT_EQ(languageNameForLocale(locale), name) << locale;
+  for (auto [locale, name] : cases) {
+    const auto& all = languageNames();
+    EXPECT_NE(std::find(all.begin(), all.end(), name), all.end()) << name << " is not a label language";
+  }
+}
+
+TEST(HeadlessPlatformTest, AnswersFromItsSettingsAndVibratesIntoTheTrace) {
+  test::TraceLog trace;
+  HeadlessPlatform plain;
+  EXPECT_EQ(plain.systemLanguage(), "English");
+  EXPECT_TRUE(plain.internetReachable());
+  HeadlessPlatform turkish("Turkish", false);
+  EXPECT_EQ(turkish.systemLanguage(), "Turkish");
+  EXPECT_FALSE(turkish.internetReachable());
+  turkish.vibrate();
+  EXPECT_EQ(trace.of("vibrate").size(), 1u);
+}
+
+}  // namespace
+}  // namespace fark

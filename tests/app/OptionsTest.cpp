@@ -1,0 +1,117 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace fark::app {
+namespace {
+
+ParsedOptions parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "fark");
+  return parseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(OptionsTest, NothingGivenMeansTheDefaults) {
+  auto r = parse({});
+  ASSERT_FALSE(r.exit) << r.message;
+  const Options& o = r.options;
+  EXPECT_EQ(o.screenWidth, 1080);
+  EXPECT_EQ(o.screenHeight, 1920);
+  EXPECT_TRUE(o.dataDir.empty());
+  EXPECT_TRUE(o.assetDir.empty());
+  EXPECT_TRUE(o.language.empty());
+  EXPECT_FALSE(o.ads.has_value()) << "the settings file decides unless --ads is given";
+  EXPECT_FALSE(o.quitAfter.has_value());
+  EXPECT_FALSE(o.screenshot.has_value());
+  EXPECT_FALSE(o.headless);
+  EXPECT_DOUBLE_EQ(o.step, 1.0 / 60);
+}
+
+TEST(OptionsTest, EveryOptionIsRead) {
+  std::string here = FARK_SOURCE_DIR;
+  std::string script = here + "/CMakeLists.txt";  // any existing file will do as a script path
+  std::string shot = here + "/build-shot.png";
+  auto r = parse({"--headless", "--screen", "720x1280", "--data-dir", "/tmp/fark-data", "--assets", here.c_str(),
+                  "--lang", "Turkish", "--ads", "flaky", "--script", script.c_str(), "--trace", "/tmp/t.jsonl",
+                  "--quit-after", "12.5", "--screenshot", "3", shot.c_str(), "--step", "0.02"});
+  ASSERT_FALSE(r.exit) << r.message;
+  const Options& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.screenWidth, 720);
+  EXPECT_EQ(o.screenHeight, 1280);
+  EXPECT_EQ(o.dataDir, "/tmp/fark-data");
+  EXPECT_EQ(o.assetDir, here);
+  EXPECT_EQ(o.language, "Turkish");
+  EXPECT_EQ(o.ads, AdsMode::Flaky);
+  EXPECT_EQ(o.scriptFile, script);
+  EXPECT_EQ(o.traceFile, "/tmp/t.jsonl");
+  EXPECT_DOUBLE_EQ(*o.quitAfter, 12.5);
+  ASSERT_TRUE(o.screenshot.has_value());
+  EXPECT_DOUBLE_EQ(o.screenshot->at, 3);
+  EXPECT_EQ(o.screenshot->file, shot);
+  EXPECT_DOUBLE_EQ(o.step, 0.02);
+}
+
+TEST(OptionsTest, HelpEndsWithStatusZeroAndListsTheOptions) {
+  auto r = parse({"--help"});
+  EXPECT_TRUE(r.exit);
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* opt : {"--screen", "--data-dir", "--assets", "--lang", "--ads", "--script", "--trace",
+                          "--quit-after", "--screenshot", "--headless", "--step"})
+    EXPECT_NE(r.message.find(opt), std::string::npos) << opt;
+}
+
+TEST(OptionsTest, BadCommandLinesAreRejectedWithStatusTwoNamingTheOption) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* mentions;
+  };
+  const std::vector<Case> cases = {
+      {{"--screen", "1080"}, "--screen"},
+      {{"--screen", "1080x"}, "--screen"},
+      {{"--screen", "x1920"}, "--screen"},
+      {{"--screen", "1080X1920"}, "--screen"},
+      {{"--screen", "-1080x1920"}, "--screen"},
+      {{"--screen", "10x1920"}, "--screen"},
+      {{"--screen", "1080x99999"}, "--screen"},
+      {{"--screen", " 1080x1920"}, "--screen"},
+      {{"--lang", "english"}, "--lang"},
+      {{"--lang", "Klingon"}, "--lang"},
+      {{"--ads", "sometimes"}, "--ads"},
+      {{"--ads", "Always"}, "--ads"},
+      {{"--quit-after", "-1"}, "--quit-after"},
+      {{"--quit-after", "soon"}, "--quit-after"},
+      {{"--quit-after", "nan"}, "--quit-after"},
+      {{"--quit-after", "inf"}, "--quit-after"},
+      {{"--quit-after", "1e999"}, "--quit-after"},
+      {{"--quit-after"}, "--quit-after"},
+      {{"--screenshot", "2"}, "--screenshot"},
+      {{"--screenshot", "later", "a.png"}, "--screenshot"},
+      {{"--screenshot", "-2", "a.png"}, "--screenshot"},
+      {{"--screenshot", "2", "/no/such/folder/a.png"}, "--screenshot"},
+      {{"--headless", "--step", "0"}, "--step"},
+      {{"--headless", "--step", "-0.1"}, "--step"},
+      {{"--headless", "--step", "2"}, "--step"},
+      {{"--headless", "--step", "fast"}, "--step"},
+      {{"--step", "0.01"}, "--headless"},  // a step means nothing in a window
+      {{"--script", "/no/such/script.txt"}, "--script"},
+      {{"--assets", "/no/such/assets"}, "--assets"},
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"--trace", ""}, "--trace"},
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"stray"}, "stray"},
+  };
+  for (const Case& c : cases) {
+    auto r = parse(c.args);
+    std::string line;
+    for (auto* a : c.args) line += std::string(a) + " ";
+    EXPECT_TRUE(r.exit) << line;
+    EXPECT_EQ(r.exitCode, 2) << line;
+    EXPECT_NE(r.message.find(c.mentions), std::string::npos) << line << "-> " << r.message;
+  }
+}
+
+}  // namespace
+}  // namespace fark::app

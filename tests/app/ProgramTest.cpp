@@ -1,0 +1,135 @@
+// The built program, run as a child process the way a person or a CI script runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TestEngine.h"
+
+namespace fark {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+Result runFark(const std::string& args) {
+  std::string cmd = std::string(FARK_BIN_DIR) + "/fark " + args + " 2>&1";
+  Result r;
+  std::FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.output.append(buf.data(), n);
+  int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::vector<nlohmann::json> traceLines(const fs::path& p) {
+  std::vector<nlohmann::json> out;
+  std::istringstream in(slurp(p));
+  for (std::string l; std::getline(in, l);) out.push_back(nlohmann::json::parse(l));
+  return out;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  std::string headless() const { return "--headless --data-dir " + dir.str() + " "; }
+  test::TempDir dir;
+};
+
+TEST_F(ProgramTest, ABadOptionEndsWithStatusTwoAndSaysWhy) {
+  auto r = runFark("--screen 100");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("--screen"), std::string::npos) << r.output;
+  EXPECT_EQ(runFark("--help").status, 0);
+}
+
+TEST_F(ProgramTest, ABadScriptLineStopsTheRunBeforeItStarts) {
+  fs::path script = dir.path() / "run.script";
+  put(script, "at 0 tap 1 1\n# fine so far\nat 1 tap-diff upper 9\n");
+  fs::path trace = dir.path() / "trace.jsonl";
+  auto r = runFark(headless() + "--quit-after 1 --script " + script.string() + " --trace " + trace.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find(script.string() + ":3: "), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(trace)) << "nothing ran";
+  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json"));
+}
+
+TEST_F(ProgramTest, ABadSettingsFileIsNamedAndStopsTheRun) {
+  put(dir.path() / "settings.json", R"({"adsMode": "maybe"})");
+  auto r = runFark(headless() + "--quit-after 0.1");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("adsMode"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, AHeadlessRunTracesItsFramesAndQuitsOnTime) {
+  fs::path trace = dir.path() / "trace.jsonl";
+  fs::path script = dir.path() / "run.script";
+  put(script, "at 0.25 tap-object NoSuchButton\nat 0.5 tap 10 10\n");
+  auto r = runFark(headless() + "--quit-after 1 --step 0.05 --script " + script.string() + " --trace " + trace.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  auto lines = traceLines(trace);
+  ASSERT_FALSE(lines.empty());
+  bool loaded = false;
+  for (auto& l : lines)
+    if (l["ev"] == "scene" && l["action"] == "loaded" && l["index"] == 0) loaded = true;
+  EXPECT_TRUE(loaded) << "scene 0 is loaded first";
+  double lastT = 0;
+  long lastFrame = 0;
+  for (auto& l : lines) {
+    lastT = std::max(lastT, l["t"].get<double>());
+    lastFrame = std::max(lastFrame, l["frame"].get<long>());
+  }
+  EXPECT_LE(lastT, 1.0 + 1e-9);
+  EXPECT_LE(lastFrame, 20) << "1 second at 0.05 s a frame";
+  bool failedTap = false;
+  for (auto& l : lines)
+    if (l["ev"] == "error" && l["message"].get<std::string>().find("NoSuchButton") != std::string::npos) {
+      failedTap = true;
+      EXPECT_NEAR(l["t"].get<double>(), 0.25, 1e-9) << "traced at the frame of its line";
+    }
+  EXPECT_TRUE(failedTap);
+  EXPECT_TRUE(fs::exists(dir.path() / "fark.log"));
+}
+
+TEST_F(ProgramTest, ADamagedPreferencesFileIsKeptAsideAndTheRunGoesOn) {
+  put(dir.path() / "prefs.json", "{\"activeLevel\": 4,");
+  auto r = runFark(headless() + "--quit-after 0.1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(slurp(dir.path() / "prefs.json.bad"), "{\"activeLevel\": 4,");
+  EXPECT_NE(slurp(dir.path() / "fark.log").find("prefs.json"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AScreenshotIsAPngOfTheScreensSize) {
+  fs::path shot = dir.path() / "shot.png";
+  auto r = runFark(headless() + "--screen 200x300 --quit-after 0.5 --screenshot 0.2 " + shot.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  if (r.output.find("screenshots are not available") != std::string::npos) GTEST_SKIP() << "no renderer in this build";
+  std::string png = slurp(shot);
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 200u);
+  EXPECT_EQ(be32(20), 300u);
+}
+
+}  // namespace
+}  // namespace fark

@@ -1,0 +1,194 @@
+// Sound over SDL_mixer (on SDL's dummy audio driver): a source's clip on its own channel,
+// one-shots layered on more, stop ending them all, looping, and gains brought to the channels
+// every frame from the source, its mixer parameter and the listener.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/sdl/MixerAudioDevice.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace fark::sdltest {
+namespace {
+
+// A mono 16-bit tone of the given length.
+void writeWav(const std::string& path, double seconds) {
+  const int rate = 22050;
+  const auto frames = static_cast<std::uint32_t>(seconds * rate);
+  std::ofstream f(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  f.write("RIFF", 4);
+  u32(36 + frames * 2);
+  f.write("WAVEfmt ", 8);
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  f.write("data", 4);
+  u32(frames * 2);
+  for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.05))));
+}
+
+class MixerDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log::setQuiet(true);
+    writeWav(dir.file("long.wav"), 3.0);
+    writeWav(dir.file("short.wav"), 0.05);
+    EngineConfig cfg;
+    cfg.assetDir = dir.path().string();
+    engine = std::make_unique<Engine>(cfg);
+    auto dev = sdl::MixerAudioDevice::open();
+    if (!dev) GTEST_SKIP() << "SDL_mixer cannot open even the dummy audio driver here";
+    device = dev.get();
+    engine->setAudioDevice(std::move(dev));
+    engine->registerScene(0, SceneDef{"audio", [this](Scene& s) {
+                                        auto& o = s.create("speaker");
+                                        src = &o.add<AudioSource>();
+                                        src->name = "speaker";
+                                      }, {}});
+    engine->loadScene(0);
+  }
+  void TearDown() override { engine.reset(); }
+
+  AudioClipPtr clip(const std::string& file, double len) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = file;
+    c->path = file;
+    c->lengthSeconds = len;
+    return c;
+  }
+  void frame() { engine->iterate(16667); }
+  void waitAndFrame(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    frame();
+  }
+
+  TempDir dir;
+  std::unique_ptr<Engine> engine;
+  sdl::MixerAudioDevice* device = nullptr;
+  AudioSource* src = nullptr;
+};
+
+TEST_F(MixerDevice, OneShotsLayerAndStopEndsEverything) {
+  src->clip = clip("long.wav", 3);
+  src->play();
+  auto main = device->channelsOf(*src);
+  ASSERT_EQ(main.size(), 1u);
+  src->playOneShot(clip("long.wav", 3));
+  src->playOneShot(clip("long.wav", 3));
+  auto all = device->channelsOf(*src);
+  EXPECT_EQ(all.size(), 3u);
+  EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), 3u) << "each layer on its own channel";
+  // Playing the source's clip again restarts it where it plays, without another layer.
+  src->play();
+  EXPECT_EQ(device->channelsOf(*src), all);
+  for (int ch : all) EXPECT_TRUE(Mix_Playing(ch)) << "channel " << ch;
+  EXPECT_TRUE(src->isPlaying());
+  src->stop();
+  EXPECT_FALSE(src->isPlaying());
+  EXPECT_TRUE(device->channelsOf(*src).empty());
+  for (int ch : all) EXPECT_FALSE(Mix_Playing(ch)) << "channel " << ch;
+}
+
+TEST_F(MixerDevice, ManyOneShotsGrowTheChannels) {
+  auto c = clip("long.wav", 3);
+  for (int i = 0; i < 40; ++i) src->playOneShot(c);
+  auto all = device->channelsOf(*src);
+  EXPECT_EQ(all.size(), 40u);
+  EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), 40u);
+  src->stop();
+}
+
+TEST_F(MixerDevice, FinishedSoundsGiveBackTheirChannels) {
+  src->clip = clip("short.wav", 0.05);
+  src->play();
+  src->playOneShot(clip("short.wav", 0.05));
+  EXPECT_TRUE(src->isPlaying());
+  waitAndFrame(300);
+  EXPECT_FALSE(src->isPlaying());
+  EXPECT_TRUE(device->channelsOf(*src).empty());
+}
+
+TEST_F(MixerDevice, LoopKeepsPlayingUntilTurnedOff) {
+  src->clip = clip("short.wav", 0.05);
+  src->loop = true;
+  src->play();
+  waitAndFrame(300);
+  EXPECT_TRUE(src->isPlaying()) << "a 50 ms loop still plays after 300 ms";
+  // Off: the round playing now is the last.
+  src->setLoop(false);
+  waitAndFrame(300);
+  EXPECT_FALSE(src->isPlaying());
+  // And on again while a single round plays: it carries on past its end.
+  src->play();
+  src->setLoop(true);
+  for (int i = 0; i < 10; ++i) waitAndFrame(30);
+  EXPECT_TRUE(src->isPlaying());
+  src->stop();
+  EXPECT_FALSE(src->isPlaying());
+}
+
+struct GainCase {
+  float volume, mixerDb, listener;
+};
+
+class MixerGains : public MixerDevice, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(MixerGains, ReachEveryChannelOfTheSourceEachFrame) {
+  auto mixer = std::make_shared<AudioMixer>("Master");
+  src->mixer = mixer;
+  src->mixerParam = "sfx";
+  src->clip = clip("long.wav", 3);
+  src->play();
+  src->playOneShot(clip("long.wav", 3));
+  frame();
+  for (int ch : device->channelsOf(*src)) EXPECT_EQ(device->channelVolume(ch), 128);
+  const GainCase& g = GetParam();
+  src->volume = g.volume;
+  mixer->setFloat("sfx", g.mixerDb);
+  engine->setListenerVolume(g.listener);
+  frame();
+  double gain = g.volume * g.listener * (g.mixerDb <= -80 ? 0 : std::pow(10.0, g.mixerDb / 20));
+  for (int ch : device->channelsOf(*src))
+    EXPECT_EQ(device->channelVolume(ch), std::lround(128 * gain)) << "channel " << ch;
+  src->stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gains, MixerGains,
+                         ::testing::Values(GainCase{0.5f, 0, 1}, GainCase{1, -6.0206f, 1}, GainCase{1, 0, 0.25f},
+                                           GainCase{0.8f, -20, 0.5f}, GainCase{1, -80, 1}, GainCase{0, 0, 1}));
+
+TEST_F(MixerDevice, AMissingClipIsSilentAndReportedOnce) {
+  LogCapture log;
+  auto missing = clip("nothere.wav", 1);
+  for (int i = 0; i < 3; ++i) src->playOneShot(missing);
+  EXPECT_FALSE(src->isPlaying());
+  EXPECT_EQ(log.linesContaining("nothere.wav"), 1);
+}
+
+TEST(MixerWithoutDevice, GivesNothingAndSaysSoOnce) {
+  LogCapture log;
+  const char* before = SDL_getenv("SDL_AUDIODRIVER");
+  std::string keep = before ? before : "";
+  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto a = sdl::MixerAudioDevice::open();
+  auto b = sdl::MixerAudioDevice::open();
+  SDL_setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(b, nullptr);
+  EXPECT_LE(log.linesContaining("no audio device: running silent"), 1);
+  // The program keeps going with the engine's silent device.
+  Engine e(EngineConfig{});
+  e.setAudioDevice(std::move(a));
+  e.iterate(16667);
+}
+
+}  // namespace
+}  // namespace fark::sdltest

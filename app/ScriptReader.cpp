@@ -1,5 +1,6 @@
 #include "app/ScriptReader.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,10 +20,13 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+// Every kind of blank the word splitting skips, so a line of form feeds counts as blank too.
+constexpr const char* kBlank = " \t\r\n\f\v";
+
 std::string trim(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r");
+  auto b = s.find_first_not_of(kBlank);
   if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(" \t\r");
+  auto e = s.find_last_not_of(kBlank);
   return s.substr(b, e - b + 1);
 }
 
@@ -75,6 +79,7 @@ ScriptCommand ScriptReader::parseLine(const std::string& line, int number, const
     return ScriptError(fileName + ":" + std::to_string(number) + ": " + what);
   };
   auto w = words(line);
+  if (w.empty()) throw fail("expected \"at SECONDS COMMAND\", got a blank line");
   if (w[0] != "at") throw fail("expected \"at SECONDS COMMAND\", got \"" + line + "\"");
   if (w.size() < 2) throw fail("\"at\" needs the second of the run and a command");
   auto at = parseNumber(w[1]);
@@ -104,7 +109,9 @@ ScriptCommand ScriptReader::parseLine(const std::string& line, int number, const
   auto number_ = [&](std::size_t i, const char* what) -> float {
     auto v = parseNumber(args[i]);
     if (!v) throw fail(std::string(w[2]) + ": " + what + " must be a number, got \"" + args[i] + "\"");
-    return static_cast<float>(*v);
+    auto f = static_cast<float>(*v);
+    if (!std::isfinite(f)) throw fail(std::string(w[2]) + ": " + what + " " + args[i] + " is out of range");
+    return f;
   };
   auto onScreen = [&](float x, float y, const char* what) {
     if (x < 0 || y < 0 || (width_ > 0 && x > static_cast<float>(width_)) || (height_ > 0 && y > static_cast<float>(height_)))

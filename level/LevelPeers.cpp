@@ -1,12 +1,21 @@
-// No hint, tutorial or zoom script is part of the game yet: while none exists there is no
-// instance to call. When one arrives, its call goes here, tested first, as
-//   if (auto* h = hintscript::instance.tryGet()) h->clearHint();
 #include "level/LevelPeers.h"
+
+#include "level/hintscript.h"
+#include "level/tutorial.h"
+#include "view/zoom.h"
 
 namespace fark::game::peers {
 
-void clearHint() {}
-void clearTutorial() {}
-void resetZoom() {}
+void clearHint() {
+  if (auto* h = hintscript::instance.tryGet()) h->clearHint();
+}
+
+void clearTutorial() {
+  if (auto* t = tutorial::instance.tryGet()) t->clearTutorial();
+}
+
+void resetZoom() {
+  if (auto* z = zoom::instance.tryGet()) z->resetZoom();
+}
 
 }  // namespace fark::game::peers

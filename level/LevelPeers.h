@@ -1,7 +1,6 @@
-// Calls from level play into scripts that other parts of the game bring to the level scene:
-// the hint (clearHint), the first-level tutorial (clearTutorial) and the zoom (resetZoom). Each
-// acts only when that script's instance exists, so level play runs the same with or without
-// them. The bodies are the one place that names those classes.
+// Calls from level play into the scripts the other parts of the level scene bring: the hint
+// (clearHint), the first-level tutorial (clearTutorial) and the zoom (resetZoom). Each acts
+// only when that script's instance exists, so level play runs the same with or without them.
 #pragma once
 
 namespace fark::game::peers {

@@ -85,7 +85,7 @@ void TimerCountdown::surekontrol() {
 }
 
 void TimerCountdown::decreaseTime() {
-  if (!spotcountSc) spotcountSc = spotcount::onLevelObject(engine());
+  if (!spotcountSc) spotcountSc = &spotcount::onLevelObject(engine());
   if (spotcount::count > 4) return;
   AllSoundsSc::instance->wrongclicksound();
 
@@ -122,7 +122,7 @@ Routine TimerCountdown::minussc() {
 }
 
 void TimerCountdown::resumeAD() {
-  spotcountSc = spotcount::onLevelObject(engine());
+  spotcountSc = &spotcount::onLevelObject(engine());
   sure = 61;
   spotcountSc->restartLevel(true);
   isgamerunning = true;

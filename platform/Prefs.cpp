@@ -163,7 +163,8 @@ std::map<std::string, Prefs::Value> Prefs::parse(const std::string& text) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Number overflow (1e400) comes as out_of_range, not parse_error: damaged all the same.
     throw std::runtime_error(std::string("not valid JSON: ") + e.what());
   }
   if (!j.is_object()) throw std::runtime_error(std::string("expected one JSON object, found ") + j.type_name());

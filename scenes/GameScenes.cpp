@@ -1,11 +1,18 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/Engine.h"
+#include "scenes/AdScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/LoaderScene.h"
+#include "scenes/MenuScene.h"
 
 namespace fark::game {
 
 void registerScenes(Engine& engine) {
-  engine.registerScene(0, SceneDef{"loader", [](Scene& s) { s.create("Loader"); }, {}});
+  engine.registerScene(0, loaderScene());
+  engine.registerScene(1, menuScene());
+  engine.registerScene(2, levelScene());
+  engine.registerScene(3, adScene());
 }
 
 }  // namespace fark::game

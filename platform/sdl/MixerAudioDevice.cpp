@@ -50,6 +50,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   std::unique_ptr<MixerAudioDevice> d(new MixerAudioDevice());
   Mix_AllocateChannels(kFirstChannels);
   d->owner_.assign(kFirstChannels, nullptr);
+  d->playingChunk_.resize(kFirstChannels);
   Mix_ChannelFinished(onChannelFinished);
   return d;
 }
@@ -88,6 +89,7 @@ int MixerAudioDevice::freeChannel() {
   int more = std::min(kMaxChannels, n * 2);
   Mix_AllocateChannels(more);
   owner_.resize(static_cast<std::size_t>(more), nullptr);
+  playingChunk_.resize(static_cast<std::size_t>(more));
   return n;
 }
 
@@ -103,7 +105,9 @@ int MixerAudioDevice::volumeFor(const AudioSource& src) const {
 }
 
 void MixerAudioDevice::release(int channel) {
-  if (channel >= 0 && static_cast<std::size_t>(channel) < owner_.size()) owner_[static_cast<std::size_t>(channel)] = nullptr;
+  if (channel < 0 || static_cast<std::size_t>(channel) >= owner_.size()) return;
+  owner_[static_cast<std::size_t>(channel)] = nullptr;
+  playingChunk_[static_cast<std::size_t>(channel)].reset();
 }
 
 void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool loop, bool oneShot) {
@@ -126,6 +130,7 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
     p.mainLengthMs = lengthMs(chunk);
   }
   owner_[static_cast<std::size_t>(ch)] = &src;
+  playingChunk_[static_cast<std::size_t>(ch)] = clip.chunk;
   Mix_Volume(ch, volumeFor(src));
   if (Mix_PlayChannel(ch, chunk, !oneShot && loop ? -1 : 0) < 0) {
     log::warn("sound " + clip.path + " cannot be played: " + Mix_GetError());
@@ -184,6 +189,7 @@ void MixerAudioDevice::update() {
         if (p.loop && src.clip && chunkFor(src, *src.clip)) {
           // Looping was switched on while a single round played: start the next round.
           int ch = p.main;
+          playingChunk_[static_cast<std::size_t>(ch)] = src.clip->chunk;
           Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(src.clip->chunk.get()), -1);
           p.mainStartMs = SDL_GetTicks();
         } else {

@@ -46,6 +46,9 @@ class MixerAudioDevice : public AudioDevice {
   void release(int channel);
   std::map<const AudioSource*, Playing> sources_;
   std::vector<const AudioSource*> owner_;  // channel → source
+  // channel → the chunk it plays: a clip dropped while its sound plays must not cut it off
+  // (freeing a chunk halts its channels).
+  std::vector<std::shared_ptr<void>> playingChunk_;
   std::set<std::string> missing_;
 };
 

@@ -51,7 +51,8 @@ Settings Settings::parse(const std::string& textIn, const std::string& where, Se
   json j;
   try {
     j = json::parse(textIn);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Number overflow (1e400) comes as out_of_range, not parse_error.
     throw std::runtime_error(where + ": not valid JSON: " + e.what());
   }
   if (!j.is_object()) throw std::runtime_error(where + ": expected one JSON object of settings");

@@ -40,7 +40,13 @@ class ScriptPlayerTest : public ::testing::Test {
     finished = player.finished();
     return seen;
   }
-  static int frameOf(double t) { return static_cast<int>(std::lround(t * 60)) - 1; }  // index into Seen
+  // The index of the frame whose run time is t.
+  static int frameOf(const std::vector<Seen>& seen, double t) {
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      if (std::abs(seen[i].t - t) < 1e-6) return static_cast<int>(i);
+    ADD_FAILURE() << "no frame at " << t;
+    return 0;
+  }
 
   test::TestEngine te;
   bool finished = false;
@@ -48,7 +54,7 @@ class ScriptPlayerTest : public ::testing::Test {
 
 TEST_F(ScriptPlayerTest, ATapPressesAtItsTimeAndReleasesTheNextFrameWithTheOriginFlipped) {
   auto seen = play("at 0.5 tap 100 300\n", 40);
-  const int at = frameOf(0.5);
+  const int at = frameOf(seen, 0.5);
   for (int i = 0; i < at; ++i) ASSERT_FALSE(seen[i].down || seen[i].held) << "pressed early, frame " << i;
   EXPECT_TRUE(seen[at].down);
   EXPECT_NEAR(seen[at].t, 0.5, 1e-6);
@@ -62,7 +68,7 @@ TEST_F(ScriptPlayerTest, ATapPressesAtItsTimeAndReleasesTheNextFrameWithTheOrigi
 
 TEST_F(ScriptPlayerTest, ADragMovesEveryFrameAlongTheLineAndReleasesAtTheEnd) {
   auto seen = play("at 1 drag 100 200 300 400 0.5\n", 100);
-  const int start = frameOf(1), end = frameOf(1.5);
+  const int start = frameOf(seen, 1), end = frameOf(seen, 1.5);
   EXPECT_TRUE(seen[start].down);
   EXPECT_EQ(seen[start].pointer, (Vec2{100, H - 200}));
   for (int i = start + 1; i <= end; ++i) {
@@ -79,7 +85,7 @@ TEST_F(ScriptPlayerTest, ADragMovesEveryFrameAlongTheLineAndReleasesAtTheEnd) {
 
 TEST_F(ScriptPlayerTest, APinchSpreadsTwoFingersAboutItsCentre) {
   auto seen = play("at 0.5 pinch 500 1200 100 300 0.25\n", 60);
-  const int start = frameOf(0.5), end = frameOf(0.75);
+  const int start = frameOf(seen, 0.5), end = frameOf(seen, 0.75);
   auto spread = [](const Seen& s) {
     EXPECT_EQ(s.touches.size(), 2u);
     return s.touches.size() == 2 ? std::abs(s.touches[1].position.x - s.touches[0].position.x) : 0.f;
@@ -100,11 +106,11 @@ TEST_F(ScriptPlayerTest, APinchSpreadsTwoFingersAboutItsCentre) {
 
 TEST_F(ScriptPlayerTest, WheelBackAndQuitReachTheirFrame) {
   auto seen = play("at 0.1 wheel -0.5\nat 0.2 back\nat 0.3 quit\n", 100);
-  EXPECT_FLOAT_EQ(seen[frameOf(0.1)].wheel, -0.5f);
-  EXPECT_FLOAT_EQ(seen[frameOf(0.1) + 1].wheel, 0);
-  EXPECT_TRUE(seen[frameOf(0.2)].back);
-  EXPECT_FALSE(seen[frameOf(0.2) + 1].back);
-  EXPECT_EQ(static_cast<int>(seen.size()), frameOf(0.3) + 1) << "the run ends with the quit frame";
+  EXPECT_FLOAT_EQ(seen[frameOf(seen, 0.1)].wheel, -0.5f);
+  EXPECT_FLOAT_EQ(seen[frameOf(seen, 0.1) + 1].wheel, 0);
+  EXPECT_TRUE(seen[frameOf(seen, 0.2)].back);
+  EXPECT_FALSE(seen[frameOf(seen, 0.2) + 1].back);
+  EXPECT_NEAR(seen.back().t, 0.3, 1e-6) << "the run ends with the quit frame";
   EXPECT_TRUE(te->quitRequested());
 }
 
@@ -125,8 +131,8 @@ TEST_F(ScriptPlayerTest, ACommandThatCannotBeDoneIsTracedAndTheScriptGoesOn) {
   EXPECT_NE(e1.find("line 2"), std::string::npos) << e1;
   EXPECT_NE(e1.find("no level on screen"), std::string::npos) << e1;
   EXPECT_NE(e2.find("line 4"), std::string::npos) << e2;
-  EXPECT_TRUE(seen[frameOf(2)].down);
-  EXPECT_EQ(seen[frameOf(2)].pointer, (Vec2{30, H - 40}));
+  EXPECT_TRUE(seen[frameOf(seen, 2)].down);
+  EXPECT_EQ(seen[frameOf(seen, 2)].pointer, (Vec2{30, H - 40}));
 }
 
 // A level as the builder lays it out: templateLevel → side → picture parent → picture and
@@ -178,17 +184,17 @@ TEST_F(ScriptTargetsTest, TapsLandWhereTheCamerasShowTheirTargets) {
       "at 0.4 tap-object Play Button\n"
       "at 0.5 tap-diff upper 5\n",
       40);
-  EXPECT_TRUE(seen[frameOf(0.1)].down);
-  EXPECT_NEAR(seen[frameOf(0.1)].pointer.x, 600, 0.01);
-  EXPECT_NEAR(seen[frameOf(0.1)].pointer.y, 1000 + 650, 0.01);
-  EXPECT_NEAR(seen[frameOf(0.2)].pointer.x, 600, 0.01);
-  EXPECT_NEAR(seen[frameOf(0.2)].pointer.y, 650, 0.01);
+  for (double t : {0.1, 0.2, 0.3, 0.4, 0.5}) EXPECT_TRUE(seen[frameOf(seen, t)].down) << t;
+  EXPECT_NEAR(seen[frameOf(seen, 0.1)].pointer.x, 600, 0.01);
+  EXPECT_NEAR(seen[frameOf(seen, 0.1)].pointer.y, 1000 + 650, 0.01);
+  EXPECT_NEAR(seen[frameOf(seen, 0.2)].pointer.x, 600, 0.01);
+  EXPECT_NEAR(seen[frameOf(seen, 0.2)].pointer.y, 650, 0.01);
   // (100, -50) in the upper picture's space is world (2, 1.5).
-  EXPECT_NEAR(seen[frameOf(0.3)].pointer.x, 700, 0.01);
-  EXPECT_NEAR(seen[frameOf(0.3)].pointer.y, 1650, 0.01);
-  EXPECT_EQ(seen[frameOf(0.4)].pointer, (Vec2{250, 400}));
+  EXPECT_NEAR(seen[frameOf(seen, 0.3)].pointer.x, 700, 0.01);
+  EXPECT_NEAR(seen[frameOf(seen, 0.3)].pointer.y, 1650, 0.01);
+  EXPECT_EQ(seen[frameOf(seen, 0.4)].pointer, (Vec2{250, 400}));
   // Area 5 at local (200, -50) is world (3, 1.5).
-  EXPECT_NEAR(seen[frameOf(0.5)].pointer.x, 800, 0.01);
+  EXPECT_NEAR(seen[frameOf(seen, 0.5)].pointer.x, 800, 0.01);
 }
 
 TEST_F(ScriptTargetsTest, AnAreaItsCameraDoesNotShowCannotBeTapped) {

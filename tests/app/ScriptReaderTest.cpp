@@ -21,6 +21,7 @@ TEST(ScriptReaderTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
       "at 4 tap-diff lower 5\n"
       "at 4.5 tap-picture lower -120.5 33\n"
       "at 5 tap-object Next Level Button\n"
+      "\f\v \n"  // blanks of every kind
       "at 6 quit\n";
   auto cmds = ScriptReader(1080, 1920).parse(text, "level.script");
   ASSERT_EQ(cmds.size(), 10u);
@@ -60,7 +61,7 @@ TEST(ScriptReaderTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
   EXPECT_EQ(cmds[8].kind, Kind::TapObject);
   EXPECT_EQ(cmds[8].name, "Next Level Button");
   EXPECT_EQ(cmds[9].kind, Kind::Quit);
-  EXPECT_EQ(cmds[9].line, 12);
+  EXPECT_EQ(cmds[9].line, 13);
 }
 
 TEST(ScriptReaderTest, EachKindOfBadLineIsRejectedWithItsFileAndLine) {
@@ -83,6 +84,7 @@ TEST(ScriptReaderTest, EachKindOfBadLineIsRejectedWithItsFileAndLine) {
       {"at 1 tap 1 2px", "Y must be a number"},
       {"at 1 tap 1081 5", "off the 1080x1920 screen"},
       {"at 1 tap 5 -1", "off the 1080x1920 screen"},
+      {"at 1 wheel 1e300", "out of range"},  // a double, but no float
       {"at 1 drag 1 2 3 4", "drag takes 5 arguments"},
       {"at 1 drag 1 2 3 4 0", "DURATION must be above 0"},
       {"at 1 drag 1 2 3 4 -1", "DURATION must be above 0"},

@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"zeros", std::string(64, '\0')}, Damage{"array", "[1, 2, 3]"},
                       Damage{"number", "42"}, Damage{"float", "{\"activeLevel\": 1.5}"},
                       Damage{"too big", "{\"activeLevel\": 4294967296}"},
+                      Damage{"overflowing", "{\"activeLevel\": 1e400}"},
                       Damage{"too small", "{\"activeLevel\": -2147483649}"},
                       Damage{"null", "{\"activeLevel\": null}"}, Damage{"bool", "{\"vibration\": true}"},
                       Damage{"nested", "{\"activeLevel\": {\"x\": 1}}"},

@@ -69,7 +69,8 @@ TEST(SettingsTest, BadEntriesAreRejectedNamingTheFileAndTheKey) {
 }
 
 TEST(SettingsTest, ATextThatIsNotOneJsonObjectIsRejectedNamingTheFile) {
-  for (const char* text : {"", "{", "[]", "\"always\"", "{\"adsMode\": \"always\",}"}) {
+  // 1e400 overflows inside the JSON reader itself, before any key is looked at.
+  for (const char* text : {"", "{", "[]", "\"always\"", "{\"adsMode\": \"always\",}", "{\"adSeconds\": 1e400}"}) {
     std::string msg = problemWith(text);
     EXPECT_EQ(msg.rfind("DATA/settings.json: ", 0), 0u) << text << " -> " << msg;
   }

@@ -42,6 +42,23 @@ Obj& put(Scene& scene, Rng& rng, const Spawn& s, double x, double y, double size
     return scene.objs.back();
 }
 
+int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer, double y, double x0, double x1,
+            double gapMin, double gapMax, double jitter) {
+    int placed = 0;
+    double x = x0 + rng.range(0, gapMax);
+    while (true) {
+        const RowItem& it = items[size_t(rng.irange(0, int(items.size()) - 1))];
+        double size = it.size * rng.range(1 - jitter, 1 + jitter);
+        double w = size * kindInfo(kindId(it.kind)).aspect;
+        if (x + w > x1) break;
+        Spawn sp{.kind = it.kind, .layer = layer, .c0 = it.c0, .c1 = it.c1, .c2 = it.c2, .partChance = 0.7, .partsOff = it.partsOff};
+        put(scene, rng, sp, x + w / 2, y + rng.range(-2, 2), size);
+        ++placed;
+        x += w + rng.range(gapMin, gapMax);
+    }
+    return placed;
+}
+
 int spawn(Scene& scene, Rng& rng, const Spawn& s) {
     int placed = 0;
     const int kind = kindId(s.kind);

@@ -35,6 +35,17 @@ struct Spawn {
 int spawn(Scene& scene, Rng& rng, const Spawn& s);
 // One object at a given spot, no overlap test.
 Obj& put(Scene& scene, Rng& rng, const Spawn& s, double x, double y, double size);
+// Things standing side by side on a shelf, table or counter: packed left to right with small
+// random gaps, each a random pick from the items.
+struct RowItem {
+    const char* kind;
+    Pal c0, c1, c2;
+    double size = 100;
+    uint32_t partsOff = 0;
+};
+int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer, double y, double x0, double x1,
+            double gapMin, double gapMax, double jitter = 0.1);
+
 // Approximate drawing box of an object, from its kind's aspect.
 Box layoutBox(const Obj& o);
 

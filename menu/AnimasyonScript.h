@@ -1,0 +1,113 @@
+// Every timed UI move of the menu and level scenes. In the level scene (`mainmenu_mu` off) it
+// drops the top-bar elements in, raises the bottom-bar elements and the star row, and brings
+// popups and end menus down over the dark background and up again. In the menu scene it also
+// opens the remembered screen and switches between the main screen and level selection.
+// Bar, popup and menu positions are world positions of the interface layer (y up from the
+// screen's bottom, one unit per pixel); menu buttons move in local positions of a layout 1920
+// units high centred on 0.
+#pragma once
+#include <array>
+#include <set>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Easing.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace fark::game {
+
+class AnimasyonScript : public Behaviour<AnimasyonScript> {
+ public:
+  static const char* kindName() { return "AnimasyonScript"; }
+  const char* className() const override { return "AnimasyonScript"; }
+
+  enum class sahne { mainscreen = 0, levelselect = 1 };
+
+  static Ref<AnimasyonScript> instance;
+
+  // --- the menu scene ---------------------------------------------------------------------
+  float MainButonlar_AnimasyonSuresi = 1;  // seconds a main button takes for 1297 layout units
+  float MainButonlarArasi_gecenSure = 0.1f;  // real seconds between consecutive main buttons
+  Ref<GameObject> buyutecler;               // the magnifying glasses
+  std::vector<Ref<GameObject>> Mainbutonlar;  // at most three, in the order they move
+  Ref<GameObject> mainMenu;
+  Ref<GameObject> settingsButton;
+  Ref<GameObject> titleGraphic;
+  std::vector<Ref<GameObject>> levelSelectButonlar;  // four: 0 and 3 enter from above, 1 and 2 from below
+  Ref<GameObject> levelSecme;
+  std::array<Vec2, 4> LevelSelectButtonsFirstPositions{};
+  std::array<Vec2, 4> LevelSelectButtonsLastPositions{};
+  std::array<Vec2, 4> MainLevelButtonsFirstPos{};  // slots 0 to 2 main buttons, 3 settings
+  std::array<Vec2, 4> MainLevelButtonsLastPos{};
+
+  // --- the level scene --------------------------------------------------------------------
+  // Slots 0 to 2 the top bar, 3 and 4 the bottom bar, 5 to 9 the star row.
+  std::array<Vec2, 10> inGameButtonsFirstPos{};
+  std::array<Vec2, 10> inGameButtonsLastPos{};
+
+  bool isSwiping = false;
+  bool mainmenu_mu = false;  // on for the menu scene's instance
+  Curve butonlarAnim = Curve::easeInOut();
+  Curve mainbutonlarAnim = Curve::easeInOut();
+
+  Ref<GameObject> karanlikArkaplan;  // the dark background behind popups, with an image
+  Ref<GameObject> popupMenu;         // its scene place is where every popup and end menu shows
+  Ref<GameObject> popupMenu2;
+  Vec2 popUpsFirstPosition{};
+  Vec2 popUpsLastPosition{};
+  std::vector<Ref<GameObject>> usttekiUI;          // the top-bar elements, at most three
+  std::vector<Ref<GameObject>> level_ve_hint;      // the bottom-bar elements, at most two
+  std::vector<Ref<GameObject>> alttaki_yildizlar;  // the star row, at most five
+
+  sahne acikSahne = sahne::mainscreen;
+
+  void onCreate() override;
+  void onFirstFrame() override;
+
+  // --- in-game ------------------------------------------------------------------------------
+  void inGame_UsttekiUI();
+  void inGame_AlttakiUI();
+  void alttakiYildizlarUI();
+  void popupMenuYukardanIndir();
+  void popupMenuYukariCikar();
+  void popupMenu2YukardanIndir();
+  void popupMenu2YukariCikar();
+  void winLose_Menu_Asagi_Indir(GameObject& winLoseMenu);
+  void winLose_Menu_YukariCikar(GameObject& winLoseMenu);
+  // True while the win, lose or end-of-game menu is down.
+  bool endMenuIsDown() const { return !endMenusDown_.empty(); }
+
+  // --- menu ---------------------------------------------------------------------------------
+  void menuAnimasyonlari(bool duz);
+  void levelSelectAnimasyonlari(bool duz);
+  void sahnelerArasiGecis();
+  Routine ilkMenuAcilisAnimasyonu();
+  Routine ilkLevelSelectAcilisAnimasyonu();
+  Routine mainButonlariYukariKaydir();
+  Routine mainButonlariAsagiKaydir();
+  Routine levelSelectButonlariYukariKaydir();
+  Routine levelSelectButonlariAsagiKaydir();
+  Routine levelSelectAc();
+  Routine mainMenuAc();
+
+  // A position slot is empty while it is (0, 0); it is filled the first time it is needed.
+  static bool isEmpty(Vec2 slot) { return slot.sqrMagnitude() < 1e-5f * 1e-5f; }
+
+ private:
+  enum class Next { Bottom, Stars, None };
+  void popupSetup();
+  void menuFirstFrame();
+  Routine altaIndir(std::vector<Ref<GameObject>> group, int firstSlot, double tween, double gap, Next next,
+                    const char* move);
+  void showDark();
+  void hideDark();
+  void moveMenu(GameObject& menu, Vec3 target, const char* move, double seconds);
+  Vec3 hiddenPopupPlace() const;
+
+  std::set<const GameObject*> endMenusDown_;
+};
+
+}  // namespace fark::game

@@ -1,0 +1,114 @@
+// A sunny beach: sea to the horizon with sailboats, waves breaking on wet sand, umbrellas,
+// sandcastles and everything a bucket can hold.
+#include <cmath>
+
+#include "BgKit.h"
+#include "Layout.h"
+#include "Themes.h"
+
+namespace forge {
+
+namespace {
+double shoreY(const Scene& s) { return s.horizon + 130; }
+const Pal kBright = pal({0xF2545B, 0x3A86FF, 0xFFCA3A, 0x8AC926, 0xFF924C, 0x9D4EDD, 0x4ECDC4});
+}  // namespace
+
+void populateBeach(Scene& s, Rng& rng) {
+    s.horizon = rng.range(250, 290);
+    s.haze = s.mood == 1 ? hex(0xFFE0C2) : hex(0xDDF4FF);
+    s.shadowCol = hex(0x5A3A1A);
+    s.shadowAlpha = 0.25;
+    const double h = s.horizon, shore = shoreY(s);
+    spawn(s, rng, {.kind = "sun", .count = 1, .layer = kFar, .y0 = 120, .y1 = 190, .size0 = 140, .size1 = 160, .x0 = 120,
+                   .x1 = 1080, .c0 = pal({0xFFD23F}), .c1 = pal({0xFFB627}), .partChance = 0.7});
+    spawn(s, rng, {.kind = "cloud", .count = rng.irange(2, 4), .layer = kFar, .y0 = 70, .y1 = h - 40, .size0 = 50, .size1 = 80,
+                   .c0 = pal({0xFFFFFF}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "sailboat", .count = rng.irange(2, 3), .layer = kMid, .y0 = h + 30, .y1 = shore - 40, .size0 = 70,
+                   .size1 = 110, .c0 = pal({0xF2545B, 0x3A86FF, 0xFFFFFF, 0xFFCA3A}), .c1 = kBright, .maxOverlap = 0.05, .ignoreKeepOut = true});
+    spawn(s, rng, {.kind = "palm", .count = rng.irange(1, 2), .layer = kNear, .y0 = shore + 120, .y1 = 640, .size0 = 270,
+                   .size1 = 320, .x0 = 40, .x1 = 200, .c0 = pal({0x4CAF50, 0x3E9E5A}), .c1 = pal({0xB07A4A, 0x9C6644}),
+                   .c2 = pal({0x8B5A3C}), .partChance = 0.8, .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "palm", .count = rng.irange(0, 1), .layer = kNear, .y0 = shore + 120, .y1 = 640, .size0 = 270,
+                   .size1 = 320, .x0 = 1000, .x1 = 1160, .c0 = pal({0x4CAF50, 0x3E9E5A}), .c1 = pal({0xB07A4A}),
+                   .c2 = pal({0x8B5A3C}), .partChance = 0.8, .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "umbrella", .count = rng.irange(2, 4), .layer = kMid, .y0 = shore + 60, .y1 = 700, .size0 = 120,
+                   .size1 = 160, .c0 = kBright, .c1 = pal({0xFFFFFF}), .partChance = 0.8, .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "sandcastle", .count = rng.irange(1, 2), .layer = kNear, .y0 = shore + 100, .y1 = 780, .size0 = 100,
+                   .size1 = 130, .c0 = pal({0xE8C07A, 0xF0CB8A}), .c1 = kBright, .partChance = 0.7, .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "bucket", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 80, .y1 = 790, .size0 = 56,
+                   .size1 = 76, .c0 = kBright, .c1 = pal({0xFFFFFF, 0xFFCA3A}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "beachball", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 60, .y1 = 790, .size0 = 56,
+                   .size1 = 80, .c0 = pal({0xF2545B, 0x3A86FF}), .c1 = pal({0xFFCA3A, 0x8AC926}), .c2 = pal({0x4ECDC4, 0xFF924C}),
+                   .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "surfboard", .count = rng.irange(1, 2), .layer = kMid, .y0 = shore + 60, .y1 = 720, .size0 = 130,
+                   .size1 = 160, .c0 = kBright, .c1 = pal({0xFFFFFF, 0x3D405B}), .maxOverlap = 0.05, .rotate = 0.15});
+    spawn(s, rng, {.kind = "lifebuoy", .count = rng.irange(1, 2), .layer = kNear, .y0 = shore + 90, .y1 = 790, .size0 = 60,
+                   .size1 = 70, .c0 = pal({0xF2545B, 0xFF924C}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "crab", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 40, .y1 = 795, .size0 = 50, .size1 = 70,
+                   .c0 = pal({0xF2545B, 0xFF7B54}), .partChance = 0.6, .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "shell", .count = rng.irange(5, 8), .layer = kNear, .y0 = shore + 30, .y1 = 798, .size0 = 30,
+                   .size1 = 50, .c0 = pal({0xFFD6E0, 0xFFE5B4, 0xF4A6A6, 0xE0C3FC}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "starfish", .count = rng.irange(3, 5), .layer = kNear, .y0 = shore + 30, .y1 = 798, .size0 = 40,
+                   .size1 = 60, .c0 = pal({0xFF924C, 0xF2545B, 0xFFCA3A, 0xB388EB}), .maxOverlap = 0.05, .rotate = 0.6});
+    spawn(s, rng, {.kind = "rock", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 60, .y1 = 790, .size0 = 34, .size1 = 52,
+                   .c0 = pal({0xA9A9B8, 0x9A8C98}), .c1 = pal({0x7CB342}), .partChance = 0.3});
+    spawn(s, rng, {.kind = "bird", .count = rng.irange(2, 4), .layer = kFront, .y0 = 90, .y1 = h + 40, .size0 = 34, .size1 = 48,
+                   .c0 = pal({0xFFFFFF, 0xEDEFF7}), .c1 = pal({0xFFB347}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "balloon", .count = rng.irange(0, 1), .layer = kFront, .y0 = 200, .y1 = 450, .size0 = 90, .size1 = 100,
+                   .c0 = kBright, .maxOverlap = 0.05});
+}
+
+void backgroundBeach(Ctx& c, const Scene& s) {
+    cairo_t* cr = c.cr;
+    const double h = s.horizon, shore = shoreY(s);
+    switch (s.mood) {
+        case 0: skyGradient(cr, hex(0x4FB4F0), hex(0xCDEEFF), h); break;
+        case 1: skyGradient3(cr, hex(0x7A9CE0), hex(0xFFC3A0), hex(0xFFE8C8), h); break;
+        default: skyGradient(cr, hex(0x7FD6E8), hex(0xEAFBFF), h); break;
+    }
+    Rng r(s.bgSeed);
+    // A far island.
+    double ix = r.range(200, 1000);
+    cairo_new_path(cr);
+    cairo_move_to(cr, ix - 160, h + 1);
+    cairo_curve_to(cr, ix - 100, h - 50, ix + 60, h - 60, ix + 150, h + 1);
+    cairo_close_path(cr);
+    setColor(cr, mix(hex(0x5FA870), s.haze, 0.5));
+    cairo_fill(cr);
+    band(cr, h, shore + 20, hex(0x4FC3E8), hex(0x1E8FCB));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2.5);
+    setColor(cr, hex(0xFFFFFF), 0.5);
+    for (int i = 0; i < 26; ++i) {
+        double y = r.range(h + 10, shore - 10), x = r.range(0, kPicW), w = 10 + (y - h) * 0.25;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - w, y);
+        cairo_curve_to(cr, x - w / 3, y - 4, x + w / 3, y - 4, x + w, y);
+        cairo_stroke(cr);
+    }
+    // Wet sand, foam, dry sand.
+    auto shoreline = [&](double dy) {
+        cairo_move_to(cr, -10, shore + dy);
+        for (int i = 0; i <= 12; ++i) {
+            double x = i * 100.0;
+            cairo_curve_to(cr, x + 20, shore + dy - 14, x + 60, shore + dy + 14, x + 100, shore + dy);
+        }
+        cairo_line_to(cr, kPicW + 10, kPicH + 10);
+        cairo_line_to(cr, -10, kPicH + 10);
+        cairo_close_path(cr);
+    };
+    cairo_new_path(cr);
+    shoreline(0);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    shoreline(10);
+    setColor(cr, hex(0xD9B77E));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    shoreline(34);
+    fillVertical(cr, shore + 30, hex(0xF7DFA8), kPicH, hex(0xEBC887));
+    speckle(cr, s.bgSeed + 3, 160, 0, shore + 50, kPicW, kPicH, hex(0xC9A46B), 0.6, 1.5, 3);
+}
+
+}  // namespace forge

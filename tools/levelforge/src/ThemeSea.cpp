@@ -1,0 +1,72 @@
+// Under the sea: light from above, far rocks in the blue, a sandy floor with coral and
+// seaweed, and fish everywhere.
+#include <cmath>
+
+#include "BgKit.h"
+#include "Layout.h"
+#include "Themes.h"
+
+namespace forge {
+
+namespace {
+double floorY(const Scene& s) { return s.horizon; }
+const Pal kFish = pal({0xFFCA3A, 0xFF924C, 0xF2545B, 0x4ECDC4, 0xB388EB, 0x8AC926, 0xFF6F91, 0x3A86FF});
+const Pal kCoral = pal({0xFF6F91, 0xFF924C, 0xB388EB, 0xF2545B, 0xFFB3C1});
+}  // namespace
+
+void populateSea(Scene& s, Rng& rng) {
+    s.horizon = rng.range(520, 570);
+    s.haze = s.mood == 2 ? hex(0x5BC0BE) : hex(0x4FA3D9);
+    s.shadowCol = hex(0x0B2A4A);
+    s.shadowAlpha = 0.22;
+    const double f = floorY(s);
+    spawn(s, rng, {.kind = "coral", .count = rng.irange(2, 4), .layer = kFar, .y0 = f - 10, .y1 = f + 10, .size0 = 80, .size1 = 110,
+                   .c0 = pal({0x6C8FC7}), .haze = 0.45, .maxOverlap = 0.4});
+    spawn(s, rng, {.kind = "seaweed", .count = rng.irange(3, 5), .layer = kFar, .y0 = f - 10, .y1 = f + 10, .size0 = 110,
+                   .size1 = 150, .c0 = pal({0x4A8F8A}), .haze = 0.45, .maxOverlap = 0.4});
+    spawn(s, rng, {.kind = "seaweed", .count = rng.irange(4, 6), .layer = kMid, .y0 = f + 20, .y1 = 790, .size0 = 130,
+                   .size1 = 200, .c0 = pal({0x3DBE6E, 0x2FA866, 0x6CC04A}), .c1 = pal({0xFFCA3A}), .partChance = 0.4, .maxOverlap = 0.2});
+    spawn(s, rng, {.kind = "coral", .count = rng.irange(4, 6), .layer = kMid, .y0 = f + 30, .y1 = 790, .size0 = 90, .size1 = 140,
+                   .c0 = kCoral, .c1 = pal({0xFFFFFF, 0xFFCA3A}), .partChance = 0.5, .maxOverlap = 0.15});
+    spawn(s, rng, {.kind = "rock", .count = rng.irange(2, 3), .layer = kMid, .y0 = f + 40, .y1 = 790, .size0 = 50, .size1 = 70,
+                   .c0 = pal({0x7E8AA8, 0x8C84A8}), .c1 = pal({0x3DBE6E}), .partChance = 0.6});
+    spawn(s, rng, {.kind = "chest", .count = rng.irange(0, 1), .layer = kNear, .y0 = f + 90, .y1 = 790, .size0 = 80, .size1 = 100,
+                   .c0 = pal({0x9C6644, 0x8B5A3C}), .partChance = 0.8, .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "anchor", .count = rng.irange(0, 1), .layer = kNear, .y0 = f + 60, .y1 = 790, .size0 = 100, .size1 = 120,
+                   .c0 = pal({0x6E7394, 0x8A8FA8}), .maxOverlap = 0.05, .rotate = 0.3});
+    spawn(s, rng, {.kind = "starfish", .count = rng.irange(2, 3), .layer = kNear, .y0 = f + 40, .y1 = 795, .size0 = 36, .size1 = 50,
+                   .c0 = pal({0xFF924C, 0xF2545B, 0xFFCA3A}), .maxOverlap = 0.05, .rotate = 0.6});
+    spawn(s, rng, {.kind = "shell", .count = rng.irange(2, 3), .layer = kNear, .y0 = f + 40, .y1 = 798, .size0 = 28, .size1 = 42,
+                   .c0 = pal({0xFFD6E0, 0xFFE5B4, 0xE0C3FC}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "crab", .count = rng.irange(1, 2), .layer = kNear, .y0 = f + 40, .y1 = 795, .size0 = 44, .size1 = 60,
+                   .c0 = pal({0xF2545B, 0xFF7B54}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "octopus", .count = rng.irange(0, 1), .layer = kNear, .y0 = f + 60, .y1 = 790, .size0 = 90, .size1 = 110,
+                   .c0 = pal({0xB388EB, 0xFF6F91, 0xFF924C}), .c1 = pal({0x3A86FF}), .partChance = 0.4, .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "fish", .count = rng.irange(9, 13), .layer = kFront, .y0 = 90, .y1 = f + 60, .size0 = 60, .size1 = 100,
+                   .c0 = kFish, .c1 = kFish, .c2 = pal({0xFFFFFF, 0x3D405B}), .partChance = 0.6, .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "jellyfish", .count = rng.irange(1, 3), .layer = kFront, .y0 = 120, .y1 = f - 60, .size0 = 70,
+                   .size1 = 100, .c0 = pal({0xFFB3C1, 0xE0C3FC, 0xA0E7E5}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "turtle", .count = rng.irange(0, 1), .layer = kFront, .y0 = 150, .y1 = f - 40, .size0 = 90, .size1 = 110,
+                   .c0 = pal({0x6CC04A, 0x8CCB3F}), .c1 = pal({0xA3D9A5}), .c2 = pal({0xFFCA3A}), .maxOverlap = 0.05, .rotate = 0.2});
+    spawn(s, rng, {.kind = "submarine", .count = rng.irange(0, 1), .layer = kFront, .y0 = 150, .y1 = 330, .size0 = 90, .size1 = 110,
+                   .c0 = pal({0xFFCA3A, 0xFF924C}), .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "bubbles", .count = rng.irange(4, 7), .layer = kFront, .y0 = 100, .y1 = 700, .size0 = 60, .size1 = 90,
+                   .maxOverlap = 0.05});
+}
+
+void backgroundSea(Ctx& c, const Scene& s) {
+    cairo_t* cr = c.cr;
+    const double f = floorY(s);
+    switch (s.mood) {
+        case 0: skyGradient3(cr, hex(0x7FE0F5), hex(0x2FA7DA), hex(0x1A6FB0), kPicH); break;
+        case 1: skyGradient3(cr, hex(0x8DEBE0), hex(0x2FB5C8), hex(0x177F9E), kPicH); break;
+        default: skyGradient3(cr, hex(0x9ADCF7), hex(0x4C8FE0), hex(0x3A4FA8), kPicH); break;
+    }
+    sunRays(cr, kPicW * 0.35, -200, 1100, 14, hex(0xFFFFFF), 0.16, 1.25);
+    ridge(c, s.bgSeed + 1, f - 40, 120, 3, mix(hex(0x3C6FA5), s.haze, 0.4), kPicH, true, 0.8);
+    ridge(c, s.bgSeed + 2, f + 10, 36, 5, hex(0xF2D49B), kPicH, false, 1.4);
+    speckle(cr, s.bgSeed + 3, 150, 0, f + 20, kPicW, kPicH, hex(0xD9B77E), 0.7, 2, 4);
+    speckle(cr, s.bgSeed + 4, 40, 0, 30, kPicW, f - 40, hex(0xFFFFFF), 0.25, 2, 4);
+}
+
+}  // namespace forge

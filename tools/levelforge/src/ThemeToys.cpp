@@ -1,0 +1,105 @@
+// A toy room: a wide bookcase of toys against a starry wallpaper, and a rug with the bigger
+// toys on the floor.
+#include <cmath>
+
+#include "BgKit.h"
+#include "Layout.h"
+#include "Themes.h"
+
+namespace forge {
+
+namespace {
+const double kShelves[3] = {205, 395, 585};
+const Pal kToy = pal({0xF2545B, 0x3A86FF, 0xFFCA3A, 0x8AC926, 0xFF924C, 0x9D4EDD, 0x4ECDC4});
+const Pal kFur = pal({0xC98A4B, 0xE8B06A, 0xB5713F, 0xF2D0A4});
+}  // namespace
+
+void populateToys(Scene& s, Rng& rng) {
+    s.horizon = 650;
+    s.haze = hex(0xF3ECFF);
+    s.shadowCol = hex(0x3A2A50);
+    s.shadowAlpha = 0.26;
+    s.shadowDx = 8;
+    s.shadowDy = 4;
+    const Pal yellow = pal({0xFFE066});
+    const std::vector<RowItem> shelf = {
+        {"block", kToy, kToy, kToy, 100},       {"teddy", kFur, kToy, kToy, 125},     {"robot", kToy, kToy, kToy, 120},
+        {"top", kToy, kToy, kToy, 100},         {"books", kToy, kToy, kToy, 120},     {"drum", kToy, kToy, kToy, 95},
+        {"stacker", kToy, kToy, kToy, 125},     {"dice", kToy, pal({0xFFFFFF}), kToy, 80},
+        {"duck", yellow, pal({0xFF924C}), kToy, 85}, {"beachball", kToy, kToy, kToy, 95},
+        {"rocket", kToy, kToy, kToy, 140, 2},   {"car", kToy, pal({0xFFFFFF}), kToy, 62}, {"plant", kToy, kToy, kToy, 110},
+    };
+    for (double y : kShelves) fillRow(s, rng, shelf, kMid, y, 60, 1140, 8, 40);
+    const char* floorKinds[] = {"train", "teddy", "block", "beachball", "drum", "robot", "dice", "car", "stacker"};
+    int nf = rng.irange(7, 9);
+    for (int i = 0; i < nf; ++i) {
+        std::string k = floorKinds[rng.irange(0, 8)];
+        double size = k == "car" ? 80 : (k == "train" ? 95 : 125);
+        spawn(s, rng, {.kind = k.c_str(), .count = 1, .layer = kNear, .y0 = 690, .y1 = 795, .size0 = size, .size1 = size * 1.1,
+                       .c0 = k == "teddy" ? kFur : kToy, .c1 = kToy, .c2 = kToy, .partChance = 0.7, .maxOverlap = 0.1});
+    }
+    spawn(s, rng, {.kind = "balloon", .count = rng.irange(1, 2), .layer = kFront, .y0 = 150, .y1 = 400, .size0 = 120, .size1 = 130,
+                   .c0 = kToy, .maxOverlap = 0.05});
+    spawn(s, rng, {.kind = "kite", .count = rng.irange(0, 1), .layer = kFront, .y0 = 120, .y1 = 160, .size0 = 90, .size1 = 100,
+                   .c0 = kToy, .c1 = pal({0xFFFFFF, 0xFFCA3A}), .rotate = 0.3});
+}
+
+void backgroundToys(Ctx& c, const Scene& s) {
+    cairo_t* cr = c.cr;
+    const Rgb walls[3] = {hex(0xCFE3FF), hex(0xFFE0EC), hex(0xE3F7D9)};
+    Rgb wall = walls[s.mood % 3];
+    skyGradient(cr, lighten(wall, 0.3), wall, 640);
+    (void)0;
+    // Wallpaper stars.
+    Rng r(s.bgSeed);
+    setColor(cr, hex(0xFFFFFF), 0.6);
+    for (int i = 0; i < 60; ++i) {
+        cairo_new_path(cr);
+        starPath(cr, r.range(0, kPicW), r.range(0, 640), r.range(6, 12), 3, 5, r.range(0, 1));
+        cairo_fill(cr);
+    }
+    // Bookcase: sides, back, shelves.
+    cairo_new_path(cr);
+    rrect(cr, 30, 20, kPicW - 60, 592, 10);
+    setColor(cr, hex(0x7A4B33));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    fillVertical(cr, 20, hex(0xF6D7A7), 612, hex(0xE8BE85));
+    for (int i = 0; i < 3; ++i) {
+        double y = kShelves[i];
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 50, (i == 0 ? 38 : kShelves[i - 1] + 16), kPicW - 100, y - (i == 0 ? 38 : kShelves[i - 1] + 16));
+        fillVertical(cr, y - 150, hex(0xE9C48F), y, hex(0xD9AE74));
+        cairo_new_path(cr);
+        rrect(cr, 40, y, kPicW - 80, 18, 4);
+        setColor(cr, hex(0x7A4B33));
+        cairo_stroke_preserve(cr);
+        fillVertical(cr, y, hex(0xD9A066), y + 18, hex(0xB5773F));
+    }
+    // Floor and rug.
+    band(cr, 612, kPicH, hex(0xC68B59), hex(0xA8703F));
+    cairo_set_line_width(cr, 2);
+    setColor(cr, hex(0x8B5A3C), 0.6);
+    for (double x = -40; x < kPicW; x += 120) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 612);
+        cairo_line_to(cr, x - 60, kPicH);
+        cairo_stroke(cr);
+    }
+    const Rgb rugs[3] = {hex(0x9D7CFF), hex(0x4ECDC4), hex(0xFF8FB1)};
+    Rgb rug = rugs[(s.bgSeed >> 4) % 3];
+    cairo_new_path(cr);
+    ellipse(cr, kPicW / 2.0, 730, 540, 62);
+    cairo_set_line_width(cr, 4);
+    setColor(cr, darken(rug, 0.35));
+    cairo_stroke_preserve(cr);
+    setColor(cr, rug);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    ellipse(cr, kPicW / 2.0, 730, 460, 44);
+    setColor(cr, lighten(rug, 0.35));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+}
+
+}  // namespace forge

@@ -13,5 +13,8 @@ std::string prefsPromises(const std::string& text);
 std::string settingsPromises(const std::string& text);
 // ScriptReader::parse: commands a run can carry out, or a ScriptError naming file and line.
 std::string scriptPromises(const std::string& text);
+// LevelRecord: a record splits back into itself; each number reads finite or not at all, and
+// the same whichever decimal mark, sign place or decoration the lenient style allows.
+std::string levelRecordPromises(const std::string& text);
 
 }  // namespace fark::fuzz

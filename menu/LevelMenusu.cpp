@@ -50,6 +50,9 @@ void LevelMenusu::placeButton(GameObject& button, int level) {
   Ref<selectlevel> starter = selectLevel;
   button.require<Button>().setClick([starter, level] { starter->startLevelwithIndex(level); });
   button.setName(std::to_string(level));
+  // The number the player reads, when the button has a label for it.
+  if (button.childCount() > 1)
+    if (Text* number = button.child(1).get<Text>()) number->setText(std::to_string(level));
   button.require<starscript>().setStarsvisible();
   setLevelBorders(level, button.child(0).require<Image>());
 }

@@ -23,9 +23,10 @@ GameObject& videoButton(Scene& s, GameObject& parent, const char* name, Vec2 pos
   Vec2 corner{side * 0.36f, side * 0.36f};
   kit::image(s, &o, {"VideoBadge", corner, {badge, badge}, "UI/icon_video"});
   kit::image(s, &o, {"NoConnection", corner, {badge, badge}, "UI/icon_noconnection", Color::white(), 0, false, true, false});
-  kit::image(s, &o, {"Icon", {0, caption ? side * 0.06f : 0}, {side * 0.6f, side * 0.6f}, icon});
+  float iconSide = side * (caption ? 0.5f : 0.6f);
+  kit::image(s, &o, {"Icon", {0, caption ? side * 0.1f : 0}, {iconSide, iconSide}, icon});
   if (caption)
-    kit::label(s, &o, {"Caption", {0, -side * 0.3f}, {side * 0.7f, side * 0.3f}, caption, 10, 80, Color::white(), 4});
+    kit::label(s, &o, {"Caption", {0, -side * 0.28f}, {side * 0.66f, side * 0.26f}, caption, 10, 80, Color::white(), 4});
   return o;
 }
 

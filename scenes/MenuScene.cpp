@@ -63,9 +63,19 @@ Text& translated(Scene& s, GameObject* parent, kit::LabelDef def, const char* ke
 // A wide green button with an icon and a translated caption.
 Button& captionButton(Scene& s, GameObject* parent, const char* name, Vec2 pos, Vec2 size, const char* icon,
                       const char* key, std::function<void()> click) {
-  Button& b = kit::button(s, parent, {name, pos, size, "UI/button", Color::white(), 0, icon, 0.5f, " "},
+  constexpr float kIconShare = 0.5f;
+  Button& b = kit::button(s, parent, {name, pos, size, "UI/button", Color::white(), 0, icon, kIconShare, " "},
                           std::move(click));
-  Translations::attach(*b.gameObject().findChild("Caption"), key);
+  // The caption takes the room right of the icon, so a long translation shrinks instead of
+  // running over it.
+  const float side = std::min(size.x, size.y);
+  const float left = -size.x / 2 + side * (0.55f + kIconShare / 2) + 14;
+  const float right = size.x / 2 - side * 0.32f;
+  GameObject& caption = *b.gameObject().findChild("Caption");
+  caption.setLocalPosition({(left + right) / 2, 4, 0});
+  caption.setSize({right - left, size.y * 0.5f});
+  caption.require<Text>().maxSize = static_cast<int>(size.y * 0.4f);
+  Translations::attach(caption, key);
   return b;
 }
 
@@ -160,9 +170,9 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
                               Color::white(), 0, "UI/icon_back", 0.6f},
                              switchScreens);
   Button& prev = kit::button(
-      s, &screen, {"PrevPageButton", {-220, -770}, {260, 150}, "UI/button", Color::white(), 0, "UI/icon_prev", 0.62f});
+      s, &screen, {"PrevPageButton", {-220, -770}, {330, 120}, "UI/button", Color::white(), 0, "UI/icon_prev", 0.8f});
   Button& next = kit::button(
-      s, &screen, {"NextPageButton", {220, -770}, {260, 150}, "UI/button", Color::white(), 0, "UI/icon_next", 0.62f});
+      s, &screen, {"NextPageButton", {220, -770}, {330, 120}, "UI/button", Color::white(), 0, "UI/icon_next", 0.8f});
 
   const float headerW = std::min(640.f, f.width - 250);
   Image& header = kit::image(s, &screen, {"LevelSelectHeader", {60, 810}, {headerW, 150}, "UI/panel", Color::white(), 70});

@@ -47,7 +47,6 @@ Text& label(Scene& scene, GameObject* parent, const LabelDef& def) {
 Button& button(Scene& scene, GameObject* parent, const ButtonDef& def, std::function<void()> click) {
   Image& face = image(scene, parent, {def.name, def.pos, def.size, def.sprite, def.color, def.slice, true});
   GameObject& o = face.gameObject();
-  o.setTraceActive(true);
   float side = std::min(def.size.x, def.size.y);
   float iconSide = side * def.iconShare;
   if (!def.icon.empty()) {
@@ -64,6 +63,7 @@ Button& button(Scene& scene, GameObject* parent, const ButtonDef& def, std::func
   Button& b = o.add<Button>();
   if (click) b.addClick(std::move(click));
   if (!def.active) o.setActive(false);
+  o.setTraceActive(true);
   return b;
 }
 
@@ -87,7 +87,6 @@ LoadingScreen loadingScreen(Scene& scene, GameObject& canvasObj, bool active) {
   Image& back = image(scene, &canvasObj,
                       {"LoadingScreen", {W / 2, H / 2}, {W, H}, "UI/background", Color::white(), 0, true, false});
   GameObject& screen = back.gameObject();
-  screen.setTraceActive(true);
   float titleW = std::min(W * 0.78f, H * 0.44f);
   image(scene, &screen, {"Title", {0, H * 0.12f}, {titleW, titleW * 0.39f}, "UI/title"});
   image(scene, &screen, {"Magnifier", {0, -H * 0.05f}, {titleW * 0.32f, titleW * 0.32f}, "UI/magnifier"});
@@ -99,6 +98,7 @@ LoadingScreen loadingScreen(Scene& scene, GameObject& canvasObj, bool active) {
   bar.background = Color::rgba8(40, 26, 80, 200);
   bar.fill = colors::gold;
   if (!active) screen.setActive(false);
+  screen.setTraceActive(true);
   return {screen, bar};
 }
 

@@ -16,9 +16,15 @@ void appendColor(std::string& key, Color c) {
 }
 }  // namespace
 
+namespace {
+void release(LabelTexture& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.pixels) SDL_FreeSurface(e.pixels);
+}
+}  // namespace
+
 LabelCache::~LabelCache() {
-  for (auto& [k, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : entries_) release(e);
 }
 
 const LabelTexture& LabelCache::get(const DrawCmd& cmd, float scale, std::int64_t frame) {
@@ -67,17 +73,21 @@ const LabelTexture& LabelCache::get(const DrawCmd& cmd, float scale, std::int64_
       e.width = s->w;
       e.height = s->h;
     }
-    SDL_FreeSurface(s);
+    if (keepPixels_) e.pixels = s;
+    else SDL_FreeSurface(s);
   }
   return e;
 }
 
 void LabelCache::evict(std::int64_t frame) {
-  std::erase_if(entries_, [&](auto& kv) {
-    if (frame - kv.second.lastUsed <= kKeepFrames) return false;
-    if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
-    return true;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame - it->second.lastUsed <= kKeepFrames) {
+      ++it;
+      continue;
+    }
+    release(it->second);
+    it = entries_.erase(it);
+  }
 }
 
 }  // namespace fark::sdl

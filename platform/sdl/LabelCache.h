@@ -11,6 +11,7 @@
 #include "platform/sdl/LabelRasterizer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace fark::sdl {
@@ -20,12 +21,15 @@ struct LabelTexture {
   int width = 0, height = 0;       // raster pixels, outline included
   int inset = 0;                   // the outline's width in raster pixels
   bool tinted = false;             // drawn white: the caller modulates by the label's colour
+  SDL_Surface* pixels = nullptr;   // kept for renderers that draw labels themselves
   std::int64_t lastUsed = 0;
 };
 
 class LabelCache {
  public:
   LabelCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), raster_(fonts) {}
+  // Keep each label's pixels beside its texture (the software path copies them itself).
+  void keepPixels(bool on) { keepPixels_ = on; }
   ~LabelCache();
   LabelCache(const LabelCache&) = delete;
   LabelCache& operator=(const LabelCache&) = delete;
@@ -42,6 +46,7 @@ class LabelCache {
   LabelRasterizer raster_;
   std::unordered_map<std::string, LabelTexture> entries_;
   int rendered_ = 0;
+  bool keepPixels_ = false;
 };
 
 }  // namespace fark::sdl

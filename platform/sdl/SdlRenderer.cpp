@@ -47,6 +47,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Fonts* fonts)
 
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::drawDirectlyInto(SDL_Surface* surface) {
+  painter_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? std::make_unique<SurfacePainter>(surface) : nullptr;
+  labels_.keepPixels(painter_ != nullptr);
+}
+
+void SdlRenderer::flushSdl() {
+  if (!sdlPending_) return;
+  SDL_RenderFlush(renderer_);
+  sdlPending_ = false;
+}
+
 SdlRenderer::Stats SdlRenderer::stats() const { return {images_.made(), labels_.rendered(), labels_.size()}; }
 
 void SdlRenderer::draw(const DrawList& list) {
@@ -55,15 +66,62 @@ void SdlRenderer::draw(const DrawList& list) {
   last_ = list;
 }
 
+namespace {
+// The parts of r outside cut (at most four).
+void subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
+  SDL_Rect i;
+  if (!SDL_IntersectRect(&r, &cut, &i)) {
+    out.push_back(r);
+    return;
+  }
+  if (i.y > r.y) out.push_back({r.x, r.y, r.w, i.y - r.y});
+  if (i.y + i.h < r.y + r.h) out.push_back({r.x, i.y + i.h, r.w, r.y + r.h - (i.y + i.h)});
+  if (i.x > r.x) out.push_back({r.x, i.y, i.x - r.x, i.h});
+  if (i.x + i.w < r.x + r.w) out.push_back({i.x + i.w, i.y, r.x + r.w - (i.x + i.w), i.h});
+}
+}  // namespace
+
+std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
+  // Clearing is a full-screen write; pixels some opaque quad will overwrite anyway, whenever
+  // in the frame it comes, need none.
+  std::vector<SDL_Rect> open{{0, 0, list.width, list.height}}, next;
+  SDL_Rect clip{0, 0, list.width, list.height};
+  for (const DrawCmd& cmd : list.cmds) {
+    if (cmd.kind == DrawCmd::Kind::Clip) {
+      SDL_Rect r = snap(cmd.dst, offset_), all{0, 0, list.width, list.height};
+      if (!SDL_IntersectRect(&r, &all, &clip)) clip = {0, 0, 0, 0};
+      continue;
+    }
+    if (cmd.kind == DrawCmd::Kind::NoClip) clip = {0, 0, list.width, list.height};
+    if (cmd.kind != DrawCmd::Kind::Quad || byte(cmd.color.a) != 255 || cmd.flipX) continue;
+    if (cmd.image) {
+      const ImageTexture* t = images_.get(*cmd.image);
+      if (!t || !t->opaque) continue;
+    }
+    SDL_Rect dst = snap(cmd.dst, offset_), covered;
+    if (!SDL_IntersectRect(&dst, &clip, &covered)) continue;
+    next.clear();
+    for (const SDL_Rect& r : open) subtract(r, covered, next);
+    open.swap(next);
+    if (open.empty()) break;
+  }
+  return open;
+}
+
 void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
   ++frame_;
   // The letterbox bars stay black whatever the game clears to.
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   const Color& c = list.clear;
-  if (c.r > 0 || c.g > 0 || c.b > 0) {
+  if (painter_) {
+    painter_->setClip(nullptr);
+    for (const SDL_Rect& r : uncovered(list)) painter_->fill(r, {byte(c.r), byte(c.g), byte(c.b), 255});
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  if (!painter_ && (c.r > 0 || c.g > 0 || c.b > 0)) {
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
     SDL_Rect all{0, 0, list.width, list.height};
     SDL_RenderFillRect(renderer_, &all);
@@ -81,10 +139,13 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
       case DrawCmd::Kind::NoClip:
         clippedAway_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (painter_) painter_->setClip(nullptr);
         break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (painter_) painter_->setClip(nullptr);
+  flushSdl();
   labels_.evict(frame_);
 }
 
@@ -92,7 +153,9 @@ void SdlRenderer::clip(const DrawCmd& cmd) {
   SDL_Rect r = snap(cmd.dst, offset_);
   // SDL reads an empty clip rectangle as "no clipping"; here it means nothing shows.
   clippedAway_ = r.w <= 0 || r.h <= 0;
-  if (!clippedAway_) SDL_RenderSetClipRect(renderer_, &r);
+  if (clippedAway_) return;
+  SDL_RenderSetClipRect(renderer_, &r);
+  if (painter_) painter_->setClip(&r);
 }
 
 void SdlRenderer::quad(const DrawCmd& cmd) {
@@ -100,7 +163,13 @@ void SdlRenderer::quad(const DrawCmd& cmd) {
   if (dst.w <= 0 || dst.h <= 0) return;
   Uint8 a = byte(cmd.color.a);
   if (a == 0) return;
+  if (!cmd.image && painter_) {
+    flushSdl();
+    painter_->fill(dst, {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a});
+    return;
+  }
   if (!cmd.image) {
+    sdlPending_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a);
     SDL_RenderFillRect(renderer_, &dst);
@@ -111,6 +180,13 @@ void SdlRenderer::quad(const DrawCmd& cmd) {
   SDL_Rect src = snap(cmd.src, {});
   SDL_Rect whole{0, 0, t->width, t->height};
   if (!SDL_IntersectRect(&src, &whole, &src)) return;
+  if (painter_ && !cmd.flipX && src.w == dst.w && src.h == dst.h) {
+    flushSdl();
+    painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, src, dst.x, dst.y,
+                   {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a}, t->opaque);
+    return;
+  }
+  sdlPending_ = true;
   SDL_SetTextureColorMod(t->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
   SDL_SetTextureAlphaMod(t->texture, a);
   SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -137,6 +213,15 @@ void SdlRenderer::label(const DrawCmd& cmd, float labelScale) {
   float x0 = std::round(x - inset + offset_.x), y0 = std::round(y - inset + offset_.y);
   SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::lround(w)),
                static_cast<int>(std::lround(h))};
+  if (painter_ && t.pixels && dst.w == t.width && dst.h == t.height) {
+    flushSdl();
+    Rgba8 tint{255, 255, 255, a};
+    if (t.tinted) tint = {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a};
+    painter_->copy(static_cast<const std::uint8_t*>(t.pixels->pixels), t.pixels->pitch, {0, 0, t.width, t.height}, dst.x,
+                   dst.y, tint, false);
+    return;
+  }
+  sdlPending_ = true;
   if (t.tinted) SDL_SetTextureColorMod(t.texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
   else SDL_SetTextureColorMod(t.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(t.texture, a);
@@ -169,8 +254,11 @@ bool SdlRenderer::renderToPixels(std::vector<std::uint8_t>& rgba, int& width, in
   if (ok) {
     Vec2 keep = offset_;
     offset_ = {};
+    // The painter writes the surface, not this texture.
+    std::unique_ptr<SurfacePainter> painter = std::move(painter_);
     DrawList frame = last_;
     drawCommands(frame, 1);
+    painter_ = std::move(painter);
     offset_ = keep;
     rgba.resize(static_cast<std::size_t>(last_.width) * static_cast<std::size_t>(last_.height) * 4);
     ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), last_.width * 4) == 0;

@@ -10,8 +10,12 @@
 #include "platform/render/DrawList.h"
 #include "platform/sdl/ImageTextures.h"
 #include "platform/sdl/LabelCache.h"
+#include "platform/sdl/SurfacePainter.h"
+
+#include <SDL2/SDL_rect.h>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace fark::sdl {
 
@@ -35,6 +39,10 @@ class SdlRenderer : public Renderer {
   // The last list drawn again into a texture of its size, read back as RGBA.
   bool renderToPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
+  // For the software driver drawing into a surface of our own: fills, blends and copies at
+  // their own size go straight into its pixels, where SDL 2.26's software paths are slow.
+  void drawDirectlyInto(SDL_Surface* surface);
+
   // Moves everything drawn by this many game pixels (the window's stand-in for vibration).
   void setOffset(Vec2 offset) { offset_ = offset; }
   // Output pixels per game pixel, so labels are drawn sharp in a large or HiDPI window.
@@ -53,6 +61,8 @@ class SdlRenderer : public Renderer {
   void quad(const DrawCmd& cmd);
   void label(const DrawCmd& cmd, float labelScale);
   void clip(const DrawCmd& cmd);
+  void flushSdl();
+  std::vector<SDL_Rect> uncovered(const DrawList& list);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<Fonts> ownFonts_;
@@ -63,6 +73,8 @@ class SdlRenderer : public Renderer {
   Vec2 offset_;
   float labelScale_ = 1;
   bool clippedAway_ = false;
+  std::unique_ptr<SurfacePainter> painter_;
+  bool sdlPending_ = false;  // SDL holds queued commands the painter must not overtake
   DrawList last_;
 };
 

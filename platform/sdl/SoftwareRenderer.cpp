@@ -15,6 +15,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, Fonts* fonts) {
     return;
   }
   inner_ = std::make_unique<SdlRenderer>(renderer_, fonts);
+  inner_->drawDirectlyInto(surface_);
 }
 
 SoftwareRenderer::~SoftwareRenderer() {

@@ -65,7 +65,9 @@ TEST(Wrapping, EveryLineFitsAndNoWordIsLost) {
       joined += (joined.empty() ? "" : " ") + l;
     }
     EXPECT_EQ(joined, text) << "at " << width;
-    if (width == 800) EXPECT_EQ(lines.size(), 2u);
+    if (width == 800) {
+      EXPECT_EQ(lines.size(), 2u);
+    }
   }
 }
 

@@ -165,6 +165,35 @@ TEST(RendererTextures, PicturesOutliveTheRendererThatDrewThem) {
   b.draw(list);
 }
 
+// The software path clears only what no opaque quad covers; whatever the last frame left
+// elsewhere must still be cleared, whatever the order and clipping of the quads.
+TEST(RendererFrames, NothingOfTheLastFrameShowsThrough) {
+  sdl::SoftwareRenderer r(64, 48);
+  DrawList first;
+  first.reset(64, 48);
+  first.cmds.push_back(quadCmd({0, 0, 64, 48}, kRed));
+  r.draw(first);
+  DrawList second;
+  second.reset(64, 48);
+  second.clear = {0.5f, 0.5f, 0.5f, 1};
+  second.cmds.push_back(quadCmd({0, 0, 20, 20}, {0, 1, 0, 0.5f}));                 // blended: not cover
+  second.cmds.push_back(clipCmd({30, 0, 10, 48}));
+  second.cmds.push_back(quadCmd({20, 0, 40, 48}, Color::white(), quadrants()));     // opaque, clipped
+  second.cmds.push_back(noClipCmd());
+  second.cmds.push_back(quadCmd({0, 40, 8, 8}, kGreen));                            // opaque, late
+  auto faded = quadCmd({50, 20, 8, 8}, {1, 1, 1, 0.99f}, quadrants());              // not quite opaque
+  second.cmds.push_back(faded);
+  r.draw(second);
+  struct {
+    int x, y;
+    Rgba want;
+  } probes[] = {{10, 10, {64, 191, 64, 255}}, {25, 10, {128, 128, 128, 255}}, {45, 30, {128, 128, 128, 255}},
+                {35, 5, {255, 0, 0, 255}},    {35, 40, {0, 0, 255, 255}},       {4, 44, {0, 255, 0, 255}},
+                {60, 5, {128, 128, 128, 255}}, {52, 22, {254, 1, 1, 255}}};
+  for (auto& p : probes)
+    EXPECT_TRUE(near(pixelOf(r, p.x, p.y), p.want, 3)) << "(" << p.x << "," << p.y << ") " << str(pixelOf(r, p.x, p.y));
+}
+
 TEST(RendererScreenshot, WritesTheFrameItDrew) {
   TempDir dir;
   sdl::SoftwareRenderer r(40, 30);

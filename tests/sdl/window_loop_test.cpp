@@ -89,7 +89,9 @@ TEST_F(LoopFixture, RunsFramesThroughTheWindowUntilTheGameQuits) {
   int rc = runWindowed(*engine, opts, [&](Engine& e) {
     ++frames;
     during = e.renderer();
-    if (frames == 3) ASSERT_TRUE(e.renderer()->savePng(dir.file("shot.png")));
+    if (frames == 3) {
+      ASSERT_TRUE(e.renderer()->savePng(dir.file("shot.png")));
+    }
     if (frames == 5) e.quit();
   });
   EXPECT_EQ(rc, 0);

@@ -39,8 +39,8 @@ struct AdsEngine {
     auto p = std::make_unique<HeadlessPlatform>("English", true);
     platform = p.get();
     te->setPlatform(std::move(p));
-    auto s = std::make_unique<Services>();
-    s->settings = settings;
+    // The offline services of a run, with the simulated networks in place of the plain ones.
+    auto s = makeLocalServices(*te, settings);
     installSimNetworks(*s, *te, settings);
     services = s.get();
     te->setServices(std::move(s));

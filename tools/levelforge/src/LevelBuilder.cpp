@@ -66,6 +66,12 @@ bool isOneOfAKind(int kind) {
     return n == "sun" || n == "moon";
 }
 
+// A green cloud or a purple sun is a change nobody would call fair.
+bool hasNaturalColour(int kind) {
+    std::string n = kindInfo(kind).name;
+    return n == "cloud" || n == "sun" || n == "moon" || n == "snowflake" || n == "bubbles" || n == "twinkle";
+}
+
 struct Candidate {
     int obj;
     DiffKind kind;
@@ -103,6 +109,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             if (kind == DiffKind::Part && k.parts < 1) continue;
             if (kind == DiffKind::Flipped && !k.flippable) continue;
             if (kind == DiffKind::Added && isOneOfAKind(o.kind)) continue;
+            if (kind == DiffKind::Colour && hasNaturalColour(o.kind)) continue;
             double target = d.targetSize() * (kind == DiffKind::Part ? 2.2 : 1.0);
             // Rough share of the object's box an edit of this kind changes; edits that would
             // surely be too faint or too bold for the level are not worth a render.

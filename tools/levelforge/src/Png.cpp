@@ -69,24 +69,32 @@ std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
     std::vector<uint8_t> prev(rowBytes, 0), cur(rowBytes);
     std::vector<uint8_t> cand[4];
     for (auto& c : cand) c.resize(rowBytes);
+    const size_t n = rowBytes, b = size_t(bpp);
     for (int y = 0; y < h; ++y) {
         unpackRow(img.row(y), w, alpha, cur.data());
-        // Pick, per row, the filter with the smallest sum of magnitudes: the usual libpng
-        // heuristic, worth it because it lets zlib run at a low level.
-        long best = -1;
+        const uint8_t* c = cur.data();
+        const uint8_t* p = prev.data();
+        uint8_t *fs = cand[0].data(), *fu = cand[1].data(), *fa = cand[2].data(), *fp = cand[3].data();
+        // Per row, the filter with the smallest sum of magnitudes (libpng's heuristic): it lets
+        // zlib run at a low level and still shrink flat art well.
+        for (size_t i = 0; i < b; ++i) {
+            fs[i] = c[i];
+            fu[i] = uint8_t(c[i] - p[i]);
+            fa[i] = uint8_t(c[i] - (p[i] >> 1));
+            fp[i] = uint8_t(c[i] - p[i]);
+        }
+        for (size_t i = b; i < n; ++i) {
+            fs[i] = uint8_t(c[i] - c[i - b]);
+            fu[i] = uint8_t(c[i] - p[i]);
+            fa[i] = uint8_t(c[i] - ((c[i - b] + p[i]) >> 1));
+        }
+        for (size_t i = b; i < n; ++i) fp[i] = uint8_t(c[i] - paeth(c[i - b], p[i], p[i - b]));
         int bestF = 0;
+        long best = -1;
         for (int f = 0; f < 4; ++f) {
-            uint8_t* o = cand[f].data();
+            const int8_t* v = reinterpret_cast<const int8_t*>(cand[f].data());
             long sum = 0;
-            for (size_t i = 0; i < rowBytes; ++i) {
-                int a = i >= size_t(bpp) ? cur[i - size_t(bpp)] : 0;
-                int b = prev[i];
-                int c = i >= size_t(bpp) ? prev[i - size_t(bpp)] : 0;
-                int pred = f == 0 ? a : f == 1 ? b : f == 2 ? (a + b) / 2 : paeth(a, b, c);
-                uint8_t v = uint8_t(cur[i] - pred);
-                o[i] = v;
-                sum += v < 128 ? v : 256 - v;
-            }
+            for (size_t i = 0; i < n; ++i) sum += std::abs(int(v[i]));
             if (best < 0 || sum < best) {
                 best = sum;
                 bestF = f;
@@ -101,7 +109,7 @@ std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
     uLongf zcap = compressBound(uLong(raw.size()));
     std::vector<uint8_t> z(zcap);
     z_stream zs{};
-    deflateInit2(&zs, opt.level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY);
+    deflateInit2(&zs, opt.level, Z_DEFLATED, 15, 8, opt.rle ? Z_RLE : Z_DEFAULT_STRATEGY);
     zs.next_in = raw.data();
     zs.avail_in = uInt(raw.size());
     zs.next_out = z.data();

@@ -11,7 +11,8 @@
 namespace forge {
 
 struct PngOptions {
-    int level = 3;  // zlib level; flat vector art compresses well even at low levels
+    int level = 3;      // zlib level; flat vector art compresses well even at low levels
+    bool rle = true;    // run-length matching: as fast, and on filtered flat art smaller than levels 1-3
 };
 
 std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt = {});

@@ -61,7 +61,7 @@ void populateKitchen(Scene& s, Rng& rng) {
         {"grapes", pal({0x9D4EDD, 0x8AC926}), kFruit, kFruit, 101},          {"tomato", pal({0xF2545B}), kFruit, kFruit, 72},
     };
     fillRow(s, rng, back, kMid, g.counter + 10, 10, kPicW - 10, 8, 50);
-    fillRow(s, rng, front, kNear, g.counter + 40, 20, kPicW - 20, 20, 90);
+    fillRow(s, rng, front, kNear, g.counter + 40, 20, kPicW - 20, 14, 60);
 }
 
 void backgroundKitchen(Ctx& c, const Scene& s) {

@@ -10,6 +10,7 @@ namespace forge {
 
 namespace {
 constexpr double kTable = 470;
+constexpr double kShelf = 345;
 struct Produce {
     const char* kind;
     Pal colours;
@@ -38,19 +39,25 @@ void populateMarket(Scene& s, Rng& rng) {
                    .c0 = pal({0xFFFFFF}), .maxOverlap = 0.05});
     std::vector<RowItem> table;
     for (const Produce& p : produce()) table.push_back({p.kind, p.colours, pal({0xF2545B}), pal({0xF2545B}), 112});
-    fillRow(s, rng, table, kMid, kTable + 8, 30, kPicW - 30, 10, 40);
+    fillRow(s, rng, table, kMid, kTable + 8, 24, kPicW - 24, 4, 26);
+    const Pal glass = pal({0xF2545B, 0xFFCA3A, 0x8AC926, 0x9D4EDD, 0xFF924C});
+    const std::vector<RowItem> shelf = {
+        {"jar", glass, glass, glass, 80}, {"bottle", glass, glass, glass, 92}, {"cheese", pal({0xFFD36E}), glass, glass, 56},
+        {"bread", pal({0xE8A15A}), glass, glass, 52}, {"milk", pal({0x3A86FF, 0x2A9D8F}), glass, glass, 78},
+    };
+    for (int i = 0; i < 3; ++i) fillRow(s, rng, shelf, kMid, kShelf, i * 400.0 + 40, i * 400.0 + 360, 6, 30);
     const Pal fruit = pal({0xF2545B, 0xFF924C, 0x8AC926, 0xFFCA3A, 0x9D4EDD});
     const std::vector<RowItem> ground = {
         {"crate", kWood, fruit, fruit, 125}, {"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 110},
         {"barrel", kWood, fruit, fruit, 130}, {"crate", kWood, fruit, fruit, 115},
     };
-    fillRow(s, rng, ground, kNear, 665, 20, kPicW - 20, 20, 110);
+    fillRow(s, rng, ground, kNear, 665, 16, kPicW - 16, 12, 60);
     std::vector<RowItem> front;
     for (const char* k : {"watermelon", "pumpkin", "carrot", "eggplant", "apple"})
         for (const Produce& p : produce())
             if (std::string(p.kind) == k) front.push_back({p.kind, p.colours, fruit, fruit, 92});
     front.push_back({"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 100});
-    fillRow(s, rng, front, kNear, 790, 20, kPicW - 20, 30, 140);
+    fillRow(s, rng, front, kNear, 790, 16, kPicW - 16, 16, 80);
     spawn(s, rng, {.kind = "sign", .count = rng.irange(1, 2), .layer = kNear, .y0 = 640, .y1 = 700, .size0 = 110, .size1 = 120,
                    .c0 = pal({0x2A9D8F, 0x3D405B}), .maxOverlap = 0.05});
     spawn(s, rng, {.kind = "bird", .count = rng.irange(1, 2), .layer = kFront, .y0 = 40, .y1 = 110, .size0 = 30, .size1 = 36,
@@ -120,6 +127,15 @@ void backgroundMarket(Ctx& c, const Scene& s) {
         poly(cr, {x - 18, y, x + 18, y, x, y + 34});
         setColor(cr, flags[i % 4]);
         cairo_fill(cr);
+    }
+    // A plank shelf in each stall for jars and bottles.
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        rrect(cr, i * 400.0 + 30, kShelf, 340, 12, 3);
+        cairo_set_line_width(cr, 3);
+        setColor(cr, hex(0x7A4B33));
+        cairo_stroke_preserve(cr);
+        fillVertical(cr, kShelf, hex(0xD9A066), kShelf + 12, hex(0xB5773F));
     }
     // Table with a cloth, then the cobbled square.
     band(cr, kTable, kTable + 70, hex(0xC68B59), hex(0xA8703F));

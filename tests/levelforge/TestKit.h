@@ -1,0 +1,31 @@
+// Small helpers the levelforge tests share: scratch folders and hand-drawn test pictures.
+#pragma once
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Color.h"
+#include "Image.h"
+
+namespace forge::test {
+
+// A fresh empty folder under the system temp dir, removed when the object goes.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& name);
+    ~ScratchDir();
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
+
+private:
+    std::string path_;
+};
+
+Image plainImage(int w, int h, Rgb fill);
+void fillRect(Image& img, double x, double y, double w, double h, Rgb c);
+void fillCircle(Image& img, double cx, double cy, double r, Rgb c);
+// Runs the levelforge program; returns its exit status and what it printed.
+int runLevelforge(const std::string& args, std::string* output = nullptr);
+
+}  // namespace forge::test

@@ -1,0 +1,145 @@
+// The level-select screen of the real menu scene: which page opens, paging to the ends, the
+// buttons' stars, borders and locks, and which level a button starts.
+#include <gtest/gtest.h>
+
+#include "menu/blurornot.h"
+#include "menu/starscript.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace fark::game {
+namespace {
+
+using test::Menu;
+using test::Stored;
+
+// Opens straight on the level-select screen and lets its opening play out.
+Stored onLevelSelect(Stored s = {}) {
+  s["aciksahne"] = 1;
+  s["activeLevel"] = 3;
+  return s;
+}
+
+std::vector<std::string> buttonNames(Menu& m) {
+  std::vector<std::string> v;
+  for (auto& b : m.levels().buttonList) v.push_back(b->name());
+  return v;
+}
+
+int activeButtons(Menu& m) {
+  int n = 0;
+  for (auto& b : m.levels().buttonList) n += b->activeSelf() ? 1 : 0;
+  return n;
+}
+
+std::vector<std::string> levels(int first, int count) {
+  std::vector<std::string> v;
+  for (int k = 0; k < count; ++k) v.push_back(std::to_string(first + k));
+  return v;
+}
+
+TEST(LevelMenu, OpensThePageThatLastLevelNames) {
+  FARK_NEED_ASSETS();
+  struct Case {
+    int lastLevel;
+    int page;  // counting from 1
+  };
+  // The stored number is divided without taking one off: 9 already opens the second page.
+  for (Case c : {Case{0, 1}, Case{9, 2}, Case{17, 2}, Case{18, 3}}) {
+    Menu m(onLevelSelect({{"lastLevel", c.lastLevel}}));
+    m.te.step(2);
+    EXPECT_EQ(m.object("PageNumber").require<Text>().text(), std::to_string(c.page)) << c.lastLevel;
+    EXPECT_EQ(buttonNames(m), levels(9 * (c.page - 1) + 1, 9)) << c.lastLevel;
+    EXPECT_EQ(m.levels().buttonList[0]->child(1).require<Text>().text(), std::to_string(9 * (c.page - 1) + 1))
+        << "the number the player reads";
+    Image& page = m.object("FakePanel").require<Image>();
+    ASSERT_TRUE(page.sprite) << c.lastLevel;
+    EXPECT_EQ(page.sprite->path, "fakeLevels/sayfa" + std::to_string(c.page));
+  }
+}
+
+TEST(LevelMenu, TheTwelfthPageHoldsLevelHundredAloneAndGoingBackShowsNineAgain) {
+  FARK_NEED_ASSETS();
+  Menu m(onLevelSelect());
+  m.settle();
+  for (int k = 0; k < 11; ++k) m.tap("NextPageButton");
+  EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "12");
+  EXPECT_EQ(m.levels().buttonList[0]->name(), "100");
+  EXPECT_EQ(activeButtons(m), 1);
+  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 99);
+
+  m.tap("NextPageButton");  // past the end: nothing
+  EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "12");
+  EXPECT_EQ(m.levels().buttonList[0]->name(), "100");
+
+  m.tap("PrevPageButton");
+  EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "11");
+  EXPECT_EQ(buttonNames(m), levels(91, 9));
+  EXPECT_EQ(activeButtons(m), 9);
+  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 90);
+  m.te.step();
+  for (auto& b : m.levels().buttonList)
+    EXPECT_FALSE(b->child(4).activeSelf()) << "lock of a button shown again, " << b->name();
+
+  for (int k = 0; k < 11; ++k) m.tap("PrevPageButton");
+  EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "1");
+  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 0);
+}
+
+TEST(LevelMenu, StarsAndBordersFollowTheStoredStars) {
+  FARK_NEED_ASSETS();
+  Menu m(onLevelSelect({{"2", 3}, {"2passed", "1"}, {"5", 1}, {"5passed", "1"}, {"11", 1}, {"11passed", "1"}}));
+  m.te.step(2);
+  auto shownStars = [&](int position) {
+    int n = 0;
+    for (auto& s : m.levels().buttonList.at(static_cast<std::size_t>(position))->require<starscript>().stars)
+      n += s->activeSelf() ? 1 : 0;
+    return n;
+  };
+  auto border = [&](int position) -> GameObject& { return m.levels().buttonList.at(static_cast<std::size_t>(position))->child(0); };
+  const Color passed = m.levels().passedColor, locked = m.levels().lockedColor;
+  ASSERT_NE(passed, locked);
+
+  EXPECT_EQ(shownStars(1), 3);  // level 2
+  EXPECT_EQ(shownStars(4), 1);  // level 5
+  EXPECT_EQ(shownStars(6), 0);  // level 7, never won
+  EXPECT_EQ(border(1).require<Image>().color, passed);
+  EXPECT_EQ(border(1).name(), "passed_123");
+  EXPECT_EQ(border(6).require<Image>().color, locked);
+  EXPECT_EQ(border(6).name(), "locked_123");
+  for (auto& b : m.levels().buttonList) {
+    EXPECT_FALSE(b->require<blurornot>().kilit->activeSelf()) << "every level can be played, " << b->name();
+    EXPECT_EQ(b->child(2).child(0).require<Image>().color, Color::white()) << b->name();
+  }
+  EXPECT_EQ(m.te->prefs().getString("0passed"), "1");
+
+  // The button that showed level 2 with three stars now shows level 11 with one.
+  m.settle();
+  m.tap("NextPageButton");
+  EXPECT_EQ(m.levels().buttonList[1]->name(), "11");
+  EXPECT_EQ(shownStars(1), 1);
+  EXPECT_EQ(border(1).require<Image>().color, passed);
+  EXPECT_EQ(shownStars(4), 0);
+  EXPECT_EQ(border(4).require<Image>().color, locked) << "level 14 is not won";
+}
+
+TEST(LevelMenu, AButtonMovedByPagingStartsOnlyTheLevelItNowShowsOncePerTap) {
+  FARK_NEED_ASSETS();
+  Menu m(onLevelSelect());
+  m.settle();
+  m.tap("NextPageButton");
+  m.tap("NextPageButton");
+  m.tap("PrevPageButton");
+  fark::test::TraceLog log;
+  m.te.tapEngine(m.centre("10"));
+  std::vector<int> written;
+  for (auto& e : log.of("pref"))
+    if (e["key"] == "activeLevel") written.push_back(e["value"]);
+  EXPECT_EQ(written, std::vector<int>{10});
+  EXPECT_EQ(m.te->prefs().getInt("activeLevel"), 10);
+  EXPECT_TRUE(m.object("LoadingScreen").activeSelf()) << "the switch to the level began";
+  for (int k = 0; k < 600 && !m.te->sceneByIndex(2); ++k) m.te.step();
+  EXPECT_NE(m.te->sceneByIndex(2), nullptr) << "the level scene opened";
+}
+
+}  // namespace
+}  // namespace fark::game

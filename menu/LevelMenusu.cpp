@@ -1,10 +1,12 @@
 #include "menu/LevelMenusu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/selectlevel.h"
 #include "menu/starscript.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ui/Button.h"
 
 namespace fark::game {
@@ -18,7 +20,13 @@ constexpr int kPerPage = 9;
 void LevelMenusu::onCreate() { instance = this; }
 
 void LevelMenusu::onEnable() {
-  index = engine().prefs().getInt("lastLevel") / kPerPage;
+  const int stored = engine().prefs().getInt("lastLevel");
+  index = stored / kPerPage;
+  // A number past the pages opens the nearest real page. Only a damaged store holds one that
+  // no level or page turn could have written, and that is worth a line in the log.
+  if (index < 0 || index > maxLevelCount / kPerPage)
+    log::error("stored lastLevel " + std::to_string(stored) + " names no page of levels; showing the nearest one");
+  index = std::clamp(index, 0, (maxLevelCount - 1) / kPerPage);
   loadLevelButtons();
   fakePanel->sprite = engine().resources().loadSprite("fakeLevels/sayfa" + std::to_string(index + 1));
   indexText->setText(std::to_string(index + 1));
@@ -72,12 +80,7 @@ void LevelMenusu::loadLevelButtons() {
     }
   } else {
     const int placed = lastPage ? r : kPerPage;
-    for (int k = 0; k < placed; ++k) {
-      GameObject& b = *buttonList.at(static_cast<std::size_t>(k));
-      placeButton(b, first + k);
-      // Only a full last page can find buttons hidden by an earlier page; it shows them again.
-      if (!b.activeSelf()) b.setActive(true);
-    }
+    for (int k = 0; k < placed; ++k) placeButton(*buttonList.at(static_cast<std::size_t>(k)), first + k);
     if (!lastPage) {
       if (someLevelsInactive) {
         for (auto& b : buttonList) b->setActive(true);

@@ -90,16 +90,19 @@ struct Fonts::Impl {
     std::string key = name + '\x1f' + text;
     if (auto it = pathCache.find(key); it != pathCache.end()) return it->second;
     std::string p = namedPath(name);
-    if (!isAscii(text) && !p.empty()) {
-      // Glyph coverage does not depend on the size, so any size answers the question.
-      if (TTF_Font* probe = open(p, 16, nullptr)) {
-        bool missing = false;
-        for (std::size_t i = 0; i < text.size() && !missing;) {
-          std::uint32_t cp = nextCodepoint(text, i);
-          if (cp >= 0x20 && !TTF_GlyphIsProvided32(probe, cp)) missing = true;
-        }
-        if (missing && std::filesystem::exists(kCjkPath)) p = kCjkPath;
+    if (!isAscii(text) && !p.empty() && std::filesystem::exists(kCjkPath)) {
+      // Glyph coverage does not depend on the size, so any size answers the question. The
+      // fallback is taken only where it has more of the text's glyphs (it has no Thai, say).
+      TTF_Font* named = open(p, 16, nullptr);
+      TTF_Font* cjk = open(kCjkPath, 16, nullptr);
+      int missingNamed = 0, missingCjk = 0;
+      for (std::size_t i = 0; i < text.size() && named && cjk;) {
+        std::uint32_t cp = nextCodepoint(text, i);
+        if (cp < 0x20) continue;
+        missingNamed += !TTF_GlyphIsProvided32(named, cp);
+        missingCjk += !TTF_GlyphIsProvided32(cjk, cp);
       }
+      if (missingNamed > missingCjk) p = kCjkPath;
     }
     if (pathCache.size() > 4096) pathCache.clear();
     pathCache[key] = p;

@@ -37,7 +37,12 @@ void Input::beginFrame(std::vector<InputEvent>& systemEvents) {
         }
         break;
       case InputEvent::Kind::Move:
-        if (it != fingers_.end() && !it->ended) it->pos = e.position;
+        // Moves after a press in the same frame wait: the press must be seen where it began,
+        // or a quick drag would look like a tap at its end point.
+        if (it != fingers_.end() && it->began)
+          later.push_back(e);
+        else if (it != fingers_.end() && !it->ended)
+          it->pos = e.position;
         break;
       case InputEvent::Kind::Up:
         if (it == fingers_.end()) break;

@@ -40,7 +40,9 @@ void buildBar(Wiring& w) {
 
   // --- top bar: pause, clock, level and found count ---------------------------------------
   float th = w.bands.topHigh - w.bands.topLow, cy = (w.bands.topLow + w.bands.topHigh) / 2;
-  float eh = std::min({th * 0.64f, W * 0.15f, H * 0.075f});
+  // The clock sits in the middle, so half the width must hold half the clock and the whole
+  // level panel: that bounds the height by the width.
+  float eh = std::min({th * 0.64f, W * 0.12f, H * 0.075f});
   float margin = W * 0.035f;
 
   w.pauseButton = &kit::button(s, &overlay, {"PauseButton", {margin + eh / 2, cy}, {eh, eh}, "UI/button_round",

@@ -21,6 +21,7 @@
 #include "menu/starscript.h"
 #include "platform/Engine.h"
 #include "scenes/LevelScene.h"
+#include "scenes/RateButtonKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsKit.h"
 
@@ -115,8 +116,10 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
   b.mainButtons.push_back(&captionButton(s, &screen, "PlayButton", {0, 20}, {620, 206}, "UI/icon_play", "menu.play",
                                          switchScreens)
                                .gameObject());
-  b.mainButtons.push_back(
-      &captionButton(s, &screen, "RateButton", {0, -220}, {540, 180}, "UI/icon_rate", "menu.rate", {}).gameObject());
+  GameObject& rate =
+      captionButton(s, &screen, "RateButton", {0, -220}, {540, 180}, "UI/icon_rate", "menu.rate", {}).gameObject();
+  addRateButton(rate);
+  b.mainButtons.push_back(&rate);
   b.mainButtons.push_back(&captionButton(s, &screen, "QuitButton", {0, -430}, {540, 180}, "UI/icon_quit", "menu.quit",
                                          [exit] { exit->exitgame(); })
                                .gameObject());
@@ -206,7 +209,7 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   dark.setAlpha(0);
   b.darkness = &dark.gameObject();
 
-  const Vec2 size{std::min(820.f, f.width - 60), 960};
+  const Vec2 size{std::min(820.f, f.width - 60), 860};
   Image& panelImage = kit::image(s, &canvas, {"SettingsPanel", {f.W / 2, f.H / 2}, size, "UI/panel",
                                               Color::white(), 96, true});
   GameObject& panel = panelImage.gameObject();
@@ -214,23 +217,26 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   panel.setTraceActive(true);
   b.settingsPanel = &panel;
 
-  translated(s, &panel, {"SettingsTitle", {0, 370}, {size.x - 260, 110}, "", 24, 80, kInk}, "settings.title");
+  translated(s, &panel, {"SettingsTitle", {-30, 320}, {size.x - 340, 110}, "", 24, 80, kInk}, "settings.title");
   kit::button(s, &panel,
-              {"SettingsCloseButton", {size.x / 2 - 80, 390}, {110, 110}, "UI/button_round", Color::white(), 0,
+              {"SettingsCloseButton", {size.x / 2 - 80, 340}, {110, 110}, "UI/button_round", Color::white(), 0,
                "UI/icon_close", 0.6f},
               [] { AnimasyonScript::instance->popupMenuYukariCikar(); });
 
   const float rowW = size.x - 140;
-  addSettingsSwitches(panel, {rowW, 140, 190});
+  addSettingsSwitches(panel, {rowW, 140, 150});
 
-  GameObject& row = kit::group(s, &panel, "MuteRow", {0, -230}, {rowW, 140});
-  kit::image(s, &row, {"Icon", {-rowW / 2 + 50, 0}, {84, 84}, "UI/icon_sound", kit::colors::gold});
+  GameObject& row = kit::group(s, &panel, "MuteRow", {0, -270}, {rowW, 140});
+  kit::image(s, &row, {"Icon", {-rowW / 2 + 50, 0}, {84, 84}, "UI/icon_mute"});
   translated(s, &row, {"Label", {-rowW / 2 + 110 + (rowW - 320) / 2, 0}, {rowW - 320, 84}, "", 18, 50, kInk,
                        0, kInk, Align::Left},
              "settings.mute");
   Button& mute = kit::button(s, &row, {"MuteButton", {rowW / 2 - 70, 0}, {120, 120}, "UI/button_round",
                                        Color::white(), 0, "UI/icon_sound", 0.6f});
-  Image& effect = kit::image(s, &mute.gameObject(), {"MuteEffect", {0, 0}, {78, 78}, "UI/icon_mute"});
+  // Covers the button while everything is silent, so the button itself says so.
+  Image& effect = kit::image(s, &mute.gameObject(), {"MuteEffect", {0, 0}, {120, 120}, "UI/button_round",
+                                                     Color::rgba8(255, 150, 160)});
+  kit::image(s, &effect.gameObject(), {"Icon", {0, 0}, {72, 72}, "UI/icon_mute"});
   effect.gameObject().setActive(false);
   auto& m = mute.gameObject().add<mutesound>();
   m.muteeffect = &effect.gameObject();

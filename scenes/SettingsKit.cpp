@@ -8,54 +8,39 @@
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
 
 namespace fark::game {
 
 namespace {
 
-constexpr Vec2 kTrack{190, 92};
-constexpr float kKnob = 76;
-constexpr float kKnobTravel = (kTrack.x - kKnob) / 2 - 8;
-constexpr double kSlide = 0.15;
+constexpr Vec2 kTrack{200, 100};
+constexpr double kPop = 0.18;
+// Without the switch art a switch still reads as on or off by its colour.
 const Color kOnColor = Color::rgba8(88, 204, 110);
-const Color kOffColor = Color::rgba8(150, 156, 170);
+const Color kOffColor = Color::rgba8(170, 164, 200);
 
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
-  GameObject& o = parent.scene()->create(name, &parent);
-  o.setLocalPosition({at.x, at.y, 0});
-  o.setSize(size);
-  return o;
-}
-
-Image& picture(GameObject& o, const std::string& sprite, Color tint = Color::white()) {
-  auto& img = o.add<Image>();
-  img.sprite = o.engine().resources().loadSprite(sprite);
-  img.color = tint;
-  img.preserveAspect = true;
-  img.catchesTouches = false;
-  return img;
-}
-
-// The look of one state: the track's art (or colour, without art) and the knob's side.
-void showState(Animator& a, bool on, double seconds) {
+// One look of a switch: its art for the state, with a little pop when the player flips it.
+void showState(Animator& a, bool on, bool animated) {
   GameObject& sw = a.gameObject();
-  auto& track = sw.require<Image>();
-  SpritePtr art = sw.engine().resources().loadSprite(on ? "UI/switch_on" : "UI/switch_off");
-  track.sprite = art;
-  track.color = art ? Color::white() : (on ? kOnColor : kOffColor);
-  GameObject& knob = sw.child(0);
-  tween::moveLocal(knob, {on ? kKnobTravel : -kKnobTravel, 0, 0}, seconds, EaseKind::OutQuad);
+  Image& track = sw.require<Image>();
+  track.sprite = sw.engine().resources().loadSprite(on ? "UI/switch_on" : "UI/switch_off");
+  track.color = track.sprite ? Color::white() : (on ? kOnColor : kOffColor);
+  tween::killAll(sw);
+  if (animated) {
+    sw.setLocalScale({1.15f, 0.9f, 1});
+    tween::scale(sw, {1, 1, 1}, kPop, EaseKind::OutBack);
+  } else {
+    sw.setLocalScale({1, 1, 1});
+  }
 }
 
 Animator& addSwitchLooks(GameObject& sw) {
   auto& anim = sw.add<Animator>();
-  anim.addTrigger("Selected", {"on", [](Animator& a) { showState(a, true, kSlide); }});
-  anim.addTrigger("Disabled", {"off", [](Animator& a) { showState(a, false, kSlide); }});
-  anim.addTrigger("hemenAc", {"on", [](Animator& a) { showState(a, true, 0); }});
-  anim.addTrigger("hemenKapa", {"off", [](Animator& a) { showState(a, false, 0); }});
+  anim.addTrigger("Selected", {"on", [](Animator& a) { showState(a, true, true); }});
+  anim.addTrigger("Disabled", {"off", [](Animator& a) { showState(a, false, true); }});
+  anim.addTrigger("hemenAc", {"on", [](Animator& a) { showState(a, true, false); }});
+  anim.addTrigger("hemenKapa", {"off", [](Animator& a) { showState(a, false, false); }});
   return anim;
 }
 
@@ -65,49 +50,39 @@ struct Row {
   const char* label;
 };
 
-GameObject& addRow(GameObject& parent, const Row& row, float y, const SettingsSwitchesDef& def) {
-  GameObject& r = child(parent, std::string(row.name) + "Row", {0, y}, {def.width, def.rowHeight});
+GameObject& addRow(Scene& s, GameObject& parent, const Row& row, float y, const SettingsSwitchesDef& def) {
+  GameObject& r = kit::group(s, &parent, std::string(row.name) + "Row", {0, y}, {def.width, def.rowHeight});
   const float left = -def.width / 2;
-  picture(child(r, "Icon", {left + 50, 0}, {84, 84}), row.icon, Color::rgba8(255, 214, 102));
-
-  GameObject& label = child(r, "Label", {left + 110 + (def.width - 110 - kTrack.x - 20) / 2, 0},
-                            {def.width - 110 - kTrack.x - 20, def.rowHeight * 0.6f});
-  auto& text = label.add<Text>();
-  text.bestFit = true;
-  text.minSize = 18;
-  text.maxSize = 50;
-  text.align = Align::Left;
-  text.color = Color::rgba8(70, 52, 110);
-  Translations::attach(label, row.label);
-
-  GameObject& sw = child(r, std::string(row.name) + "Switch", {def.width / 2 - kTrack.x / 2, 0}, kTrack);
+  kit::image(s, &r, {"Icon", {left + 50, 0}, {84, 84}, row.icon});
+  const float labelW = def.width - 110 - kTrack.x - 20;
+  Text& text = kit::label(s, &r, {"Label", {left + 110 + labelW / 2, 0}, {labelW, def.rowHeight * 0.6f}, "", 18, 50,
+                                  kit::colors::ink, 0, kit::colors::ink, Align::Left});
+  Translations::attach(text.gameObject(), row.label);
+  Image& track = kit::image(s, &r, {std::string(row.name) + "Switch", {def.width / 2 - kTrack.x / 2, 0}, kTrack,
+                                    "UI/switch_off", Color::white(), 0, true});
+  GameObject& sw = track.gameObject();
   sw.setTraceActive(true);
-  auto& track = sw.add<Image>();
-  track.color = kOffColor;
-  track.preserveAspect = true;
   sw.add<Button>();
-  GameObject& knob = child(sw, "Knob", {-kKnobTravel, 0}, {kKnob, kKnob});
-  auto& k = knob.add<Image>();
-  k.sprite = knob.engine().resources().loadSprite("UI/button_round");
-  k.catchesTouches = false;
   return sw;
 }
 
 }  // namespace
 
 setVolume& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& def) {
-  GameObject& holder = child(parent, "SettingsSwitches", {0, 0}, {def.width, def.rowHeight * 3});
-  GameObject& music = addRow(holder, {"Music", "UI/icon_music", "settings.music"}, def.firstRowY, def);
-  GameObject& sound = addRow(holder, {"Sound", "UI/icon_sound", "settings.sound"}, def.firstRowY - def.rowHeight, def);
-  GameObject& vibration =
-      addRow(holder, {"Vibration", "UI/icon_vibration", "settings.vibration"}, def.firstRowY - 2 * def.rowHeight, def);
+  Scene& s = *parent.scene();
+  GameObject& holder = kit::group(s, &parent, "SettingsSwitches", {0, 0}, {def.width, def.rowHeight * 3});
+  GameObject& music = addRow(s, holder, {"Music", "UI/icon_music", "settings.music"}, def.firstRowY, def);
+  GameObject& sound =
+      addRow(s, holder, {"Sound", "UI/icon_sound", "settings.sound"}, def.firstRowY - def.rowHeight, def);
+  GameObject& vibration = addRow(s, holder, {"Vibration", "UI/icon_vibration", "settings.vibration"},
+                                 def.firstRowY - 2 * def.rowHeight, def);
 
   auto& vol = holder.add<setVolume>();
   vol.musicmixer = Mixers::music();
   vol.FXmixer = Mixers::fx();
-  vol.musicAnim = Ref<Animator>(&addSwitchLooks(music));
-  vol.soundAnim = Ref<Animator>(&addSwitchLooks(sound));
-  vol.vibrationAnim = Ref<Animator>(&addSwitchLooks(vibration));
+  vol.musicAnim = &addSwitchLooks(music);
+  vol.soundAnim = &addSwitchLooks(sound);
+  vol.vibrationAnim = &addSwitchLooks(vibration);
 
   Ref<setVolume> v(&vol);
   music.require<Button>().setClick([v] { v->mutemusic("music"); });

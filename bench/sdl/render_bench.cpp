@@ -52,7 +52,8 @@ void BM_SceneFrame(benchmark::State& state) {
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_FullScreenCopy(benchmark::State& state) {
-  sdl::SoftwareRenderer r(W, H);
+  SceneFrame f;  // the very renderer the frame is drawn with
+  sdl::SoftwareRenderer& r = f.renderer;
   SDL_Renderer* sdl = r.inner().sdl();
   SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
   std::vector<std::uint8_t> px(static_cast<std::size_t>(W) * H * 4);
@@ -74,7 +75,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
       if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        times[r.run_name.function_name] = r.GetAdjustedRealTime();
+        // CPU time: both are one thread's work, and it holds still on a busy machine.
+        times[r.run_name.function_name] = r.GetAdjustedCPUTime();
   }
   std::map<std::string, double> times;
 };

@@ -31,7 +31,7 @@ void traceInput(const InputEvent& e, int screenHeight) {
     f["x"] = std::lround(e.position.x);
     f["y"] = std::lround(static_cast<float>(screenHeight) - e.position.y);
   }
-  if (e.kind == K::Wheel) f["wheel"] = e.wheel;
+  if (e.kind == K::Wheel) f["wheel"] = std::round(static_cast<double>(e.wheel) * 1000) / 1000;
   Trace::get().event("input", std::move(f));
 }
 

@@ -33,7 +33,14 @@ void LocalPushService::subscribe(const std::string& topic) {
   Trace::get().event("push", {{"topic", topic}});
 }
 
+void LocalPushService::queue(PushMessage message) { queued_.push_back(std::move(message)); }
+
 void LocalPushService::update() {
+  if (!queued_.empty()) {
+    std::vector<PushMessage> now;
+    now.swap(queued_);
+    for (auto& m : now) handOver(m);
+  }
   if (inbox_.empty()) return;
   std::error_code ec;
   if (!fs::is_directory(inbox_, ec)) return;
@@ -72,6 +79,10 @@ void LocalPushService::deliver(const std::string& file) {
     log::error("push inbox: cannot remove " + file + "; not delivered (" + ec.message() + ")");
     return;
   }
+  handOver(msg);
+}
+
+void LocalPushService::handOver(const PushMessage& msg) {
   Trace::get().event("push", {{"from", msg.from}, {"body", msg.body}});
   for (auto& h : std::vector(messageHandlers_)) engine_.guard("push message handler", [&] { h(msg); });
 }

@@ -39,8 +39,11 @@ std::int64_t systemNow() {
 
 }  // namespace
 
-LocalReviewService::LocalReviewService(Engine& engine, std::string recordPath, Clock now)
-    : engine_(engine), path_(std::move(recordPath)), now_(now ? std::move(now) : Clock(systemNow)) {}
+LocalReviewService::LocalReviewService(Engine& engine, std::string recordPath, Clock now, Present present)
+    : engine_(engine),
+      path_(std::move(recordPath)),
+      now_(now ? std::move(now) : Clock(systemNow)),
+      present_(std::move(present)) {}
 
 std::int64_t LocalReviewService::lastShown() const {
   if (path_.empty()) return memoryLastShown_;
@@ -86,9 +89,23 @@ std::shared_ptr<ReviewOperation> LocalReviewService::launchReviewFlow(std::share
     engine_.post([op] { op->complete("no review info", nullptr); });
     return op;
   }
+  if (showing_) {
+    // A second launch while the sheet is up shows nothing more and ends as the store's does.
+    Trace::get().event("review", {{"action", "launch"}, {"result", "already shown"}});
+    engine_.post([op] { op->complete("", nullptr); });
+    return op;
+  }
   recordShown(now_());
   Trace::get().event("review", {{"action", "launch"}, {"result", "shown"}});
-  engine_.post([op] { op->complete("", nullptr); });
+  if (!present_) {
+    engine_.post([op] { op->complete("", nullptr); });
+    return op;
+  }
+  showing_ = true;
+  present_([this, op] {
+    showing_ = false;
+    op->complete("", nullptr);
+  });
   return op;
 }
 

@@ -1,6 +1,8 @@
 // The store review, played locally: a request is granted unless the dialog was shown in the
 // last three days (then it fails with "quota"), and a launch records when it was shown in
-// DATA/review.json. Both complete on the next frame, as the store's own calls complete later.
+// DATA/review.json. A request completes on the next frame, as the store's own call completes
+// later. A launch shows the rating dialog through `present` and completes when the player
+// closes it; without a presenter (tests) it completes on the next frame.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -16,8 +18,10 @@ class Engine;
 class LocalReviewService : public ReviewService {
  public:
   using Clock = std::function<std::int64_t()>;  // seconds since the epoch
+  // Puts the dialog up; `closed` must run once, when the player leaves it.
+  using Present = std::function<void(std::function<void()> closed)>;
   // An empty record path keeps the last showing in memory only.
-  LocalReviewService(Engine& engine, std::string recordPath, Clock now = {});
+  LocalReviewService(Engine& engine, std::string recordPath, Clock now = {}, Present present = {});
   std::shared_ptr<ReviewOperation> requestReviewFlow() override;
   std::shared_ptr<ReviewOperation> launchReviewFlow(std::shared_ptr<ReviewInfo> info) override;
 
@@ -29,7 +33,9 @@ class LocalReviewService : public ReviewService {
   Engine& engine_;
   std::string path_;
   Clock now_;
+  Present present_;
   std::int64_t memoryLastShown_ = -1;
+  bool showing_ = false;  // the store shows one sheet at a time
 };
 
 }  // namespace fark

@@ -2,13 +2,12 @@
 #include <filesystem>
 
 #include "platform/Engine.h"
-#include "platform/services/LocalAdUnitNetwork.h"
 #include "platform/services/LocalAnalytics.h"
-#include "platform/services/LocalMediationNetwork.h"
-#include "platform/services/LocalPlacementNetwork.h"
 #include "platform/services/LocalPushService.h"
 #include "platform/services/LocalReviewService.h"
+#include "platform/services/ReviewDialog.h"
 #include "platform/services/Services.h"
+#include "platform/services/SimNetworks.h"
 
 namespace fark {
 
@@ -22,10 +21,10 @@ std::unique_ptr<Services> makeLocalServices(Engine& engine, Settings settings) {
 
   auto s = std::make_unique<Services>();
   s->settings = settings;
-  s->adUnits = std::make_unique<LocalAdUnitNetwork>(engine, settings);
-  s->placements = std::make_unique<LocalPlacementNetwork>(engine, settings);
-  s->mediation = std::make_unique<LocalMediationNetwork>(engine, settings);
-  s->review = std::make_unique<LocalReviewService>(engine, inData("review.json"));
+  installSimNetworks(*s, engine, settings);
+  Engine* e = &engine;
+  s->review = std::make_unique<LocalReviewService>(engine, inData("review.json"), LocalReviewService::Clock{},
+                                                   [e](std::function<void()> closed) { ReviewDialog::open(*e, std::move(closed)); });
   s->push = std::make_unique<LocalPushService>(engine, settings.inbox);
   s->analytics = std::make_unique<LocalAnalytics>(inData("analytics.jsonl"));
   return s;

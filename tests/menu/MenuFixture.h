@@ -14,14 +14,14 @@
 #include "scenes/GameScenes.h"
 #include "tests/support/TestEngine.h"
 
-namespace fark::game::test {
+namespace fark::game::menutest {
 
 using Stored = std::map<std::string, std::variant<int, std::string>>;
 
 inline bool haveAssets() { return std::filesystem::exists(std::string(FARK_TEST_ASSETS) + "/UI/panel.png"); }
 
 #define FARK_NEED_ASSETS()                                                                               \
-  if (!::fark::game::test::haveAssets())                                                                 \
+  if (!::fark::game::menutest::haveAssets())                                                                 \
   GTEST_SKIP() << "no generated assets in " FARK_TEST_ASSETS " (build the levelforge assets first)"
 
 struct Menu {
@@ -67,4 +67,4 @@ struct Menu {
   fark::test::TestEngine te;
 };
 
-}  // namespace fark::game::test
+}  // namespace fark::game::menutest

@@ -9,8 +9,8 @@
 namespace fark::game {
 namespace {
 
-using test::Menu;
-using test::Stored;
+using menutest::Menu;
+using menutest::Stored;
 
 // Opens straight on the level-select screen and lets its opening play out.
 Stored onLevelSelect(Stored s = {}) {
@@ -139,6 +139,43 @@ TEST(LevelMenu, AButtonMovedByPagingStartsOnlyTheLevelItNowShowsOncePerTap) {
   EXPECT_TRUE(m.object("LoadingScreen").activeSelf()) << "the switch to the level began";
   for (int k = 0; k < 600 && !m.te->sceneByIndex(2); ++k) m.te.step();
   EXPECT_NE(m.te->sceneByIndex(2), nullptr) << "the level scene opened";
+}
+
+}  // namespace
+}  // namespace fark::game
+
+namespace fark::game {
+namespace {
+
+TEST(LevelMenu, AStoredPageBeyondTheLevelsOpensTheNearestPageWithOneLogLine) {
+  FARK_NEED_ASSETS();
+  for (auto [stored, page] : {std::pair{5000, "12"}, {-40, "1"}}) {
+    fark::test::TraceLog log;
+    menutest::Menu m({{"aciksahne", 1}, {"activeLevel", 3}, {"lastLevel", stored}});
+    m.te.step();
+    EXPECT_EQ(m.object("PageNumber").require<Text>().text(), page) << stored;
+    EXPECT_EQ(log.of("error").size(), 1u) << stored;
+    EXPECT_EQ(m.te->prefs().getInt("lastLevel"), stored) << "nothing stored is changed by looking";
+  }
+}
+
+TEST(LevelMenu, WithALevelCountThatIsAMultipleOfNineTheLastPageIsFullAndEndsThePaging) {
+  FARK_NEED_ASSETS();
+  // 18 is what restarting level 18 stores: it names a page after the last one.
+  menutest::Menu m({{"activeLevel", 3}, {"lastLevel", 18}});
+  m.object("LevelSelect").require<LevelMenusu>().maxLevelCount = 18;
+  m.settle();
+  fark::test::TraceLog log;
+  m.tap("PlayButton");
+  m.settle();
+  EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "2");
+  EXPECT_TRUE(log.of("error").empty()) << "a number the game itself stores is no damage";
+  m.tap("NextPageButton");  // no page after the one ending at level 18
+  EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "2");
+  int shown = 0;
+  for (auto& b : m.levels().buttonList) shown += b->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 9);
+  EXPECT_EQ(m.levels().buttonList[8]->name(), "18");
 }
 
 }  // namespace

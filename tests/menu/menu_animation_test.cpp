@@ -4,12 +4,13 @@
 
 #include "menu/AnimasyonScript.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace fark::game {
 namespace {
 
-using test::Menu;
+using menutest::Menu;
 
 TEST(MenuAnimations, TheFirstRunOpensTheMainScreenWithButtonsRisingAndTheTitleOvershooting) {
   FARK_NEED_ASSETS();
@@ -155,6 +156,39 @@ TEST_F(SlideTimes, AMainButtonsSlideTakesTimeInProportionToItsDistance) {
   EXPECT_NEAR(watches[0].took, 2.0, 1.5 / 60) << "1297 units take the whole travel time";
   EXPECT_NEAR(watches[1].took, 1.0, 1.5 / 60) << "half the way, half the time";
   EXPECT_NEAR(watches[1].started - watches[0].started, 0.1, 1.5 / 60) << "the second starts after the gap";
+}
+
+}  // namespace
+}  // namespace fark::game
+
+namespace fark::game {
+namespace {
+
+TEST(MenuSettings, TheSettingsPanelDropsOverTheMenuAndItsSwitchesStoreTheirState) {
+  FARK_NEED_ASSETS();
+  menutest::Menu m({{"activeLevel", 4}});
+  m.settle();
+  GameObject& panel = m.object("SettingsPanel");
+  EXPECT_GT(panel.position().y - panel.size().y * panel.lossyScale().y / 2, 1920) << "waits above the screen";
+  m.tap("SettingsButton");
+  m.te.stepSeconds(0.6);
+  EXPECT_FLOAT_EQ(panel.position().y, 960);
+  EXPECT_NEAR(m.object("MenuDarkness").require<Image>().alpha(), 0.5f, 1e-4);
+
+  m.tap("MusicSwitch");
+  m.tap("VibrationSwitch");
+  EXPECT_EQ(m.te->prefs().getInt("musicmuted"), 1);
+  EXPECT_EQ(m.te->prefs().getInt("vibration"), 1);
+  m.tap("PlayButton");  // under the dark background: not reachable
+  m.te.stepSeconds(1.5);
+  EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::mainscreen);
+
+  m.tap("SettingsCloseButton");
+  m.te.stepSeconds(0.6);
+  EXPECT_GT(panel.position().y, 1920);
+  EXPECT_FALSE(m.object("MenuDarkness").require<Image>().catchesTouches);
+  m.tap("PlayButton");
+  EXPECT_EQ(m.te->prefs().getInt("aciksahne"), 1) << "the menu takes taps again";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "scenes/SettingsKit.h"
 #include "tests/support/TestEngine.h"
 
@@ -129,16 +130,21 @@ TEST(Settings, TheSwitchesPersistAcrossRunsAndAreShownAgainWhenThePanelReopens) 
   EXPECT_EQ(seen.back(), "hemenKapa");
 }
 
-TEST(Settings, TheOnLookSlidesTheKnobToTheRightAndTheOffLookBack) {
+TEST(Settings, EachStateShowsItsOwnArtAndAFlipPopsTheSwitch) {
   Panel p;
   p.open();
-  GameObject& knob = p.object("MusicSwitch").child(0);
-  const float onX = knob.localPosition().x;
-  ASSERT_GT(onX, 0);
+  GameObject& sw = p.object("MusicSwitch");
+  Image& look = sw.require<Image>();
+  const SpritePtr on = look.sprite;
+  const Color onColor = look.color;
   p.press("MusicSwitch");
-  EXPECT_EQ(knob.localPosition().x, onX) << "the slide takes a moment";
-  p.te.stepSeconds(0.3);
-  EXPECT_FLOAT_EQ(knob.localPosition().x, -onX);
+  EXPECT_NE(sw.localScale().x, 1) << "a flip pops";
+  EXPECT_TRUE(look.sprite != on || look.color != onColor) << "off looks different from on";
+  p.te.stepSeconds(0.4);
+  EXPECT_NEAR(sw.localScale().x, 1, 1e-4);
+  p.press("MusicSwitch");
+  EXPECT_EQ(look.sprite, on);
+  EXPECT_EQ(look.color, onColor);
 }
 
 TEST(Settings, MuteSilencesEverythingUntilPressedAgainAndIsNotStored) {

@@ -1,9 +1,11 @@
 // Zoom and pan of the two picture cameras: pinches, the wheel and drags move both together,
-// within the zoom limits and the pan bounds.
+// within the zoom limits and the pan bounds; and the same on the real level scene.
 #include <gtest/gtest.h>
 
 #include "platform/Camera.h"
+#include "scenes/GameScenes.h"
 #include "scenes/LevelZoomKit.h"
+#include "tests/menu/MenuFixture.h"
 #include "tests/support/TestEngine.h"
 #include "view/dragcamera.h"
 #include "view/zoom.h"
@@ -189,6 +191,55 @@ TEST_F(ZoomPanTest, APressWithoutMovementLeavesTheCamerasWhereTheyAre) {
   te.tap(540, 600);
   EXPECT_EQ(upperPos(), kUpperStart);
   EXPECT_EQ(lowerPos(), kLowerStart);
+}
+
+}  // namespace
+}  // namespace fark::game
+
+namespace fark::game {
+namespace {
+
+// The kit on the real level scene: its upper camera starts inside the pan bounds, so a drag
+// over a picture pans both pictures and is not taken for a (wrong) tap.
+TEST(LevelZoom, OnTheLevelSceneADragPansBothPicturesAndAPinchMagnifiesBoth) {
+  FARK_NEED_ASSETS();
+  EngineConfig c = fark::test::TestEngine::screen(1080, 1920);
+  c.assetDir = FARK_TEST_ASSETS;
+  fark::test::TestEngine te(c);
+  registerScenes(*te);
+  te->prefs().setInt("activeLevel", 5);
+  Scene& level = te->loadScene(2);
+  Camera& upper = te->find("üstkamera")->require<Camera>();
+  Camera& lower = te->find("altkamera")->require<Camera>();
+  addLevelZoom(level, upper, lower);
+  te.stepSeconds(1.5);  // the layout has placed the pictures
+
+  const Vec3 u0 = upper.gameObject().position(), l0 = lower.gameObject().position();
+  Rect vp = upper.pixelRect();
+  const float x = vp.x + vp.w / 2, y = 1920 - (vp.y + vp.h / 2);  // the upper picture's middle, top-left pixels
+  fark::test::TraceLog log;
+  te.down(x, y);
+  te.step();
+  for (int k = 1; k <= 4; ++k) {
+    te.move(x - 40.f * static_cast<float>(k), y + 20.f * static_cast<float>(k));
+    te.step();
+  }
+  te.up(x - 160, y + 80);
+  te.step();
+  const Vec3 du = upper.gameObject().position() - u0, dl = lower.gameObject().position() - l0;
+  EXPECT_GT(du.x, 1) << "the upper picture moved";
+  EXPECT_NEAR(dl.x, du.x, 1e-4);
+  EXPECT_NEAR(dl.y, du.y, 1e-4);
+  EXPECT_TRUE(log.of("tap").empty()) << "a drag is no tap on the picture";
+
+  te.down(x - 100, y, 0);
+  te.down(x + 100, y, 1);
+  te.step();
+  te.move(x - 200, y, 0);
+  te.move(x + 200, y, 1);
+  te.step();
+  EXPECT_NEAR(upper.orthographicSize, 3, 1e-3);
+  EXPECT_NEAR(lower.orthographicSize, 3, 1e-3);
 }
 
 }  // namespace

@@ -105,6 +105,17 @@ TEST_F(RoutingTest, NonInteractableButtonSwallowsTheTap) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(RoutingTest, AQuickDragInsideOneFrameIsStillADrag) {
+  // Press, moves and release can all arrive between two frames on a slow machine.
+  te.down(100, 1700);
+  for (int i = 1; i <= 10; ++i) te.move(100 + i * 20.f, 1700);
+  te.up(300, 1700);
+  te.step();
+  EXPECT_EQ(te->input().pointerPosition(), te.toEngine(100, 1700)) << "the press is seen where it began";
+  te.step(3);
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST(InputModel, TouchesReportPositionAndChange) {
   test::TestEngine te(test::TestEngine::screen(100, 200));
   te.down(10, 190);

@@ -1,6 +1,7 @@
 #include "tests/sdl/XvfbServer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,8 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <thread>
 
 extern char** environ;
 
@@ -62,40 +61,49 @@ XvfbServer::XvfbServer(int width, int height) {
     problem_ = "Xvfb is not installed (Debian package xvfb)";
     return;
   }
-  namespace fs = std::filesystem;
-  // Display numbers well above the ones people use, skipping any that look taken.
-  for (int n = 90 + static_cast<int>(::getpid() % 50); n < 400; ++n)
-    if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
-      number_ = n;
-      break;
-    }
-  if (number_ < 0) {
-    problem_ = "no free X display number";
+  // Xvfb picks a free display itself and says which: two tests starting at once cannot both
+  // take the same one, as they could choosing by the lock files.
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    problem_ = "no pipe for Xvfb";
     return;
   }
-  std::vector<std::string> argv{xvfb, display(), "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                "-nolisten", "tcp", "-noreset"};
+  std::vector<std::string> argv{xvfb, "-displayfd", "3", "-screen", "0",
+                                std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 3);
+  posix_spawn_file_actions_addclose(&fa, fds[0]);
   auto args = cstrings(argv);
   pid_t pid = -1;
   int rc = posix_spawn(&pid, xvfb.c_str(), &fa, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
+  ::close(fds[1]);
   if (rc != 0) {
+    ::close(fds[0]);
     problem_ = "Xvfb could not be started: " + std::string(std::strerror(rc));
     return;
   }
   pid_ = pid;
-  std::string socket = "/tmp/.X11-unix/X" + std::to_string(number_);
-  for (int i = 0; i < 100; ++i) {
-    if (fs::exists(socket)) return;
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The number arrives as a line once the server listens.
+  std::string line;
+  pollfd p{fds[0], POLLIN, 0};
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
+    if (::poll(&p, 1, 100) <= 0) continue;
+    char buf[32];
+    ssize_t n = ::read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    line.append(buf, static_cast<std::size_t>(n));
   }
-  problem_ = "Xvfb did not come up on " + display();
+  ::close(fds[0]);
+  if (line.find('\n') != std::string::npos) {
+    number_ = std::atoi(line.c_str());
+    return;
+  }
+  problem_ = "Xvfb did not come up";
   ::kill(pid_, SIGTERM);
   ::waitpid(pid_, nullptr, 0);
   pid_ = -1;

@@ -163,7 +163,14 @@ TEST_P(MixerGains, ReachEveryChannelOfTheSourceEachFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Gains, MixerGains,
                          ::testing::Values(GainCase{0.5f, 0, 1}, GainCase{1, -6.0206f, 1}, GainCase{1, 0, 0.25f},
-                                           GainCase{0.8f, -20, 0.5f}, GainCase{1, -80, 1}, GainCase{0, 0, 1}));
+                                           GainCase{0.8f, -20, 0.5f}, GainCase{1, -80, 1}, GainCase{0, 0, 1}),
+                         [](const auto& info) {
+                           const GainCase& g = info.param;
+                           std::string n = "volume" + std::to_string(std::lround(g.volume * 100)) + "_mixer" +
+                                           std::to_string(std::lround(-g.mixerDb)) + "dB_listener" +
+                                           std::to_string(std::lround(g.listener * 100));
+                           return n;
+                         });
 
 TEST_F(MixerDevice, AMissingClipIsSilentAndReportedOnce) {
   LogCapture log;

@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, FontFallback,
                                            ScriptCase{"hebrew", "השלב הושלם", false},
                                            ScriptCase{"japanese", "レベルクリア", true},
                                            ScriptCase{"korean", "레벨 완료", true},
-                                           ScriptCase{"chinese", "关卡完成", true}),
+                                           ScriptCase{"chinese", "关卡完成", true},
+                                           ScriptCase{"mixed", "Level 5 关卡", true},
+                                           // No installed font has Thai: the named one stays.
+                                           ScriptCase{"thai", "ระดับ", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontNames, AnUnknownNameFallsBackWithOneLogLine) {

@@ -58,7 +58,7 @@ struct LoopFixture : ::testing::Test {
   }
   void SetUp() override {
     if (!SDL_getenv("SDL_VIDEODRIVER") || std::string(SDL_getenv("SDL_VIDEODRIVER")) != "dummy")
-      GTEST_SKIP() << "runs on SDL's dummy video driver (SDL_VIDEODRIVER=dummy, as ctest sets it)";
+      GTEST_SKIP() << "runs on SDL's dummy video driver (SDL_VIDEODRIVER=dummy, the test program's default)";
   }
   std::unique_ptr<Engine> engine;
   WindowOptions opts;

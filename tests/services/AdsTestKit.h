@@ -9,7 +9,6 @@
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/services/Services.h"
-#include "platform/services/SimNetworks.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::test {
@@ -33,15 +32,14 @@ inline Settings adSettings(AdsMode mode = AdsMode::Always, double adSeconds = 5,
   return s;
 }
 
-// The engine with a platform whose connection a test can cut, and the simulated networks.
+// The engine with a platform whose connection a test can cut, and the run's offline services:
+// the simulated networks, the rating dialog, the inbox and the analytics file.
 struct AdsEngine {
   explicit AdsEngine(Settings settings = adSettings(), EngineConfig config = {}) : te(std::move(config)) {
     auto p = std::make_unique<HeadlessPlatform>("English", true);
     platform = p.get();
     te->setPlatform(std::move(p));
-    // The offline services of a run, with the simulated networks in place of the plain ones.
     auto s = makeLocalServices(*te, settings);
-    installSimNetworks(*s, *te, settings);
     services = s.get();
     te->setServices(std::move(s));
   }

@@ -171,6 +171,14 @@ void generateOne(const GenOptions& opt, Shared& sh) {
 
 }  // namespace
 
+std::vector<std::string> writeUiAndSounds(const std::string& out, int jobs) {
+    GenOptions opt;
+    opt.out = out;
+    Shared sh;
+    runTasks(spriteAndClipTasks(opt, sh), jobs > 0 ? jobs : defaultJobs());
+    return sh.errors;
+}
+
 std::vector<uint8_t> levelPngBytes(uint64_t seed, int level, int which) {
     LevelResult r = buildLevel(seed, level);
     return encodePng(which == 1 ? r.a : r.b);

@@ -22,6 +22,8 @@ struct GenSummary {
 };
 
 GenSummary generate(const GenOptions& opt, std::ostream& log);
+// The UI sprites and sound clips alone; returns the problems met (empty when all were written).
+std::vector<std::string> writeUiAndSounds(const std::string& out, int jobs);
 // Both pictures of one level as PNG bytes: what determinism is judged on.
 std::vector<uint8_t> levelPngBytes(uint64_t seed, int level, int which);
 

@@ -243,9 +243,6 @@ void drawWatermelon(Ctx& c, const Obj& o) {
         shape(c, [&] { cairo_move_to(cr, -50, -6); cairo_arc_negative(cr, 0, -6, 50, M_PI, 0); cairo_close_path(cr); }, o.col[0], Shade::Flat);
         flat(c, [&] { cairo_move_to(cr, -44, -8); cairo_arc_negative(cr, 0, -8, 44, M_PI, 0); cairo_close_path(cr); }, hex(0xFFF3D6));
         flat(c, [&] { cairo_move_to(cr, -40, -10); cairo_arc_negative(cr, 0, -10, 40, M_PI, 0); cairo_close_path(cr); }, hex(0xFF5C6C));
-        cairo_save(cr);
-        cairo_scale(cr, 1, -1);
-        cairo_restore(cr);
         for (int i = 0; i < 5; ++i) flat(c, [&] { ellipse(cr, -24 + i * 12, -34 + (i % 2) * 8, 2, 3); }, hex(0x2E2A3A));
     }
     if (o.parts & 1) flat(c, [&] { rrect(cr, -3, o.variant ? -12 : -78, 6, 8, 2); }, kStem);
@@ -287,7 +284,6 @@ void drawCrate(Ctx& c, const Obj& o) {
     cairo_t* cr = c.cr;
     contactShadow(c, 0, -1, 62, 5);
     // Fruit heaped above the rim; its kind is the crate's variant.
-    Rng r(o.seed);
     for (int i = 0; i < 7; ++i) {
         double x = -44 + i * 14.5, y = -62 - (i % 2) * 8;
         if (o.variant == 0) shape(c, [&] { circle(cr, x, y, 11); }, o.col[1], Shade::Round, 0.7);

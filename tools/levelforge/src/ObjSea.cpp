@@ -153,7 +153,6 @@ void drawStarfish(Ctx& c, const Obj& o) {
         cairo_close_path(cr);
     }, o.col[0], Shade::Round);
     if (o.parts & 1) {
-        Rng r(o.seed);
         for (int i = 0; i < 5; ++i) {
             double a = -M_PI / 2 + i * 2 * M_PI / 5;
             flat(c, [&] { circle(cr, std::cos(a) * 24, -46 + std::sin(a) * 24, 3.2); circle(cr, std::cos(a) * 12, -46 + std::sin(a) * 12, 2.6); }, lighten(o.col[0], 0.5));

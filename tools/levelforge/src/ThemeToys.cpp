@@ -49,7 +49,6 @@ void backgroundToys(Ctx& c, const Scene& s) {
     const Rgb walls[3] = {hex(0xCFE3FF), hex(0xFFE0EC), hex(0xE3F7D9)};
     Rgb wall = walls[s.mood % 3];
     skyGradient(cr, lighten(wall, 0.3), wall, 640);
-    (void)0;
     // Wallpaper stars.
     Rng r(s.bgSeed);
     setColor(cr, hex(0xFFFFFF), 0.6);

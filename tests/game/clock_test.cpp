@@ -1,0 +1,168 @@
+// The three-minute clock: its label, wrong-tap penalties, the tick-tock, time-up and the
+// extra-time reward.
+#include <gtest/gtest.h>
+
+#include "level/TimerCountdown.h"
+#include "tests/game/GameHarness.h"
+
+namespace fark {
+namespace {
+
+using game::TimerCountdown;
+using test::GameHarness;
+using test::Side;
+
+// A point of the upper picture outside every difference area of the level on screen.
+Vec2 emptySpot(GameHarness& g) {
+  for (float x = -560; x <= 560; x += 40)
+    for (float y = -360; y <= 360; y += 40) {
+      bool inside = false;
+      for (int k = 1; k <= 5; ++k) {
+        GameObject& a = g.area(Side::Upper, k);
+        Vec3 p = a.localPosition();
+        Vec2 s = a.size();
+        if (std::abs(x - p.x) <= s.x / 2 + 20 && std::abs(y - p.y) <= s.y / 2 + 20) inside = true;
+      }
+      if (!inside) return {x, y};
+    }
+  ADD_FAILURE() << "no empty spot on the picture";
+  return {};
+}
+
+// Sets the clock and waits for the next tick to show it less one, so the taps that follow
+// start from a known label.
+void setClock(GameHarness& g, int seconds) {
+  g.clock().sure = seconds + 1;
+  double until = g.te.now() + 1.1;
+  std::string label = TimerCountdown::format(seconds);
+  while (g.text("Timer") != label && g.te.now() < until) g.te.step();
+  ASSERT_EQ(g.text("Timer"), label);
+}
+
+TEST(ClockLabel, MinutesSecondsAndTheZeroFloor) {
+  struct Case {
+    int seconds;
+    const char* label;
+  } cases[] = {{180, "03:00"}, {179, "02:59"}, {60, "01:00"}, {9, "00:09"}, {10, "00:10"},
+               {600, "010:00"}, {1, "00:01"}, {0, "00:00"}, {-31, "00:00"}};
+  for (auto c : cases) EXPECT_EQ(TimerCountdown::format(c.seconds), c.label) << c.seconds;
+}
+
+TEST(Clock, OpensAtThreeMinutesAndTicksOnceASecond) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(3, 0);
+  EXPECT_EQ(g.text("Timer"), "03:00");
+  g.te.stepSeconds(0.95);
+  EXPECT_EQ(g.text("Timer"), "03:00");
+  g.te.stepSeconds(0.1);
+  EXPECT_EQ(g.text("Timer"), "02:59");
+  g.te.stepSeconds(10);
+  EXPECT_EQ(g.text("Timer"), "02:49");
+}
+
+TEST(Clock, AWrongTapCostsThirtySecondsAtOnceWithACrossAndTheMarker) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(3);
+  setClock(g, 120);
+  Vec2 spot = emptySpot(g);
+  g.tapPicture(Side::Upper, spot);
+  EXPECT_EQ(g.text("Timer"), "01:29");
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "wrongclick").size(), 1u);
+  GameObject* cross = g.obj("TimerPanel").findChild("Cross(Clone)");
+  ASSERT_NE(cross, nullptr) << "the cross sits under the time label's parent";
+  Vec2 at = g.picturePoint(Side::Upper, spot);
+  EXPECT_NEAR(cross->position().x, at.x, 1);
+  EXPECT_NEAR(cross->position().y, at.y, 1);
+  EXPECT_TRUE(g.obj("minus30").activeSelf());
+  EXPECT_TRUE(g.trace.of("vibrate").empty()) << "vibration is off until switched on";
+  g.te.stepSeconds(1.05);
+  EXPECT_EQ(g.obj("TimerPanel").findChild("Cross(Clone)"), nullptr) << "the cross goes after a second";
+  EXPECT_FALSE(g.obj("minus30").activeSelf());
+  EXPECT_EQ(g.obj("minus30").position(), g.obj("Timer").position());
+}
+
+TEST(Clock, VibratesOnAWrongTapOnlyWhenSwitchedOnExactly) {
+  REQUIRE_REAL_ASSETS();
+  for (int stored : {0, 1, 2}) {
+    GameHarness g;
+    g.te->prefs().setInt("vibration", stored);
+    g.openLevel(3);
+    g.tapPicture(Side::Upper, emptySpot(g));
+    EXPECT_EQ(g.trace.of("vibrate").size(), stored == 1 ? 1u : 0u) << "vibration " << stored;
+  }
+}
+
+TEST(Clock, AWrongTapWithTwentySecondsLeftEndsTheLevelAtOnce) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(3);
+  setClock(g, 20);
+  g.tapPicture(Side::Upper, emptySpot(g));
+  EXPECT_EQ(g.text("Timer"), "00:00");
+  EXPECT_EQ(g.clock().sure, 0);
+  EXPECT_FALSE(g.clock().isgamerunning);
+  EXPECT_EQ(test::eventsWith(g.trace, "menu", "object", "GameOverMenu").size(), 1u);
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "zrr").size(), 1u);
+  EXPECT_FALSE(g.obj("PauseButton").activeSelf());
+  EXPECT_FALSE(g.obj("HintButton").activeSelf());
+  EXPECT_TRUE(g.obj("Timer").activeInHierarchy()) << "the clock is never part of the hidden UI";
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.text("Timer"), "00:00");
+}
+
+TEST(Clock, WrongTapsAfterTheFifthFindCostNothing) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(4);
+  Vec2 spot = emptySpot(g);
+  g.findAll();
+  std::string before = g.text("Timer");
+  g.tapPicture(Side::Upper, spot);
+  EXPECT_EQ(g.text("Timer"), before);
+  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "wrongclick").empty());
+}
+
+TEST(Clock, TheTickTockStartsAtFifteenSecondsAndPlaysOncePerAttempt) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(6);
+  setClock(g, 17);
+  g.te.stepSeconds(1.05);
+  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "tiktak").empty()) << "00:16: not yet";
+  g.te.stepSeconds(1);
+  EXPECT_EQ(g.text("Timer"), "00:15");
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "tiktak").size(), 1u);
+  g.tapPicture(Side::Upper, emptySpot(g));  // down to zero: time-up stops the ticking
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "tiktak").size(), 1u);
+  bool stopped = false;
+  for (auto& e : test::eventsWith(g.trace, "sound", "source", "AsAlarm")) stopped = stopped || e.value("action", "") == "stop";
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(g.clock().istiktakrunning) << "time-up clears the flag for the next attempt";
+}
+
+TEST(Clock, AnExtraTimeRewardAddsThirtySecondsAtTheNextTick) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(6);
+  setClock(g, 70);
+  g.te->prefs().setInt("sureekle", 1);
+  g.te.stepSeconds(1.02);
+  EXPECT_EQ(g.text("Timer"), "01:39");
+  EXPECT_EQ(g.te->prefs().getInt("sureekle"), 0);
+}
+
+TEST(Clock, ARewardStillPendingWhenTheLevelOpensIsUsedUpForNothing) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.te->prefs().setInt("sureekle", 1);
+  g.openLevel(6, 0);
+  EXPECT_EQ(g.text("Timer"), "03:00");
+  EXPECT_EQ(g.te->prefs().getInt("sureekle"), 0);
+  g.te.stepSeconds(1.05);
+  EXPECT_EQ(g.text("Timer"), "02:59");
+}
+
+}  // namespace
+}  // namespace fark

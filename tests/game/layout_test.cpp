@@ -1,0 +1,162 @@
+// The split screen: both layout branches, the figures of the common screens, the bars around
+// the pictures and the bar elements over the bars.
+#include <gtest/gtest.h>
+
+#include "platform/SpriteRenderer.h"
+#include "platform/render/Passes.h"
+#include "scenes/LevelScene.h"
+#include "tests/game/GameHarness.h"
+#include "view/setCamera.h"
+
+namespace fark {
+namespace {
+
+using namespace game::levelscene;
+using test::GameHarness;
+using test::Side;
+
+constexpr float kEps = 1e-4f;
+
+void expectViewport(const Rect& r, Rect want, const char* what) {
+  EXPECT_NEAR(r.x, want.x, kEps) << what;
+  EXPECT_NEAR(r.y, want.y, kEps) << what;
+  EXPECT_NEAR(r.w, want.w, kEps) << what;
+  EXPECT_NEAR(r.h, want.h, kEps) << what;
+}
+
+// A bar's band on the screen, in pixels (lower-left origin).
+struct Band {
+  float low, high;
+};
+Band band(GameObject& bar) {
+  Rect r = uiScreenRect(bar);
+  return {r.y, r.y + r.h};
+}
+
+TEST(Layout, TallScreensTakeTheSecondLayoutFromTwelveHundredEightyOnePixels) {
+  struct Case {
+    int h;
+    bool second;
+  } cases[] = {{1280, false}, {1281, true}};
+  for (auto c : cases) {
+    GameHarness g(720, c.h);
+    g.openLevel(2, 0);
+    // The slides start where each layout starts them: at the left edge, or (second layout)
+    // off the right edge above and off the left below.
+    EXPECT_FLOAT_EQ(g.camera(Side::Upper).viewport.x, c.second ? 1.f : 0.f) << c.h;
+    EXPECT_FLOAT_EQ(g.camera(Side::Lower).viewport.x, c.second ? -1.f : 0.f) << c.h;
+  }
+}
+
+TEST(Layout, TheSmallScreenLayoutStandsThePicturesOnTheBottomBar) {
+  GameHarness g(720, 1280);
+  g.openLevel(2, 1.1);
+  const float H = 1280;
+  float m = (1920 / H) * 76;
+  GameObject& bottom = g.obj("BottomBar");
+  EXPECT_NEAR(bottom.position().y, (m + 177) / (3413.333f / H), 1e-3f);
+  EXPECT_NEAR(bottom.size().y, kBottomBarHeight + 2 * m, 1e-3f);
+  float e = H * bottom.size().y / 3413;
+  Rect B = g.camera(Side::Lower).viewport, T = g.camera(Side::Upper).viewport;
+  EXPECT_NEAR(B.y, e / H, kEps);
+  EXPECT_NEAR(T.y, B.y + B.h + 0.01f, kEps);
+  EXPECT_NEAR(T.h, B.h, kEps);
+  EXPECT_NEAR(B.x, (1 - B.w) / 2, kEps) << "slid to the centre";
+  EXPECT_NEAR(T.x, (1 - T.w) / 2, kEps);
+  EXPECT_NEAR(B.w * 720 / (B.h * H), 1.5f, 1e-3f) << "1.5 times as wide as tall in pixels";
+  EXPECT_EQ(g.obj("TopBar").position().y, H - kTopBarHeight * (H / kBarLayerHeight) / 2) << "the top bar stays";
+
+  // Laid out again, the bottom bar keeps the size taken from its size at creation.
+  g.obj("Layout").require<game::setCamera>().setiayarla();
+  EXPECT_NEAR(bottom.size().y, kBottomBarHeight + 2 * m, 1e-3f);
+}
+
+TEST(Layout, TheCommonScreensGetTheirFigures) {
+  struct Case {
+    int w, h;
+    Rect upper, lower;
+  } cases[] = {
+      {1080, 1920, {0.02f, 0.555f, 0.95999f, 0.355f}, {0.02f, 0.19f, 0.95999f, 0.355f}},
+      {1080, 2400, {0.02f, 0.5175f, 0.95999f, 0.284f}, {0.02f, 0.2275f, 0.95999f, 0.284f}},
+      {1536, 2048, {0.21875f, 0.488125f, 0.5625f, 0.28125f}, {0.21875f, 0.196875f, 0.5625f, 0.28125f}},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    GameHarness g(c.w, c.h);
+    g.openLevel(2, 1.1);
+    Rect T = g.camera(Side::Upper).viewport, B = g.camera(Side::Lower).viewport;
+    expectViewport(T, c.upper, "upper");
+    expectViewport(B, c.lower, "lower");
+    float H = static_cast<float>(c.h);
+    // The top bar fills from the upper picture's top edge to the screen's top; the bottom
+    // bar from the screen's bottom up to the lower picture (0.005 H below it on tall screens).
+    float b = T.y * H + static_cast<float>(g.camera(Side::Upper).pixelHeight());
+    Band top = band(g.obj("TopBar")), bottom = band(g.obj("BottomBar"));
+    EXPECT_NEAR(top.low, b, 0.5f);
+    EXPECT_NEAR(top.high, H, 0.5f);
+    EXPECT_NEAR(bottom.low, 0, 0.5f);
+    float gap = c.w * 1.f / c.h > 0.5625f ? 0 : 0.005f * H;
+    EXPECT_NEAR(bottom.high, B.y * H - gap, 0.5f);
+  }
+}
+
+TEST(Layout, BarElementsSitOnTheBarsAndThePicturesFillTheirViewports) {
+  REQUIRE_REAL_ASSETS();
+  for (auto [w, h] : {std::pair{1080, 1920}, {720, 1280}, {1080, 2400}, {1536, 2048}, {1440, 3200}, {800, 1280}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    GameHarness g(w, h);
+    g.openLevel(2, 3);
+    Band top = band(g.obj("TopBar")), bottom = band(g.obj("BottomBar"));
+    for (const char* name : {"PauseButton", "TimerPanel", "InfoPanel"}) {
+      Rect r = uiScreenRect(g.obj(name));
+      EXPECT_GE(r.y, top.low - 0.5f) << name;
+      EXPECT_LE(r.y + r.h, top.high + 0.5f) << name;
+      EXPECT_GE(r.x, 0) << name;
+      EXPECT_LE(r.x + r.w, w) << name;
+    }
+    for (const char* name : {"HintButton", "TimeButton", "Slot1", "Slot5"}) {
+      Rect r = uiScreenRect(g.obj(name));
+      EXPECT_GE(r.y, bottom.low - 0.5f) << name;
+      EXPECT_LE(r.y + r.h, bottom.high + 0.5f) << name;
+      EXPECT_GE(r.x, 0) << name;
+      EXPECT_LE(r.x + r.w, w) << name;
+    }
+    // Left to right without touching: pause, clock, level and count; hint, time.
+    auto right = [&](const char* n) { Rect r = uiScreenRect(g.obj(n)); return r.x + r.w; };
+    auto left = [&](const char* n) { return uiScreenRect(g.obj(n)).x; };
+    EXPECT_LT(right("PauseButton"), left("TimerPanel"));
+    EXPECT_LT(right("TimerPanel"), left("InfoPanel"));
+    EXPECT_LT(right("HintButton"), left("TimeButton"));
+    EXPECT_GT(uiScreenRect(g.obj("Slot3")).y, uiScreenRect(g.obj("HintButton")).y + uiScreenRect(g.obj("HintButton")).h)
+        << "the star row stands above the buttons";
+    // The pictures stay between the bars.
+    Rect upper = g.camera(Side::Upper).pixelRect(), lower = g.camera(Side::Lower).pixelRect();
+    EXPECT_LE(upper.y + upper.h, top.low + 0.5f);
+    EXPECT_GE(lower.y, bottom.high - 0.5f);
+    EXPECT_LE(lower.y + lower.h, upper.y);
+    for (Side s : {Side::Upper, Side::Lower}) {
+      Camera& cam = g.camera(s);
+      Rect vp = cam.pixelRect();
+      Vec2 size = g.pictureParent(s).child(0).require<SpriteRenderer>().worldSize();
+      float shownH = size.y / (2 * cam.orthographicSize) * vp.h;
+      float shownW = size.x / (2 * cam.orthographicSize * cam.aspect()) * vp.w;
+      EXPECT_NEAR(shownH, vp.h, 0.5f);
+      EXPECT_GE(shownW, vp.w * 0.98f);
+    }
+  }
+}
+
+TEST(Layout, TheBackgroundTakesTheScreenOrTheDesignSize) {
+  struct Case {
+    int w, h;
+    Vec2 size;
+  } cases[] = {{1920, 1080, {1080, 1920}}, {1080, 1920, {1080, 1920}}, {1536, 2048, {1536, 2048}}, {720, 1280, {720, 1280}}};
+  for (auto c : cases) {
+    GameHarness g(c.w, c.h);
+    g.openLevel(2, 0);
+    EXPECT_EQ(g.obj("Background").size(), c.size) << c.w << "x" << c.h;
+  }
+}
+
+}  // namespace
+}  // namespace fark

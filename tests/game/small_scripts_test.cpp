@@ -1,0 +1,57 @@
+// The small level scripts on their own: a touch removes a destroythis object, end-menu buttons
+// without a level object fail without harm, and the extra-time helper adds its thirty seconds.
+#include <gtest/gtest.h>
+
+#include "level/TimerCountdown.h"
+#include "level/addtime.h"
+#include "level/destroythis.h"
+#include "level/restartscript.h"
+#include "tests/game/GameHarness.h"
+
+namespace fark {
+namespace {
+
+struct Scripts : ::testing::Test {
+  Scripts() {
+    te->registerScene(0, SceneDef{"t", [this](Scene& s) {
+                                    gone = &s.create("Hint").add<game::destroythis>();
+                                    button = &s.create("Button").add<game::restartscript>();
+                                  }, {}});
+    te->loadScene(0);
+    te.step();
+  }
+  test::TestEngine te;
+  test::TraceLog trace;
+  game::destroythis* gone = nullptr;
+  game::restartscript* button = nullptr;
+};
+
+TEST_F(Scripts, DestroyThisGoesAtTheFirstTouch) {
+  te.step(5);
+  EXPECT_NE(te->find("Hint"), nullptr);
+  te.down(10, 10);
+  te.step();
+  EXPECT_EQ(te->find("Hint"), nullptr);
+}
+
+TEST_F(Scripts, EndMenuButtonsWithoutALevelObjectLogTheFailureAndDoNothingElse) {
+  te->guard("restart", [&] { button->restartgame(false); });
+  te->guard("next", [&] { button->nextlevel(); });
+  EXPECT_EQ(trace.of("error").size(), 2u);
+  EXPECT_EQ(te->prefs().getInt("activeLevel"), 0);
+  EXPECT_EQ(te->prefs().getInt("lastLevel"), 0);
+}
+
+TEST(AddTime, AddsThirtySecondsShownAtTheNextDisplayStep) {
+  test::GameHarness g;
+  g.openLevel(2, 0.5);
+  auto& extra = g.obj("Level").add<game::addtime>();
+  extra.tcd = &g.clock();
+  extra.addTime();
+  EXPECT_EQ(g.text("Timer"), "03:00");
+  g.te.stepSeconds(0.55);
+  EXPECT_EQ(g.text("Timer"), "03:29");
+}
+
+}  // namespace
+}  // namespace fark

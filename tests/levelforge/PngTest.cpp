@@ -1,0 +1,64 @@
+// The PNG writer: what it writes, any PNG reader (here cairo's) reads back exactly.
+#include <gtest/gtest.h>
+
+#include "Png.h"
+#include "Rng.h"
+#include "TestKit.h"
+
+namespace forge {
+namespace {
+
+Image noisy(int w, int h, bool alpha, uint64_t seed) {
+    Image img(w, h, alpha);
+    Rng r(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = alpha ? uint32_t(r.irange(0, 2) == 0 ? 0 : (r.chance(0.5) ? 255 : r.irange(1, 254))) : 255;
+            // Premultiplied, so no channel exceeds alpha.
+            auto ch = [&] { return uint32_t(r.irange(0, int(a))); };
+            uint32_t px = a << 24 | ch() << 16 | ch() << 8 | ch();
+            // Flat runs as in real art, so every filter gets used.
+            if (x > 0 && r.chance(0.6)) px = img.row(y)[x - 1];
+            img.row(y)[x] = px;
+        }
+    img.markDirty();
+    return img;
+}
+
+TEST(Png, OpaquePicturesRoundTripExactly) {
+    test::ScratchDir dir("png");
+    Image img = noisy(123, 77, false, 3);
+    std::string err;
+    ASSERT_TRUE(writePng(dir / "a.png", img, &err)) << err;
+    Image back = readPng(dir / "a.png", &err);
+    ASSERT_TRUE(back.valid()) << err;
+    ASSERT_EQ(back.width(), 123);
+    ASSERT_EQ(back.height(), 77);
+    for (int y = 0; y < 77; ++y)
+        for (int x = 0; x < 123; ++x) ASSERT_EQ(back.pixel(x, y), img.pixel(x, y)) << x << "," << y;
+}
+
+TEST(Png, TransparencySurvivesWithinRounding) {
+    test::ScratchDir dir("png");
+    Image img = noisy(64, 64, true, 9);
+    std::string err;
+    ASSERT_TRUE(writePng(dir / "a.png", img, &err)) << err;
+    Image back = readPng(dir / "a.png", &err);
+    ASSERT_TRUE(back.valid() && back.hasAlpha()) << err;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint32_t p = img.pixel(x, y), q = back.pixel(x, y);
+            ASSERT_EQ(p >> 24, q >> 24);
+            for (int s = 0; s < 24; s += 8) ASSERT_LE(std::abs(int((p >> s) & 255) - int((q >> s) & 255)), 1);
+        }
+}
+
+TEST(Png, ReadingNamesTheFileAndWhy) {
+    std::string err;
+    EXPECT_FALSE(readPng("/nonexistent/dir/x.png", &err).valid());
+    EXPECT_NE(err.find("/nonexistent/dir/x.png"), std::string::npos);
+    EXPECT_NE(err.find("no such file"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace forge

@@ -26,7 +26,7 @@ void LevelMenusu::onEnable() {
   // no level or page turn could have written, and that is worth a line in the log.
   if (index < 0 || index > maxLevelCount / kPerPage)
     log::error("stored lastLevel " + std::to_string(stored) + " names no page of levels; showing the nearest one");
-  index = std::clamp(index, 0, maxLevelCount / kPerPage);
+  index = std::clamp(index, 0, (maxLevelCount - 1) / kPerPage);
   loadLevelButtons();
   fakePanel->sprite = engine().resources().loadSprite("fakeLevels/sayfa" + std::to_string(index + 1));
   indexText->setText(std::to_string(index + 1));
@@ -35,7 +35,7 @@ void LevelMenusu::onEnable() {
 void LevelMenusu::ileriPanelYukle() {
   // The last page is the one holding the last level; with a level count that is a multiple of
   // nine, one more page would hold no level at all.
-  if (index >= maxLevelCount / kPerPage) return;
+  if (index >= (maxLevelCount - 1) / kPerPage) return;
   ++index;
   showPage();
 }

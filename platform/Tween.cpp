@@ -14,13 +14,13 @@
 
 namespace fark {
 
-TweenId TweenRunner::add(Spec spec) {
-  if (spec.duration <= 0) {
-    spec.apply(1, 1);
+TweenId TweenRunner::add(Def def) {
+  if (def.duration <= 0) {
+    def.apply(1, 1);
     return 0;
   }
   TweenId id = next_++;
-  tweens_.push_back(Live{id, std::move(spec), engine_.gameMicros(), {}});
+  tweens_.push_back(Live{id, std::move(def), engine_.gameMicros(), {}});
   return id;
 }
 
@@ -31,7 +31,7 @@ void TweenRunner::kill(TweenId id) {
 
 void TweenRunner::killAll(const void* key) {
   for (auto& t : tweens_)
-    if (t.spec.key == key) t.dead = true;
+    if (t.def.key == key) t.dead = true;
 }
 
 void TweenRunner::onComplete(TweenId id, std::function<void()> fn) {
@@ -45,16 +45,16 @@ void TweenRunner::step() {
   for (std::size_t i = 0; i < n; ++i) {
     Live& t = tweens_[i];
     if (t.dead) continue;
-    auto target = t.spec.target.lock();
+    auto target = t.def.target.lock();
     if (!target || target->isDestroyed()) {
       t.dead = true;
       continue;
     }
-    double raw = (engine_.gameMicros() - t.startUs) / 1e6 / t.spec.duration;
+    double raw = (engine_.gameMicros() - t.startUs) / 1e6 / t.def.duration;
     float f = static_cast<float>(std::clamp(raw, 0.0, 1.0));
-    float e = f >= 1 ? 1.f : t.spec.ease.apply(f);
-    if (f >= 1 && t.spec.ease.kind == EaseKind::CurveEase && t.spec.ease.curve) e = t.spec.ease.curve->evaluate(1);
-    engine_.guard("tween", [&] { t.spec.apply(e, f); });
+    float e = f >= 1 ? 1.f : t.def.ease.apply(f);
+    if (f >= 1 && t.def.ease.kind == EaseKind::CurveEase && t.def.ease.curve) e = t.def.ease.curve->evaluate(1);
+    engine_.guard("tween", [&] { t.def.apply(e, f); });
     if (f >= 1) {
       t.dead = true;
       if (t.done) finished.push_back(std::move(t.done));

@@ -15,7 +15,7 @@ class Destroyable;
 
 class TweenRunner {
  public:
-  struct Spec {
+  struct Def {
     std::weak_ptr<const Destroyable> target;  // the tween stops when this dies
     const void* key = nullptr;                  // the object whose properties it changes
     double duration = 0;
@@ -24,7 +24,7 @@ class TweenRunner {
     std::function<void(float eased, float raw)> apply;
   };
   explicit TweenRunner(Engine& engine) : engine_(engine) {}
-  TweenId add(Spec spec);
+  TweenId add(Def def);
   void kill(TweenId id);
   void killAll(const void* key);
   void onComplete(TweenId id, std::function<void()> fn);
@@ -34,7 +34,7 @@ class TweenRunner {
  private:
   struct Live {
     TweenId id;
-    Spec spec;
+    Def def;
     std::int64_t startUs;
     std::function<void()> done;
     bool dead = false;

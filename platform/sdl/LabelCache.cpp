@@ -28,33 +28,33 @@ LabelCache::~LabelCache() {
 }
 
 const LabelTexture& LabelCache::get(const DrawCmd& cmd, float scale, std::int64_t frame) {
-  LabelSpec spec;
-  spec.text = cmd.text;
-  spec.font = cmd.font;
-  spec.layoutSize = cmd.fontSize;
-  spec.rasterSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(cmd.fontSize) * scale)));
-  spec.wrapWidth = cmd.wrapWidth;
-  spec.align = cmd.align;
-  spec.outline = cmd.outline > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(cmd.outline) * scale))) : 0;
-  bool tinted = spec.outline == 0;
+  LabelLook look;
+  look.text = cmd.text;
+  look.font = cmd.font;
+  look.layoutSize = cmd.fontSize;
+  look.rasterSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(cmd.fontSize) * scale)));
+  look.wrapWidth = cmd.wrapWidth;
+  look.align = cmd.align;
+  look.outline = cmd.outline > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(cmd.outline) * scale))) : 0;
+  bool tinted = look.outline == 0;
   if (!tinted) {
     // The texture carries both colours at the label's full opacity; its alpha is modulated.
-    spec.fill = {cmd.color.r, cmd.color.g, cmd.color.b, 1};
-    spec.outlineColor = cmd.outlineColor;
-    spec.outlineColor.a = cmd.color.a > 0 ? clamp01(cmd.outlineColor.a / cmd.color.a) : 0;
+    look.fill = {cmd.color.r, cmd.color.g, cmd.color.b, 1};
+    look.outlineColor = cmd.outlineColor;
+    look.outlineColor.a = cmd.color.a > 0 ? clamp01(cmd.outlineColor.a / cmd.color.a) : 0;
   }
 
   std::string key;
-  key.reserve(spec.text.size() + spec.font.size() + 40);
-  key += spec.text;
+  key.reserve(look.text.size() + look.font.size() + 40);
+  key += look.text;
   key += '\x1f';
-  key += spec.font;
-  key += '\x1f' + std::to_string(spec.layoutSize) + ',' + std::to_string(spec.rasterSize) + ',' +
-         std::to_string(spec.wrapWidth) + ',' + std::to_string(static_cast<int>(spec.align)) + ',' +
-         std::to_string(spec.outline);
+  key += look.font;
+  key += '\x1f' + std::to_string(look.layoutSize) + ',' + std::to_string(look.rasterSize) + ',' +
+         std::to_string(look.wrapWidth) + ',' + std::to_string(static_cast<int>(look.align)) + ',' +
+         std::to_string(look.outline);
   if (!tinted) {
-    appendColor(key, spec.fill);
-    appendColor(key, spec.outlineColor);
+    appendColor(key, look.fill);
+    appendColor(key, look.outlineColor);
   }
 
   auto [it, fresh] = entries_.try_emplace(std::move(key));
@@ -62,9 +62,9 @@ const LabelTexture& LabelCache::get(const DrawCmd& cmd, float scale, std::int64_
   e.lastUsed = frame;
   if (!fresh) return e;
   e.tinted = tinted;
-  e.inset = spec.outline;
+  e.inset = look.outline;
   ++rendered_;
-  if (SDL_Surface* s = raster_.render(spec)) {
+  if (SDL_Surface* s = raster_.render(look)) {
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (e.texture) {
       SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);

@@ -79,16 +79,16 @@ TTF_Font* LabelRasterizer::outlined(const std::string& path, int size, int outli
   return f;
 }
 
-SDL_Surface* LabelRasterizer::render(const LabelSpec& spec) {
-  if (spec.text.empty() || spec.rasterSize <= 0) return nullptr;
-  TTF_Font* f = fonts_.font(spec.font, spec.rasterSize, spec.text);
+SDL_Surface* LabelRasterizer::render(const LabelLook& look) {
+  if (look.text.empty() || look.rasterSize <= 0) return nullptr;
+  TTF_Font* f = fonts_.font(look.font, look.rasterSize, look.text);
   if (!f) return nullptr;
   TTF_Font* of = nullptr;
-  if (spec.outline > 0)
-    of = outlined(fonts_.pathFor(spec.font, spec.text), spec.rasterSize, spec.outline, text::rtlScript(spec.text));
-  int o = of ? spec.outline : 0;
+  if (look.outline > 0)
+    of = outlined(fonts_.pathFor(look.font, look.text), look.rasterSize, look.outline, text::rtlScript(look.text));
+  int o = of ? look.outline : 0;
 
-  std::vector<std::string> lines = fonts_.wrapLines(spec.font, spec.layoutSize, spec.text, spec.wrapWidth);
+  std::vector<std::string> lines = fonts_.wrapLines(look.font, look.layoutSize, look.text, look.wrapWidth);
   struct Line {
     SDL_Surface* glyphs = nullptr;
     SDL_Surface* rim = nullptr;
@@ -98,8 +98,8 @@ SDL_Surface* LabelRasterizer::render(const LabelSpec& spec) {
   int widest = 0;
   for (auto& l : lines) {
     Line d;
-    d.glyphs = renderLine(f, l, spec.fill);
-    if (of && d.glyphs) d.rim = renderLine(of, l, spec.outlineColor);
+    d.glyphs = renderLine(f, l, look.fill);
+    if (of && d.glyphs) d.rim = renderLine(of, l, look.outlineColor);
     d.width = d.glyphs ? d.glyphs->w : 0;
     widest = std::max(widest, d.width);
     drawn.push_back(d);
@@ -114,7 +114,7 @@ SDL_Surface* LabelRasterizer::render(const LabelSpec& spec) {
     for (int i = 0; i < n; ++i) {
       Line& d = drawn[static_cast<std::size_t>(i)];
       if (!d.glyphs) continue;
-      int x = spec.align == Align::Left ? 0 : spec.align == Align::Right ? widest - d.width : (widest - d.width) / 2;
+      int x = look.align == Align::Left ? 0 : look.align == Align::Right ? widest - d.width : (widest - d.width) / 2;
       int y = i * TTF_FontLineSkip(f);
       // The outlined glyphs are `o` larger on every side, so they sit at the line's corner.
       if (d.rim) over(out, d.rim, x, y);

@@ -14,7 +14,7 @@ struct SDL_Surface;
 
 namespace fark::sdl {
 
-struct LabelSpec {
+struct LabelLook {
   std::string text, font;
   int layoutSize = 0;  // the size lines are broken at: the game's own pixels
   int rasterSize = 0;  // the size the glyphs are drawn at (the layout size × the output scale)
@@ -34,7 +34,7 @@ class LabelRasterizer {
 
   // An RGBA32 surface (straight alpha) the caller frees, or nullptr when nothing shows. The
   // glyphs start `outline` pixels in from the top-left corner.
-  SDL_Surface* render(const LabelSpec& spec);
+  SDL_Surface* render(const LabelLook& look);
 
  private:
   TTF_Font* outlined(const std::string& path, int size, int outline, const char* script);

@@ -1,0 +1,67 @@
+// The program plays level 1 to a win from a fresh data folder, driven by the script in
+// tests/scripts, and its trace tells the story.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TestEngine.h"
+
+namespace fark {
+namespace {
+
+std::vector<nlohmann::json> readTrace(const std::filesystem::path& p) {
+  std::vector<nlohmann::json> out;
+  std::ifstream in(p);
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+
+TEST(ScriptRun, LevelOneIsWonFromAFreshDataFolder) {
+  const std::string fark = std::string(FARK_BIN_DIR) + "/fark";
+  if (!std::filesystem::exists(fark)) GTEST_SKIP() << "the program is not built: " << fark;
+  if (!std::filesystem::exists(std::string(FARK_TEST_ASSETS) + "/levels.txt"))
+    GTEST_SKIP() << "no levelforge assets in " << FARK_TEST_ASSETS;
+  test::TempDir dir;
+  auto trace = dir.path() / "trace.jsonl";
+  std::string cmd = "'" + fark + "' --headless --data-dir '" + dir.str() + "' --assets '" + FARK_TEST_ASSETS +
+                    "' --script '" + FARK_SOURCE_DIR "/tests/scripts/win-level-1.txt' --trace '" + trace.string() +
+                    "' --quit-after 15 > '" + (dir.path() / "out.txt").string() + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+  auto events = readTrace(trace);
+  ASSERT_FALSE(events.empty());
+  std::vector<std::string> counts, errors;
+  bool menuOpened = false, winDown = false, levelOpened = false;
+  double winAt = -1, lastTapAt = -1;
+  int stars = -1;
+  for (auto& e : events) {
+    std::string ev = e.value("ev", "");
+    if (ev == "error") errors.push_back(e.dump());
+    if (ev == "scene" && e["action"] == "loaded" && e["index"] == 1) menuOpened = true;
+    if (ev == "scene" && e["action"] == "loaded" && e["index"] == 2) levelOpened = true;
+    if (ev == "text" && e["object"] == "SpotText") counts.push_back(e["text"]);
+    if (ev == "tap" && e["target"].get<std::string>().rfind("Area", 0) == 0) lastTapAt = e["t"];
+    if (ev == "menu" && e["object"] == "Winmenu" && e["move"] == "down") {
+      winDown = true;
+      winAt = e["t"];
+    }
+    if (ev == "pref" && e["key"] == "1") stars = e["value"];
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(levelOpened);
+  EXPECT_FALSE(menuOpened) << "the first run goes straight to level 1";
+  ASSERT_FALSE(counts.empty());
+  EXPECT_EQ(counts.back(), "5/5");
+  EXPECT_TRUE(winDown);
+  EXPECT_NEAR(winAt - lastTapAt, 1.3, 0.05);
+  EXPECT_EQ(stars, 3);
+}
+
+}  // namespace
+}  // namespace fark

@@ -61,11 +61,16 @@ Text& translated(Scene& s, GameObject* parent, kit::LabelDef def, const char* ke
   return t;
 }
 
-// A wide green button with an icon and a translated caption.
+struct Face {
+  const char* sprite = "UI/button";
+  int slice = 0;
+};
+
+// A wide button with an icon and a translated caption.
 Button& captionButton(Scene& s, GameObject* parent, const char* name, Vec2 pos, Vec2 size, const char* icon,
-                      const char* key, std::function<void()> click) {
+                      const char* key, std::function<void()> click, Face face = {}) {
   constexpr float kIconShare = 0.5f;
-  Button& b = kit::button(s, parent, {name, pos, size, "UI/button", Color::white(), 0, icon, kIconShare, " "},
+  Button& b = kit::button(s, parent, {name, pos, size, face.sprite, Color::white(), face.slice, icon, kIconShare, " "},
                           std::move(click));
   // The caption takes the room right of the icon, so a long translation shrinks instead of
   // running over it.
@@ -117,7 +122,9 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
                                          switchScreens)
                                .gameObject());
   GameObject& rate =
-      captionButton(s, &screen, "RateButton", {0, -220}, {540, 180}, "UI/icon_rate", "menu.rate", {}).gameObject();
+      // A white face, so the warm colours the rate button cycles through show as they are.
+      captionButton(s, &screen, "RateButton", {0, -220}, {540, 180}, "UI/icon_rate", "menu.rate", {}, {"UI/panel", 96})
+          .gameObject();
   addRateButton(rate);
   b.mainButtons.push_back(&rate);
   b.mainButtons.push_back(&captionButton(s, &screen, "QuitButton", {0, -430}, {540, 180}, "UI/icon_quit", "menu.quit",

@@ -74,8 +74,10 @@ XvfbServer::XvfbServer(int width, int height) {
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&fa, fds[1], 3);
+  // Close the read end before the write end takes fd 3: the pipe's read end is often fd 3
+  // itself, and closing it after the dup would close the write end Xvfb reports on.
   posix_spawn_file_actions_addclose(&fa, fds[0]);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 3);
   auto args = cstrings(argv);
   pid_t pid = -1;
   int rc = posix_spawn(&pid, xvfb.c_str(), &fa, nullptr, args.data(), environ);

@@ -70,7 +70,9 @@ void Input::beginFrame(std::vector<InputEvent>& systemEvents) {
                     : f.ended ? TouchPhase::Ended
                     : (f.pos == f.prevPos ? TouchPhase::Stationary : TouchPhase::Moved);
     touches_.push_back(Touch{f.id, f.pos, f.began ? Vec2{} : f.pos - f.prevPos, ph});
-    if (f.id == 0) {
+    // The primary pointer is the first finger on the screen: the mouse on a desktop, the
+    // first touch on a phone, whatever number the backend gave it.
+    if (&f == &fingers_.front()) {
       pointerDown_ = f.began;
       pointerUp_ = f.ended;
       pointerHeld_ = f.down;

@@ -21,7 +21,7 @@ struct Touch {
 // A raw event from a backend or the script player.
 struct InputEvent {
   enum class Kind { Down, Move, Up, Wheel, Back, FocusLost, FocusGained, Quit } kind;
-  int finger = 0;  // 0 is the mouse / primary pointer
+  int finger = 0;  // the mouse is 0; the first finger on the screen is the primary pointer
   Vec2 position;   // lower-left origin
   float wheel = 0;
 };

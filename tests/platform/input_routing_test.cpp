@@ -116,6 +116,22 @@ TEST_F(RoutingTest, AQuickDragInsideOneFrameIsStillADrag) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST(InputModel, TheFirstTouchIsThePrimaryPointerWhateverItsNumber) {
+  test::TestEngine te(test::TestEngine::screen(100, 200));
+  te.down(10, 190, 5);
+  te.step();
+  EXPECT_TRUE(te->input().pointerDown());
+  EXPECT_EQ(te->input().pointerPosition(), (Vec2{10, 10}));
+  te.down(50, 100, 6);
+  te.move(20, 180, 5);
+  te.step();
+  EXPECT_TRUE(te->input().pointerHeld());
+  EXPECT_EQ(te->input().pointerPosition(), (Vec2{20, 20}));
+  te.up(20, 180, 5);
+  te.step();
+  EXPECT_TRUE(te->input().pointerUp());
+}
+
 TEST(InputModel, TouchesReportPositionAndChange) {
   test::TestEngine te(test::TestEngine::screen(100, 200));
   te.down(10, 190);

@@ -37,6 +37,7 @@ struct Args {
 
 // A level won through its five differences, then the win menu left to come down.
 bool winLevel(quality::RealGame& g) {
+  if (!g.stepUntilSettled()) return false;
   for (int k = 1; k <= 5; ++k) {
     if (!g.tapDifference(Side::Upper, k)) return false;
     g.stepSeconds(0.1);

@@ -63,10 +63,11 @@ void AdOverlay::build(Engine& e, const std::string& network) {
   root.setLocalPosition({W / 2, H / 2, 0});
   root.setSize({W, H});
   root.add<Canvas>().order = kCanvasOrder;
-  Image& cover = root.add<Image>();
-  cover.color = {0.03f, 0.03f, 0.06f, 0.97f};
   root.setTraceActive(true);
   root_ = &root;
+  // A canvas draws its children only: the cover over the whole game is the first of them.
+  GameObject& coverObj = uiObject(kept, "AdCover", &root, {0, 0}, {W, H});
+  coverObj.add<Image>().color = {0.03f, 0.03f, 0.06f, 0.97f};
 
   // The "video": a lit frame with a pulsing picture and a progress bar, enough to read as one.
   const float frameW = W * 0.9f, frameH = frameW * 9.f / 16.f;

@@ -47,8 +47,6 @@ ReviewDialog& ReviewDialog::open(Engine& engine, std::function<void()> closed) {
   root.setLocalPosition({W / 2, H / 2, 0});
   root.setSize({W, H});
   root.add<Canvas>().order = kCanvasOrder;
-  // The dimmed screen takes every tap, so the game below is out of reach while the sheet is up.
-  root.add<Image>().color = {0, 0, 0, 0.55f};
   root.setTraceActive(true);
   ReviewDialog& d = root.add<ReviewDialog>();
   d.closed_ = std::move(closed);
@@ -63,6 +61,10 @@ void ReviewDialog::build(Engine& e) {
   Scene& kept = e.keptScene();
   GameObject& root = gameObject();
   Ref<ReviewDialog> self(this);
+
+  // The dimmed screen takes every tap, so the game below is out of reach while the sheet is up.
+  GameObject& dim = uiObject(kept, "ReviewDim", &root, {0, 0}, {W, H});
+  dim.add<Image>().color = {0, 0, 0, 0.55f};
 
   const float cardW = std::min(W * 0.86f, 980 * s), cardH = 720 * s;
   GameObject& card = uiObject(kept, "ReviewCard", &root, {0, 0}, {cardW, cardH});

@@ -50,6 +50,29 @@ bool RealGame::stepUntilLevel(double limit) {
   return false;
 }
 
+std::vector<Vec2> RealGame::areaPoints() {
+  std::vector<Vec2> out;
+  for (auto side : {app::ScriptCommand::Side::Upper, app::ScriptCommand::Side::Lower})
+    for (int k = 1; k <= 5; ++k) {
+      auto t = app::ScriptTargets::differenceArea(engine(), side, k);
+      if (!t.ok) return {};
+      out.push_back(t.screen);
+    }
+  return out;
+}
+
+bool RealGame::stepUntilSettled(double limit) {
+  const double end = seconds() + limit;
+  std::vector<Vec2> before = areaPoints();
+  while (seconds() < end) {
+    step();
+    std::vector<Vec2> now = areaPoints();
+    if (!now.empty() && now == before) return true;
+    before = std::move(now);
+  }
+  return false;
+}
+
 void RealGame::tapAt(Vec2 p) {
   engine().input().push({InputEvent::Kind::Down, 0, p});
   step();

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ScriptCommand.h"
 #include "platform/Math.h"
@@ -42,6 +43,11 @@ class RealGame {
   // none arrives within `limit` seconds of the run.
   bool stepUntilLevel(double limit = 10);
   bool levelOnScreen();
+  // Steps until every difference area of both pictures is on screen and stood still for a
+  // frame: a tap aimed while the cameras still slide in lands where the area was.
+  bool stepUntilSettled(double limit = 10);
+  // The screen points of the ten areas (upper 1..5, lower 1..5); empty when one is off screen.
+  std::vector<Vec2> areaPoints();
 
   // Taps as a finger does: down in one frame, up in the next. Points are lower-left pixels.
   void tapAt(Vec2 screen);

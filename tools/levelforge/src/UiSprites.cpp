@@ -158,7 +158,8 @@ void drawSwitch(cairo_t* cr, int w, int h, bool on) {
     double th = h * 0.62, ty = (h - th) / 2 - 4;
     sticker(cr, [=](cairo_t* c) { rounded(c, 10, ty, w - 20, th, th / 2); }, on ? hex(0x8EEA6A) : hex(0xC9C3E0),
             on ? hex(0x34A94A) : hex(0x9A90C2), 6, true, false);
-    double kr = h * 0.4, kx = on ? w - 10 - th / 2 : 10 + th / 2, ky = ty + th / 2;
+    // The knob and its outline stay inside the sprite at either end of the track.
+    double kr = h * 0.36, kx = on ? w - 9 - kr : 9 + kr, ky = ty + th / 2;
     sticker(cr, [=](cairo_t* c) { cairo_arc(c, kx, ky, kr, 0, 2 * M_PI); }, kWhite, kCream, 6);
 }
 void drawSwitchOn(cairo_t* cr, int w, int h) { drawSwitch(cr, w, h, true); }

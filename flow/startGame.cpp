@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Engine.h"
+#include "services/Reklamsc.h"
 
 namespace fark::game {
 
@@ -94,13 +95,6 @@ Routine startGame::LoadAdScene(int index) {
   }
 }
 
-bool startGame::adManagerExists() const {
-  bool found = false;
-  engine().keptScene().forEach([&](GameObject& o) {
-    for (auto& c : o.components())
-      if (!c->isDestroyed() && std::string_view(c->className()) == "Reklamsc") found = true;
-  });
-  return found;
-}
+bool startGame::adManagerExists() const { return Reklamsc::instance.alive(); }
 
 }  // namespace fark::game

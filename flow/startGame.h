@@ -37,8 +37,7 @@ class startGame : public Behaviour<startGame> {
   static constexpr int kLoader = 0, kMenu = 1, kLevel = 2, kAdScene = 3;
 
  private:
-  // The ad manager keeps itself across scene changes; while none does, every scene that
-  // opens brings the ad scene in again.
+  // While no ad manager exists, every scene that opens brings the ad scene in again.
   bool adManagerExists() const;
   void showProgress(float progress);
 };

@@ -55,10 +55,11 @@ Button& button(Scene& scene, GameObject* parent, const ButtonDef& def, std::func
     image(scene, &o, {"Icon", {x, 0}, {iconSide, iconSide}, def.icon});
   }
   if (!def.caption.empty()) {
-    float left = def.icon.empty() ? 0 : side * 0.5f;
+    // Beside an icon the caption takes the room right of it, so the two never overlap.
+    float left = def.icon.empty() ? -def.size.x * 0.42f : -def.size.x / 2 + side * 0.55f + iconSide / 2 + side * 0.06f;
+    float right = def.size.x * 0.42f;
     label(scene, &o,
-          {"Caption", {left / 2, 0}, {def.size.x * 0.9f - left, def.size.y * 0.62f}, def.caption, 14, 90,
-           Color::white(), 3});
+          {"Caption", {(left + right) / 2, 0}, {right - left, def.size.y * 0.56f}, def.caption, 14, 90, Color::white(), 3});
   }
   Button& b = o.add<Button>();
   if (click) b.addClick(std::move(click));

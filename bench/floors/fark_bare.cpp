@@ -1,6 +1,7 @@
-// fark_bare [--screen WxH] PICTURE...
+// fark_bare [--screen WxH] [--no-draw] PICTURE...
 // The bare program the start-up and memory benchmarks measure Fark against: start SDL, decode
-// the given pictures and upload them, draw one frame of the first two, and exit.
+// the given pictures and upload them, draw one frame of the first two, and exit. With
+// --no-draw it only decodes and holds them, as headless Fark holds a level's pictures.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   using namespace fark::bench;
   int width = 1080, height = 1920;
+  bool draw = true;
   std::vector<std::string> pictures;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fark_bare: --screen takes WxH\n");
         return 2;
       }
+    } else if (std::strcmp(argv[i], "--no-draw") == 0) {
+      draw = false;
     } else {
       pictures.emplace_back(argv[i]);
     }
@@ -29,16 +33,16 @@ int main(int argc, char** argv) {
   }
   try {
     initBareSdl();
-    BareCanvas canvas(width, height);
     std::vector<SDL_Surface*> decoded;
+    for (auto& p : pictures) decoded.push_back(decodeRgba(p));
     std::vector<SDL_Texture*> textures;
-    for (auto& p : pictures) {
-      decoded.push_back(decodeRgba(p));
-      textures.push_back(upload(canvas, decoded.back()));
+    if (draw) {
+      BareCanvas canvas(width, height);
+      for (auto* s : decoded) textures.push_back(upload(canvas, s));
+      drawTwoPictures(canvas, textures[0], textures[1]);
+      for (auto* t : textures) freeTexture(t);
     }
-    drawTwoPictures(canvas, textures[0], textures[1]);
     // Everything is held to the end, as a level holds its pictures while it is played.
-    for (auto* t : textures) freeTexture(t);
     for (auto* s : decoded) freePicture(s);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fark_bare: %s\n", e.what());

@@ -27,6 +27,7 @@ class BareFrame {
   BareCanvas& canvas_;
   std::map<const ImageData*, SDL_Texture*> pictures_;
   std::map<std::size_t, SDL_Texture*> labels_;  // by command index
+  std::map<SDL_Texture*, bool> opaque_;
   int quads_ = 0;
 };
 

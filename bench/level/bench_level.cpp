@@ -37,6 +37,8 @@ struct Args {
 
 // A level won through its five differences, then the win menu left to come down.
 bool winLevel(quality::RealGame& g) {
+  // The end menu goes up and the view resets as a level opens; taps wait for that.
+  g.stepSeconds(1);
   if (!g.stepUntilSettled()) return false;
   for (int k = 1; k <= 5; ++k) {
     if (!g.tapDifference(Side::Upper, k)) return false;
@@ -61,27 +63,34 @@ fs::path levelPicture(const std::string& assets, int level, int side) {
 
 int nextLevel(const Args& a) {
   test::TempDir data;
-  quality::RealGame g({data.str(), a.assets});
+  quality::RealGame g({data.str(), a.assets, W, H, "English", AdsMode::Always, std::getenv("BENCH_TRACE") ? std::getenv("BENCH_TRACE") : ""});
   sdl::SoftwareRenderer renderer(W, H, &g.engine().fonts());
-  g.engine().setRenderer(&renderer);
   if (!g.stepUntilLevel()) throw std::runtime_error("no level came up");
-  g.stepSeconds(2);
 
   initBareSdl();
   BareCanvas canvas(W, H);
   std::vector<double> game, floor;
   const int rounds = a.rounds > 0 ? a.rounds : 12;
   for (int level = 1; level <= rounds; ++level) {
+    // Played without drawing (drawing a frame costs far more than its logic); drawn from just
+    // before the tap on, so the timed frame uploads the new pictures as a screen would.
     if (!winLevel(g)) throw std::runtime_error("could not win level " + std::to_string(level));
     // Both sides read the pictures from the page cache, never one from the disk.
     for (int side : {1, 2}) readWhole(levelPicture(a.assets, level + 1, side));
 
+    g.engine().setRenderer(&renderer);
+    if (std::getenv("BENCH_NO_BACKDROP"))
+      for (int i = 0; i < 2; ++i)
+        if (auto* f = g.engine().find("Frame")) f->setActive(false);
+    g.step();
     auto target = app::ScriptTargets::uiObject(g.engine(), "WinNextButton");
+    if (!target.ok) throw std::runtime_error(target.error);
     g.engine().input().push({InputEvent::Kind::Down, 0, target.screen});
     g.step();
     g.engine().input().push({InputEvent::Kind::Up, 0, target.screen});
     // The release clicks: new record, label and pictures now, areas at the end of this frame.
     game.push_back(millisecondsOf([&] { g.step(); }));
+    g.engine().setRenderer(nullptr);
     if (g.engine().prefs().getInt("activeLevel") != level + 1) throw std::runtime_error("next level did not happen");
 
     floor.push_back(millisecondsOf([&] {
@@ -92,9 +101,7 @@ int nextLevel(const Args& a) {
         freePicture(s);
       }
     }));
-    g.stepSeconds(1.5);
   }
-  g.engine().setRenderer(nullptr);
   report("next_level", median(game), median(floor), "ms", 1.3);
   return 0;
 }
@@ -107,6 +114,9 @@ int levelFrame(const Args& a) {
   // Level 1 teaches; level 2 is a plain level in play.
   if (!g.stepUntilLevel() || !winLevel(g) || !g.tapObject("WinNextButton")) throw std::runtime_error("no level 2");
   g.stepSeconds(3);
+  if (std::getenv("BENCH_NO_BACKDROP"))
+    for (int i = 0; i < 2; ++i)
+      if (auto* f = g.engine().find("Frame")) f->setActive(false);
 
   initBareSdl();
   BareCanvas canvas(W, H);
@@ -127,6 +137,23 @@ int levelFrame(const Args& a) {
   report("level_frame", median(full), median(floor), "ms", 1.5);
   report("level_logic", median(logic), 1000.0 / 60, "ms", 0.05);
   std::fprintf(stderr, "bench_level frame: %zu commands, %d quads\n", list.cmds.size(), bare.quads());
+  if (std::getenv("BENCH_COSTS")) {
+    for (std::size_t i = 0; i < list.cmds.size(); ++i) {
+      DrawList one;
+      one.reset(list.width, list.height);
+      one.cmds.push_back(list.cmds[i]);
+      BareFrame b1(canvas);
+      b1.prepare(one);
+      double ms = millisecondsOf([&] { for (int k = 0; k < 5; ++k) b1.draw(one); }) / 5;
+      const DrawCmd& c = list.cmds[i];
+      std::fprintf(stderr, "cost %7.3f ms  %s dst %gx%g\n", ms, c.image ? c.image->path.c_str() : "-", c.dst.w, c.dst.h);
+    }
+  }
+  if (std::getenv("BENCH_DUMP"))
+    for (auto& c : list.cmds)
+      std::fprintf(stderr, "  %d %s src %gx%g dst %g,%g %gx%g a=%.2f %s\n", static_cast<int>(c.kind),
+                   c.image ? c.image->path.c_str() : "-", c.src.w, c.src.h, c.dst.x, c.dst.y, c.dst.w, c.dst.h, c.color.a,
+                   c.text.c_str());
   return 0;
 }
 

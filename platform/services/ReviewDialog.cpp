@@ -31,9 +31,6 @@ Text& label(GameObject& o, const std::string& text, int maxSize, Color color = C
   return t;
 }
 
-const Color kStarOn = Color::rgba8(255, 196, 40);
-const Color kStarOff = Color::rgba8(120, 120, 135);
-
 }  // namespace
 
 bool ReviewDialog::showing(const Engine& engine) {
@@ -82,27 +79,26 @@ void ReviewDialog::build(Engine& e) {
   for (int i = 1; i <= 5; ++i) {
     GameObject& star = uiObject(kept, starName(i), &card, {(static_cast<float>(i) - 3) * starSize * 1.15f, 0}, {starSize, starSize});
     Image& art = star.add<Image>();
-    art.sprite = e.resources().loadSprite("UI/star");
+    art.sprite = e.resources().loadSprite("UI/star_empty");
     art.preserveAspect = true;
-    art.color = kStarOff;
     star.add<Button>().setClick([self, i] { self->choose(i); });
     starObjects_.push_back(&star);
   }
 
-  auto button = [&](const char* name, const std::string& text, float x, Color tint) -> Button& {
+  auto button = [&](const char* name, const std::string& text, float x, const char* art_, Color ink) -> Button& {
     GameObject& b = uiObject(kept, name, &card, {x, -cardH / 2 + 110 * s}, {cardW * 0.4f, 120 * s});
     Image& art = b.add<Image>();
-    art.sprite = e.resources().loadSprite("UI/button");
+    art.sprite = e.resources().loadSprite(art_);
     art.sliceBorder = 60;
-    art.color = tint;
     GameObject& t = uiObject(kept, std::string(name) + "Text", &b, {0, 0}, {cardW * 0.34f, 80 * s});
-    label(t, text, static_cast<int>(48 * s));
+    label(t, text, static_cast<int>(48 * s), ink);
     b.setTraceActive(true);
     return b.add<Button>();
   };
-  Button& later = button(kLaterButton, "Not now", -cardW * 0.22f, Color::rgba8(150, 150, 170));
+  // "Not now" is the quiet choice: a plain card; "Submit" the store's bright button.
+  Button& later = button(kLaterButton, "Not now", -cardW * 0.22f, "UI/panel", Color::rgba8(90, 85, 120));
   later.setClick([self] { self->later(); });
-  Button& submit = button(kSubmitButton, "Submit", cardW * 0.22f, Color::white());
+  Button& submit = button(kSubmitButton, "Submit", cardW * 0.22f, "UI/button", Color::white());
   submit.setClick([self] { self->submit(); });
   submit.interactable = false;  // a rating needs a star first
   submit_ = &submit;
@@ -113,7 +109,7 @@ void ReviewDialog::choose(int stars) {
   stars_ = stars;
   for (int i = 0; i < static_cast<int>(starObjects_.size()); ++i)
     if (auto* o = starObjects_[i].tryGet())
-      if (auto* img = o->get<Image>()) img->color = i < stars ? kStarOn : kStarOff;
+      if (auto* img = o->get<Image>()) img->sprite = engine().resources().loadSprite(i < stars ? "UI/star" : "UI/star_empty");
   if (auto* b = submit_.tryGet()) b->interactable = true;
 }
 

@@ -174,6 +174,7 @@ TEST(Restart, AResumeGoesOnWithTheFindsAndOneMinute) {
   EXPECT_TRUE(g.obj("PauseButton").activeSelf());
   ASSERT_EQ(g.analytics->named("level_start").size(), 1u);
   EXPECT_EQ(g.analytics->named("level_start")[0].level, 7);
+  g.te.stepSeconds(0.6);  // the lose menu goes up over the pictures first
   g.findAll(4, 5);
   g.te.stepSeconds(1.5);
   EXPECT_TRUE(g.obj("Winmenu").activeSelf());

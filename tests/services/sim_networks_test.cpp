@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "platform/render/DrawList.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/services/SimCallbackThread.h"
 #include "platform/services/SimMediationNetwork.h"
@@ -128,6 +129,12 @@ TEST_F(SimVideo, AShownVideoHoldsTheGameStillCountsDownAndCompletesOnlyOnClose) 
   EXPECT_NE(te->find(AdOverlay::kSkipButton), nullptr);
   EXPECT_EQ(te->find(AdOverlay::kCloseButton), nullptr) << "no way to collect before the end";
   EXPECT_EQ(probe->focus, std::vector<bool>{false});
+  DrawList frame;
+  buildDrawList(*te, frame);
+  bool covered = std::any_of(frame.cmds.begin(), frame.cmds.end(), [&](const DrawCmd& c) {
+    return c.kind == DrawCmd::Kind::Quad && c.dst == Rect{0, 0, 1080, 1920} && c.color.a > 0.9f;
+  });
+  EXPECT_TRUE(covered) << "the video hides the whole game";
   // The game lets go of its ad right after asking for the show; the video still reports.
   std::weak_ptr<RewardedAd> weak = ad;
   ad.reset();

@@ -136,6 +136,8 @@ std::vector<std::string> LevelRecord::readFile(const std::string& path) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A text editor's byte-order mark belongs to the file, not to level 1's first number.
+    if (lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     lines.push_back(line);
   }
   return lines;

@@ -100,7 +100,7 @@ void buildMenus(Wiring& w) {
 
   // --- time up ----------------------------------------------------------------------------
   w.gameOverMenu = &panel(w, overlay, "GameOverMenu", waiting, m, false);
-  kit::image(s, w.gameOverMenu, {"ClockIcon", {0, m.ph * 0.2f}, {m.pw * 0.26f, m.pw * 0.26f}, "UI/icon_time"});
+  kit::image(s, w.gameOverMenu, {"TimeUpIcon", {0, m.ph * 0.2f}, {m.pw * 0.26f, m.pw * 0.26f}, "UI/icon_time"});
   kit::label(s, w.gameOverMenu,
              {"TimeUp", {0, m.ph * 0.0f}, {m.pw * 0.5f, m.ph * 0.14f}, "00:00", 12, 120, kit::colors::danger, 4,
               Color::white()});
@@ -109,7 +109,7 @@ void buildMenus(Wiring& w) {
 
   // --- the end of the game ------------------------------------------------------------------
   w.gameEndMenu = &panel(w, overlay, "GameEndMenu", waiting, m, false);
-  kit::image(s, w.gameEndMenu, {"Title", {0, m.ph * 0.3f}, {m.pw * 0.62f, m.pw * 0.24f}, "UI/title"});
+  kit::image(s, w.gameEndMenu, {"GameEndTitle", {0, m.ph * 0.3f}, {m.pw * 0.62f, m.pw * 0.24f}, "UI/title"});
   starRow(w, *w.gameEndMenu, m, m.ph * 0.02f, true, nullptr);
   kit::button(s, w.gameEndMenu,
               {"GameEndMenuButton", {0, foot}, m.pill, "UI/button", Color::white(), 0, "UI/icon_menu", 0.7f});

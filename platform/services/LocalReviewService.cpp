@@ -89,7 +89,7 @@ std::shared_ptr<ReviewOperation> LocalReviewService::launchReviewFlow(std::share
     engine_.post([op] { op->complete("no review info", nullptr); });
     return op;
   }
-  if (showing_) {
+  if (*showing_) {
     // A second launch while the sheet is up shows nothing more and ends as the store's does.
     Trace::get().event("review", {{"action", "launch"}, {"result", "already shown"}});
     engine_.post([op] { op->complete("", nullptr); });
@@ -101,9 +101,9 @@ std::shared_ptr<ReviewOperation> LocalReviewService::launchReviewFlow(std::share
     engine_.post([op] { op->complete("", nullptr); });
     return op;
   }
-  showing_ = true;
-  present_([this, op] {
-    showing_ = false;
+  *showing_ = true;
+  present_([showing = showing_, op] {
+    *showing = false;
     op->complete("", nullptr);
   });
   return op;

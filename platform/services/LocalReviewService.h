@@ -35,7 +35,8 @@ class LocalReviewService : public ReviewService {
   Clock now_;
   Present present_;
   std::int64_t memoryLastShown_ = -1;
-  bool showing_ = false;  // the store shows one sheet at a time
+  // The store shows one sheet at a time. Shared with the open dialog, which may outlive us.
+  std::shared_ptr<bool> showing_ = std::make_shared<bool>(false);
 };
 
 }  // namespace fark

@@ -133,7 +133,9 @@ TEST(Clock, TheTickTockStartsAtFifteenSecondsAndPlaysOncePerAttempt) {
   EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "tiktak").empty()) << "00:16: not yet";
   g.te.stepSeconds(1);
   EXPECT_EQ(g.text("Timer"), "00:15");
-  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "tiktak").size(), 1u);
+  g.te.stepSeconds(2);
+  EXPECT_EQ(g.text("Timer"), "00:13");
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "tiktak").size(), 1u) << "once, not every second";
   g.tapPicture(Side::Upper, emptySpot(g));  // down to zero: time-up stops the ticking
   EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "tiktak").size(), 1u);
   bool stopped = false;

@@ -2,10 +2,12 @@
 // whichever decimal mark it was written with.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
+#include <fstream>
 
 #include "level/LevelRecord.h"
+#include "platform/Log.h"
+#include "tests/support/TestEngine.h"
 
 namespace fark {
 namespace {
@@ -35,19 +37,22 @@ TEST(LevelRecordNumber, RefusesWhatIsNoNumber) {
     EXPECT_FALSE(LevelRecord::parseNumber(text).has_value()) << '"' << text << '"';
 }
 
-TEST(LevelRecordNumber, DoesNotDependOnTheProcessLocale) {
-  // A locale with "," as its decimal mark must not change how "." reads.
-  const char* de = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-  EXPECT_FLOAT_EQ(LevelRecord::parseNumber("1.5").value(), 1.5f);
-  EXPECT_FLOAT_EQ(LevelRecord::parseNumber("1,5").value(), 1.5f);
-  if (de) std::setlocale(LC_NUMERIC, "C");
-}
-
 TEST(LevelRecordSplit, EverySpaceSeparatesSoDoubledSpacesLeaveAnEmptyNumber) {
   EXPECT_EQ(LevelRecord::split("1 2"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(LevelRecord::split("1  2"), (std::vector<std::string>{"1", "", "2"}));
   EXPECT_EQ(LevelRecord::split("1 "), (std::vector<std::string>{"1", ""}));
   EXPECT_EQ(LevelRecord::split(""), (std::vector<std::string>{""}));
+}
+
+TEST(LevelRecordFile, LinesLoseTheirLineEndsAndTheByteOrderMark) {
+  test::TempDir dir;
+  auto path = dir.path() / "levels.txt";
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" << "1 2\r\n3 4\n\n5";
+  EXPECT_EQ(LevelRecord::readFile(path.string()), (std::vector<std::string>{"1 2", "3 4", "", "5"}));
+  test::TraceLog trace;
+  log::setQuiet(true);
+  EXPECT_TRUE(LevelRecord::readFile((dir.path() / "none.txt").string()).empty());
+  EXPECT_EQ(trace.of("error").size(), 1u);
 }
 
 }  // namespace

@@ -190,10 +190,16 @@ TEST(ReviewAfterWins, TheMenusRateButtonOpensTheDialog) {
   Color before = button.require<Image>().color;
   run.te.stepSeconds(0.5);
   EXPECT_NE(button.require<Image>().color, before) << "the colour keeps moving";
+  // Two quick presses: two requests, but the store shows one sheet.
+  button.require<Button>().click();
   button.require<Button>().click();
   run.te.step(3);
   ASSERT_TRUE(ReviewDialog::showing(*run.te));
+  int dialogs = 0;
+  run.te->keptScene().forEach([&](GameObject& o) { dialogs += o.get<ReviewDialog>() != nullptr; });
+  EXPECT_EQ(dialogs, 1);
   run.tapObject(ReviewDialog::kLaterButton);
+  run.te.step(3);
   EXPECT_FALSE(ReviewDialog::showing(*run.te));
 }
 

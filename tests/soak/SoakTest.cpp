@@ -1,0 +1,105 @@
+// The soak: the real game, as the program assembles it, played level after level by a seeded
+// restless player (finds, wrong taps, pauses, hints, videos, zooms, restarts, next level, trips
+// to the menu) until it has won the levels asked for and played the minutes asked for, with
+// the stored progress checked after every action. Short by default; tests/soak/run-full plays
+// all 100 levels for at least 30 game-minutes.
+//   FARK_SOAK_LEVELS (default 8), FARK_SOAK_MINUTES (default 4), FARK_SOAK_SEED (default 7)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+#include "tests/quality/RealGame.h"
+#include "tests/soak/ProgressWatch.h"
+#include "tests/soak/SoakPlayer.h"
+#include "tests/support/TestEngine.h"
+
+namespace fark::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+int envInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+// Level pictures still decoded in memory: one level's two, the next's when preloaded; more is
+// a level's pictures kept for good, which a 100-level session cannot afford on a phone.
+int levelPicturesHeld(Engine& e) {
+  int n = 0;
+  for (int level = 1; level <= ProgressWatch::kLevels; ++level)
+    for (int side : {1, 2}) n += e.resources().isCached("Levels/new" + std::to_string(level) + "/" + std::to_string(side));
+  return n;
+}
+
+long residentMiB() {
+  std::ifstream in("/proc/self/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return resident * 4096 / (1024 * 1024);
+}
+
+TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
+  if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
+  const int levels = std::clamp(envInt("FARK_SOAK_LEVELS", 8), 1, ProgressWatch::kLevels);
+  const double minutes = envInt("FARK_SOAK_MINUTES", 4);
+  const unsigned seed = static_cast<unsigned>(envInt("FARK_SOAK_SEED", 7));
+  RecordProperty("seed", static_cast<int>(seed));
+
+  test::TempDir data;
+  test::TraceLog trace;
+  std::map<std::string, int> errors;
+  const int listener = Trace::get().addListener([&](const nlohmann::json& e) {
+    if (e.value("ev", "") == "error") ++errors[e.value("message", "")];
+  });
+  {
+    // Flaky ad fill: videos that fail to load are part of the mix.
+    quality::RealGame game({data.str(), FARK_TEST_ASSETS, 1080, 1920, "English", AdsMode::Flaky});
+    SoakPlayer player(game, seed);
+    ProgressWatch watch;
+    // Generous: a level rarely takes two minutes even with every detour.
+    const double limit = minutes * 60 * 3 + levels * 240.0;
+    int won = 0, mostPicturesHeld = 0;
+    while (watch.levelsWon() < levels || game.seconds() < minutes * 60) {
+      player.act();
+      std::vector<std::string> broken = watch.check(game.engine().prefs());
+      for (auto& b : broken) ADD_FAILURE() << b << "\n  seed " << seed << ", the last actions:\n" << player.recentActions();
+      if (!broken.empty()) return;
+      ASSERT_LT(player.idleSeconds(), 60) << "nothing to do for a minute: a soft lock?\n" << player.recentActions();
+      ASSERT_LT(game.seconds(), limit) << "only " << watch.levelsWon() << " of " << levels << " levels won in "
+                                       << game.seconds() << " s\n" << player.recentActions();
+      if (watch.levelsWon() > won) {
+        won = watch.levelsWon();
+        mostPicturesHeld = std::max(mostPicturesHeld, levelPicturesHeld(game.engine()));
+        std::printf("soak: %3d levels won after %7.1f game s, %4ld MiB resident, %d level pictures held\n", won,
+                    game.seconds(), residentMiB(), levelPicturesHeld(game.engine()));
+      }
+      player.replayAnyLevel = won == ProgressWatch::kLevels;
+    }
+    std::printf("soak: done after %.1f game s (seed %u); actions:\n", game.seconds(), seed);
+    for (auto& [what, n] : player.counts())
+      if (what.rfind("tap ", 0) == 0 || n > 20) std::printf("  %6d  %s\n", n, what.c_str());
+    EXPECT_LE(mostPicturesHeld, 4) << "every level played keeps its two pictures decoded";
+  }
+  Trace::get().removeListener(listener);
+
+  // What the session left on disk is the progress it played.
+  Prefs reread(data.str());
+  EXPECT_EQ(reread.loadProblem(), "");
+  ProgressWatch onDisk;
+  EXPECT_EQ(onDisk.check(reread), std::vector<std::string>{});
+  EXPECT_GE(onDisk.levelsWon(), levels);
+
+  if (!errors.empty()) {
+    std::printf("soak: the game logged these errors:\n");
+    for (auto& [message, n] : errors) std::printf("  %6d  %s\n", n, message.c_str());
+  }
+}
+
+}  // namespace
+}  // namespace fark::soak

@@ -1,6 +1,7 @@
 #include "tests/soak/SoakPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "app/ScriptTargets.h"
@@ -12,11 +13,11 @@ namespace {
 using Side = app::ScriptCommand::Side;
 }
 
-void SoakPlayer::did(const std::string& what) {
-  ++counts_[what];
+void SoakPlayer::did(const std::string& kind, const std::string& detail) {
+  ++counts_[kind];
   char at[32];
   std::snprintf(at, sizeof at, "%9.2f s  ", g_.seconds());
-  recent_.push_back(at + what);
+  recent_.push_back(at + kind + (detail.empty() ? "" : " " + detail));
   if (recent_.size() > 40) recent_.pop_front();
 }
 
@@ -30,7 +31,8 @@ bool SoakPlayer::onScreen(const std::string& name) { return app::ScriptTargets::
 
 bool SoakPlayer::tap(const std::string& name) {
   if (!g_.tapObject(name)) return false;
-  did("tap " + name);
+  did("tap " + (std::isdigit(static_cast<unsigned char>(name[0])) ? std::string("a level button") : name),
+      std::isdigit(static_cast<unsigned char>(name[0])) ? name : "");
   return true;
 }
 
@@ -109,7 +111,7 @@ void SoakPlayer::zoomAround() {
   if (r == 1) {
     float from = static_cast<float>(pick(150, 400)), to = static_cast<float>(pick(150, 700));
     g_.pinch(centre, from, to, pick(5, 30));
-    did("pinch " + std::to_string(static_cast<int>(from)) + " to " + std::to_string(static_cast<int>(to)));
+    did("pinch", std::to_string(static_cast<int>(from)) + " to " + std::to_string(static_cast<int>(to)));
   } else if (r == 2) {
     float d = chance(0.5) ? 1.f : -1.f;
     g_.engine().input().push({InputEvent::Kind::Wheel, 0, centre, d});
@@ -136,7 +138,7 @@ void SoakPlayer::playLevel() {
   const Side side = chance(0.5) ? Side::Upper : Side::Lower;
   if (r <= 45) {
     if (int k = unfoundDifference(); k && g_.tapDifference(side, k)) {
-      did(std::string("find ") + (side == Side::Upper ? "upper " : "lower ") + std::to_string(k));
+      did("find a difference", std::string(side == Side::Upper ? "upper " : "lower ") + std::to_string(k));
       g_.stepSeconds(seconds(0.05, 1.5));
       return;
     }
@@ -144,14 +146,14 @@ void SoakPlayer::playLevel() {
     // Anywhere on the picture: usually wrong, now and then a find by luck.
     Vec2 p{static_cast<float>(pick(-580, 580)), static_cast<float>(pick(-380, 380))};
     if (g_.tapPicture(side, p)) {
-      did("tap the picture at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+      did("tap the picture", "at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
       g_.stepSeconds(seconds(0.05, 0.8));
       return;
     }
   } else if (r <= 65) {
     const double s = seconds(0.5, chance(0.1) ? 60 : 6);
     g_.stepSeconds(s);
-    did("wait " + std::to_string(static_cast<int>(s)) + " s");
+    did("wait", std::to_string(static_cast<int>(s)) + " s");
     return;
   } else if (r <= 71) {
     if (chance(0.3)) {

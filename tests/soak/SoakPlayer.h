@@ -30,7 +30,7 @@ class SoakPlayer {
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
   double seconds(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
-  void did(const std::string& what);
+  void did(const std::string& kind, const std::string& detail = "");
   bool onScreen(const std::string& name);
   bool tap(const std::string& name);
 

@@ -3,7 +3,8 @@
 // to the menu) until it has won the levels asked for and played the minutes asked for, with
 // the stored progress checked after every action. Short by default; tests/soak/run-full plays
 // all 100 levels for at least 30 game-minutes.
-//   FARK_SOAK_LEVELS (default 8), FARK_SOAK_MINUTES (default 4), FARK_SOAK_SEED (default 7)
+//   FARK_SOAK_LEVELS (default 8), FARK_SOAK_MINUTES (default 4), FARK_SOAK_SEED (default 7),
+//   FARK_SOAK_TRACE (a trace file of the whole run, to read a failure back)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +38,12 @@ int levelPicturesHeld(Engine& e) {
   return n;
 }
 
+std::string sceneNames(Engine& e) {
+  std::string names;
+  for (Scene* s : e.loadedScenes()) names += (names.empty() ? "" : ", ") + s->name();
+  return names;
+}
+
 long residentMiB() {
   std::ifstream in("/proc/self/statm");
   long pages = 0, resident = 0;
@@ -59,17 +66,25 @@ TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
   });
   {
     // Flaky ad fill: videos that fail to load are part of the mix.
-    quality::RealGame game({data.str(), FARK_TEST_ASSETS, 1080, 1920, "English", AdsMode::Flaky});
+    const char* traceFile = std::getenv("FARK_SOAK_TRACE");
+    quality::RealGame game({data.str(), FARK_TEST_ASSETS, 1080, 1920, "English", AdsMode::Flaky, traceFile ? traceFile : ""});
     SoakPlayer player(game, seed);
     ProgressWatch watch;
     // Generous: a level rarely takes two minutes even with every detour.
     const double limit = minutes * 60 * 3 + levels * 240.0;
     int won = 0, mostPicturesHeld = 0;
+    std::size_t mostScenes = 0;
+    std::string mostScenesNames;
     while (watch.levelsWon() < levels || game.seconds() < minutes * 60) {
       player.act();
       std::vector<std::string> broken = watch.check(game.engine().prefs());
       for (auto& b : broken) ADD_FAILURE() << b << "\n  seed " << seed << ", the last actions:\n" << player.recentActions();
       if (!broken.empty()) return;
+      // The ad scene, the menu or level, and the one coming in during a switch: never more.
+      if (game.engine().loadedScenes().size() > mostScenes) {
+        mostScenes = game.engine().loadedScenes().size();
+        mostScenesNames = sceneNames(game.engine());
+      }
       ASSERT_LT(player.idleSeconds(), 60) << "nothing to do for a minute: a soft lock?\n" << player.recentActions();
       ASSERT_LT(game.seconds(), limit) << "only " << watch.levelsWon() << " of " << levels << " levels won in "
                                        << game.seconds() << " s\n" << player.recentActions();
@@ -82,9 +97,9 @@ TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
       player.replayAnyLevel = won == ProgressWatch::kLevels;
     }
     std::printf("soak: done after %.1f game s (seed %u); actions:\n", game.seconds(), seed);
-    for (auto& [what, n] : player.counts())
-      if (what.rfind("tap ", 0) == 0 || n > 20) std::printf("  %6d  %s\n", n, what.c_str());
+    for (auto& [what, n] : player.counts()) std::printf("  %6d  %s\n", n, what.c_str());
     EXPECT_LE(mostPicturesHeld, 4) << "every level played keeps its two pictures decoded";
+    EXPECT_LE(mostScenes, 3u) << "scenes pile up: " << mostScenesNames;
   }
   Trace::get().removeListener(listener);
 

@@ -91,6 +91,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   app.add_option("--screenshot", shot, "Write the frame drawn at second S of the run as a PNG")
       ->type_name("S FILE")
       ->expected(2);
+  app.add_option("--push", o.pushMessages, "Deliver a push message with this text while the game runs (repeatable)")
+      ->type_name("TEXT");
   auto* headless = app.add_flag("--headless", o.headless, "Run without a window or sound, as fast as possible");
   app.add_option("--step", step, "Seconds per frame when headless (default 1/60)")
       ->type_name("S")

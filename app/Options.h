@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/Settings.h"
 
@@ -25,6 +26,7 @@ struct Options {
   std::optional<ScreenshotRequest> screenshot;
   bool headless = false;
   double step = 1.0 / 60;  // headless seconds per frame
+  std::vector<std::string> pushMessages;  // delivered to the push handlers once the game runs
 };
 
 struct ParsedOptions {

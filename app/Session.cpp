@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "platform/services/LocalPushService.h"
+
 #include <filesystem>
 
 #include "platform/Engine.h"
@@ -7,6 +9,7 @@
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/LocalPushService.h"
 #include "platform/services/Services.h"
 #include "scenes/GameScenes.h"
 
@@ -45,6 +48,8 @@ Session::Session(const RunPlan& plan, bool headless) {
     engine_->setAudioDevice(makeMixerAudioDevice());  // none: stays silent
   }
   engine_->setServices(makeLocalServices(*engine_, plan.settings));
+  if (auto* push = dynamic_cast<LocalPushService*>(engine_->services().push.get()))
+    for (auto& text : o.pushMessages) push->queue(PushMessage{"command line", text});
   game::registerScenes(*engine_);
 }
 

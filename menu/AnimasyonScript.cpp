@@ -118,11 +118,13 @@ Vec3 AnimasyonScript::hiddenPopupPlace() const {
 
 void AnimasyonScript::popupMenuYukardanIndir() {
   showDark();
+  popupsDown_.insert(&popupMenu.get());
   moveMenu(popupMenu.get(), {popUpsFirstPosition.x, popUpsFirstPosition.y, 0}, "down", kPopupSeconds);
 }
 
 void AnimasyonScript::popupMenu2YukardanIndir() {
   showDark();
+  popupsDown_.insert(&popupMenu2.get());
   moveMenu(popupMenu2.get(), {popUpsFirstPosition.x, popUpsFirstPosition.y, 0}, "down", kPopupSeconds);
 }
 
@@ -136,11 +138,13 @@ void AnimasyonScript::winLose_Menu_Asagi_Indir(GameObject& winLoseMenu) {
 
 void AnimasyonScript::popupMenuYukariCikar() {
   hideDark();
+  popupsDown_.erase(&popupMenu.get());
   moveMenu(popupMenu.get(), hiddenPopupPlace(), "up", kPopupSeconds);
 }
 
 void AnimasyonScript::popupMenu2YukariCikar() {
   hideDark();
+  popupsDown_.erase(&popupMenu2.get());
   moveMenu(popupMenu2.get(), hiddenPopupPlace(), "up", kPopupSeconds);
 }
 

@@ -79,6 +79,9 @@ class AnimasyonScript : public Behaviour<AnimasyonScript> {
   void winLose_Menu_YukariCikar(GameObject& winLoseMenu);
   // True while the win, lose or end-of-game menu is down.
   bool endMenuIsDown() const { return !endMenusDown_.empty(); }
+  // True from a popup's or end menu's way down until it is sent up again: its buttons act
+  // only then, so a second tap while it leaves does not act twice.
+  bool isDown(const GameObject& menu) const { return endMenusDown_.count(&menu) || popupsDown_.count(&menu); }
 
   // --- menu ---------------------------------------------------------------------------------
   void menuAnimasyonlari(bool duz);
@@ -108,6 +111,7 @@ class AnimasyonScript : public Behaviour<AnimasyonScript> {
   Vec3 hiddenPopupPlace() const;
 
   std::set<const GameObject*> endMenusDown_;
+  std::set<const GameObject*> popupsDown_;
 };
 
 }  // namespace fark::game

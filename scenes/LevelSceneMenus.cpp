@@ -5,6 +5,7 @@
 
 #include "level/PauseScript.h"
 #include "level/restartscript.h"
+#include "menu/AnimasyonScript.h"
 #include "platform/GameObject.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SceneKit.h"
@@ -123,29 +124,41 @@ void bindMenus(Wiring& w) {
     return *o;
   };
   auto bind = [&](const char* name, std::function<void()> fn) { find(name).require<Button>().addClick(std::move(fn)); };
+  // A menu's buttons act only while it is down: a quick second tap while it goes up again
+  // must not move on another level or pause again.
+  Ref<AnimasyonScript> anim = w.animations;
+  auto bindWhileDown = [&](const char* name, GameObject* menu, std::function<void()> fn) {
+    Ref<GameObject> m = menu;
+    bind(name, [anim, m, fn] {
+      if (anim->isDown(*m)) fn();
+    });
+  };
   auto restarter = [&](const char* name) { return Ref<restartscript>(&find(name).add<restartscript>()); };
 
   Ref<PauseScript> pause = w.pause;
   Ref<GameObject> back = w.backMenu;
   bind("PauseButton", [pause] { pause->pauseIt(); });
-  bind("PauseContinueButton", [pause] { pause->pauseIt(); });
+  bindWhileDown("PauseContinueButton", w.pausePopup, [pause] { pause->pauseIt(); });
   // Restarting from the pause closes the pause first, so the covers and popup go away.
   Ref<restartscript> fromPause = restarter("PauseRestartButton");
-  bind("PauseRestartButton", [pause] { pause->pauseIt(); });
-  bind("PauseRestartButton", [fromPause] { fromPause->restartgame(false); });
-  bind("PauseLeaveButton", [pause] { pause->opengoMenu(); });
+  bindWhileDown("PauseRestartButton", w.pausePopup, [pause, fromPause] {
+    pause->pauseIt();
+    fromPause->restartgame(false);
+  });
+  bindWhileDown("PauseLeaveButton", w.pausePopup, [pause] { pause->opengoMenu(); });
   bind("LeaveYesButton", [pause] { pause->goMenu(); });
   bind("LeaveNoButton", [back] { back->setActive(false); });
 
   Ref<restartscript> winRestart = restarter("WinRestartButton");
-  bind("WinRestartButton", [winRestart] { winRestart->restartgame(false); });
+  bindWhileDown("WinRestartButton", w.winMenu, [winRestart] { winRestart->restartgame(false); });
   Ref<restartscript> winNext = restarter("WinNextButton");
-  bind("WinNextButton", [winNext] { winNext->nextlevel(); });
+  bindWhileDown("WinNextButton", w.winMenu, [winNext] { winNext->nextlevel(); });
   Ref<restartscript> loseRestart = restarter("LoseRestartButton");
-  bind("LoseRestartButton", [loseRestart] { loseRestart->restartgame(false); });
+  bindWhileDown("LoseRestartButton", w.gameOverMenu, [loseRestart] { loseRestart->restartgame(false); });
   // "LoseResumeButton" pays through a rewarded video; the video buttons bind it.
-  for (const char* name : {"WinMenuButton", "LoseMenuButton", "GameEndMenuButton"})
-    bind(name, [pause] { pause->goMenu(); });
+  bindWhileDown("WinMenuButton", w.winMenu, [pause] { pause->goMenu(); });
+  bindWhileDown("LoseMenuButton", w.gameOverMenu, [pause] { pause->goMenu(); });
+  bindWhileDown("GameEndMenuButton", w.gameEndMenu, [pause] { pause->goMenu(); });
 }
 
 }  // namespace fark::game::levelscene

@@ -36,6 +36,8 @@ void LocalPushService::subscribe(const std::string& topic) {
 void LocalPushService::queue(PushMessage message) { queued_.push_back(std::move(message)); }
 
 void LocalPushService::update() {
+  // Messages wait until the game listens, as the real service holds them for a starting app.
+  if (messageHandlers_.empty()) return;
   if (!queued_.empty()) {
     std::vector<PushMessage> now;
     now.swap(queued_);

@@ -107,6 +107,16 @@ TEST_F(ProgramTest, AHeadlessRunTracesItsFramesAndQuitsOnTime) {
   EXPECT_TRUE(fs::exists(dir.path() / "fark.log"));
 }
 
+TEST_F(ProgramTest, APushMessageGivenOnTheCommandLineReachesTheGameOnceItListens) {
+  fs::path trace = dir.path() / "trace.jsonl";
+  auto r = runFark(headless() + "--quit-after 1 --push \"hello players\" --trace " + trace.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  int delivered = 0;
+  for (auto& l : traceLines(trace))
+    if (l["ev"] == "push" && l.value("body", "") == "hello players") ++delivered;
+  EXPECT_EQ(delivered, 1);
+}
+
 TEST_F(ProgramTest, ADamagedPreferencesFileIsKeptAsideAndTheRunGoesOn) {
   put(dir.path() / "prefs.json", "{\"activeLevel\": 4,");
   auto r = runFark(headless() + "--quit-after 0.1");

@@ -74,7 +74,8 @@ class GameHarness {
  public:
   explicit GameHarness(int w = 1080, int h = 1920, std::string assets = realAssets(), std::string dataDir = "")
       : te(config(w, h, std::move(assets), dataDir.empty() ? data.str() : dataDir)) {
-    auto services = std::make_unique<Services>();
+    // The game's own offline services, with analytics and the store review recorded here.
+    auto services = makeLocalServices(*te, Settings{});
     auto a = std::make_unique<RecordingAnalytics>();
     auto r = std::make_unique<CountingReview>();
     analytics = a.get();

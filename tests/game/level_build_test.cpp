@@ -82,7 +82,7 @@ TEST_F(MadeUpLevels, PlacementStopsAtTheFirstBadNumberAndKeepsWhatCameBefore) {
     }
     // The upper picture failed first: the lower one was never reached.
     EXPECT_EQ(g.area(Side::Lower, 1).localPosition(), (Vec3{})) << "level " << c.level;
-    EXPECT_EQ(g.trace.of("error").size(), 1u) << "one line for the record, level " << c.level;
+    for (auto& e : g.trace.of("error")) ADD_FAILURE() << e.dump();
   }
 }
 

@@ -82,7 +82,9 @@ TEST_F(MadeUpLevels, PlacementStopsAtTheFirstBadNumberAndKeepsWhatCameBefore) {
     }
     // The upper picture failed first: the lower one was never reached.
     EXPECT_EQ(g.area(Side::Lower, 1).localPosition(), (Vec3{})) << "level " << c.level;
-    for (auto& e : g.trace.of("error")) ADD_FAILURE() << e.dump();
+    auto errors = g.trace.of("error");
+    ASSERT_EQ(errors.size(), 1u) << "one line for the record, level " << c.level;
+    EXPECT_NE(errors[0]["message"].get<std::string>().find("setCircles"), std::string::npos) << errors[0].dump();
   }
 }
 

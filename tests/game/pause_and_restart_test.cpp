@@ -206,6 +206,41 @@ TEST(NextLevel, AfterLevelSevenLevelEightPlaysWithItsPicturesAtOnce) {
   EXPECT_EQ(g.te->prefs().getInt("8"), 3);
 }
 
+// An impatient thumb: a tap on the button whenever it is on screen, for two seconds, while
+// its menu comes down and goes up again.
+int keepTapping(GameHarness& g, const char* name) {
+  int taps = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Vec3 p = g.obj(name).position();
+    if (p.y < 0 || p.y > static_cast<float>(g.te->screenHeight()) || !g.obj(name).activeInHierarchy()) {
+      g.te.step();
+      continue;
+    }
+    g.tapObject(name);
+    ++taps;
+  }
+  return taps;
+}
+
+TEST(NextLevel, AThumbKeptOnAMenuButtonActsOnce) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(7);
+  g.findAll();
+  while (!g.obj("Winmenu").activeSelf()) g.te.step();
+  EXPECT_GT(keepTapping(g, "WinNextButton"), 2);
+  g.te.stepSeconds(0.6);
+  EXPECT_EQ(g.te->prefs().getInt("activeLevel"), 8);
+  EXPECT_EQ(g.analytics->named("level_start").size(), 1u);
+
+  g.tapObject("PauseButton");
+  g.te.stepSeconds(0.6);
+  EXPECT_GT(keepTapping(g, "PauseContinueButton"), 2);
+  g.te.stepSeconds(0.6);
+  EXPECT_TRUE(g.clock().isgamerunning) << "more taps on continue must not pause again";
+  EXPECT_FALSE(popupDown(g));
+}
+
 TEST(NextLevel, NothingComesAfterTheLastLevel) {
   struct Case {
     int records, level;

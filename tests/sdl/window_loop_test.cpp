@@ -14,27 +14,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/TestEngine.h"
 
 namespace fark::sdltest {
 namespace {
-
-class TraceEvents {
- public:
-  TraceEvents() {
-    id_ = Trace::get().addListener([this](const nlohmann::json& j) { events.push_back(j); });
-  }
-  ~TraceEvents() { Trace::get().removeListener(id_); }
-  std::vector<nlohmann::json> of(const std::string& kind) const {
-    std::vector<nlohmann::json> v;
-    for (auto& e : events)
-      if (e.value("ev", "") == kind) v.push_back(e);
-    return v;
-  }
-  std::vector<nlohmann::json> events;
-
- private:
-  int id_;
-};
 
 struct LoopFixture : ::testing::Test {
   LoopFixture() {
@@ -128,7 +111,7 @@ TEST_F(LoopFixture, ClosingTheWindowEndsTheLoop) {
 }
 
 TEST_F(LoopFixture, WindowPixelsBecomeGamePixels) {
-  TraceEvents trace;
+  test::TraceLog trace;
   int frames = 0;
   runWindowed(*engine, opts, [&](Engine& e) {
     ++frames;

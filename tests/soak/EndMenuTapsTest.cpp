@@ -1,8 +1,10 @@
 // Found by the soak: a player who taps "next" again and again while the win menu is still on
-// its way (a double tap, an impatient thumb) must move on one level, not one per tap.
+// its way (a double tap, an impatient thumb) must move on one level, not one per tap, and never
+// past the last level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/ScriptTargets.h"
 #include "platform/Engine.h"
@@ -14,7 +16,22 @@ namespace {
 
 using Side = app::ScriptCommand::Side;
 
+// From the menu of an install whose progress stands at `level`, into that level.
+void enterLevel(quality::RealGame& g, int level) {
+  // Each screen slides in; a tap counts once it has settled.
+  auto settleAndTap = [&](const std::string& name) {
+    for (int i = 0; i < 600 && !app::ScriptTargets::uiObject(g.engine(), name).ok; ++i) g.step();
+    g.stepSeconds(1.5);
+    return g.tapObject(name);
+  };
+  ASSERT_TRUE(settleAndTap("PlayButton"));
+  ASSERT_TRUE(settleAndTap(std::to_string(level)));
+  ASSERT_TRUE(g.stepUntilLevel()) << "level " << level << " never opened";
+  ASSERT_EQ(g.engine().prefs().getInt("activeLevel"), level);
+}
+
 void winLevel(quality::RealGame& g) {
+  g.stepSeconds(1);
   ASSERT_TRUE(g.stepUntilSettled());
   for (int k = 1; k <= 5; ++k) {
     ASSERT_TRUE(g.tapDifference(Side::Upper, k)) << "difference " << k;
@@ -22,23 +39,8 @@ void winLevel(quality::RealGame& g) {
   }
 }
 
-TEST(EndMenuTaps, TappingNextAgainAndAgainMovesOnOneLevel) {
-  if (!std::filesystem::exists(std::filesystem::path(FARK_TEST_ASSETS) / "levels.txt"))
-    GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
-  test::TempDir data;
-  quality::RealGame g({data.str(), FARK_TEST_ASSETS});
-  ASSERT_TRUE(g.stepUntilLevel());
-  // Level 1 once, so the store review has asked its one time and stays away.
-  winLevel(g);
-  g.stepSeconds(3);
-  g.tapObject("ReviewLaterButton");
-  g.stepSeconds(0.5);
-  ASSERT_TRUE(g.tapObject("WinNextButton"));
-  g.stepSeconds(1.5);
-  ASSERT_EQ(g.engine().prefs().getInt("activeLevel"), 2);
-
-  winLevel(g);
-  // From the moment the win menu starts down, a thumb on "next" every other frame.
+// Taps "next" every other frame from the moment the win menu starts down; returns the taps.
+int hammerNext(quality::RealGame& g) {
   for (int i = 0; i < 300 && !g.find("WinNextButton"); ++i) g.step();
   int taps = 0;
   for (int i = 0; i < 120; ++i) {
@@ -50,10 +52,35 @@ TEST(EndMenuTaps, TappingNextAgainAndAgainMovesOnOneLevel) {
       g.step();
     }
   }
-  EXPECT_GT(taps, 1);
-  EXPECT_EQ(g.engine().prefs().getInt("activeLevel"), 3) << taps << " taps on a moving \"next\"";
-  EXPECT_EQ(g.engine().prefs().getInt("lastLevel"), 3);
+  return taps;
 }
+
+struct Case {
+  int level, expected;
+};
+
+class EndMenuTaps : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EndMenuTaps, TappingNextAgainAndAgainMovesOnOneLevel) {
+  if (!std::filesystem::exists(std::filesystem::path(FARK_TEST_ASSETS) / "levels.txt"))
+    GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
+  const Case c = GetParam();
+  test::TempDir data;
+  // An install part way through; the menu opens on the page of the level to play.
+  std::ofstream(data.path() / "prefs.json") << "{\"activeLevel\": " << c.level << ", \"lastLevel\": " << c.level - 1 << "}";
+  quality::RealGame g({data.str(), FARK_TEST_ASSETS});
+  enterLevel(g, c.level);
+  if (HasFatalFailure()) return;
+  winLevel(g);
+  if (HasFatalFailure()) return;
+  const int taps = hammerNext(g);
+  EXPECT_GT(taps, 1);
+  EXPECT_EQ(g.engine().prefs().getInt("activeLevel"), c.expected) << taps << " taps on a moving \"next\"";
+  EXPECT_EQ(g.engine().prefs().getInt("lastLevel"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EndMenuTaps, ::testing::Values(Case{5, 6}, Case{99, 100}),
+                         [](const ::testing::TestParamInfo<Case>& i) { return "FromLevel" + std::to_string(i.param.level); });
 
 }  // namespace
 }  // namespace fark::soak

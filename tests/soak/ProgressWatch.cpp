@@ -43,3 +43,19 @@ int ProgressWatch::levelsWon() const {
 }
 
 }  // namespace fark::soak
+
+namespace fark::soak {
+
+int ProgressWatch::highestWon() const {
+  for (int i = kLevels; i >= 1; --i)
+    if (passed_[static_cast<std::size_t>(i)]) return i;
+  return 0;
+}
+
+int ProgressWatch::firstNotWon() const {
+  for (int i = 1; i <= kLevels; ++i)
+    if (!passed_[static_cast<std::size_t>(i)]) return i;
+  return 0;
+}
+
+}  // namespace fark::soak

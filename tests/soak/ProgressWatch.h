@@ -18,6 +18,8 @@ class ProgressWatch {
   // The broken invariants since the last reading, each as one sentence; empty when all hold.
   std::vector<std::string> check(const Prefs& prefs);
   int levelsWon() const;
+  int highestWon() const;
+  int firstNotWon() const;  // 0 once every level is won
 
  private:
   std::array<int, kLevels + 1> stars_{};

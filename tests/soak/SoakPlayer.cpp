@@ -182,7 +182,9 @@ bool SoakPlayer::menu() {
   }
   if (!onScreen("LevelSelectBackButton")) return false;
   if (replayAnyLevel && !choice_) choice_ = pick(1, 100);
-  const int level = choice_ ? choice_ : std::max(1, g_.engine().prefs().getInt("activeLevel"));
+  const int level = choice_         ? choice_
+                    : menuLevel > 0 ? menuLevel
+                                    : std::max(1, g_.engine().prefs().getInt("activeLevel"));
   if (onScreen(std::to_string(level)) && tap(std::to_string(level))) {
     choice_ = 0;
     return true;

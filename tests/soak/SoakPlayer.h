@@ -23,7 +23,9 @@ class SoakPlayer {
   const std::map<std::string, int>& counts() const { return counts_; }
   // Game seconds the screen has offered nothing to do; a soft lock shows as a long stretch.
   double idleSeconds() const { return idle_; }
-  // Once every level is won, the menu sends the player to any level, not the next one.
+  // The level the menu sends the player to: the first not won yet, and once every level is
+  // won, any level (0 leaves it to the stored activeLevel).
+  int menuLevel = 0;
   bool replayAnyLevel = false;
 
  private:

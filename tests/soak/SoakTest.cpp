@@ -78,6 +78,12 @@ TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
     while (watch.levelsWon() < levels || game.seconds() < minutes * 60) {
       player.act();
       std::vector<std::string> broken = watch.check(game.engine().prefs());
+      // This player never picks a level ahead of the first one it has not won, so the level
+      // it plays is never past the highest won + 1 unless the game skipped one.
+      const int active = game.engine().prefs().getInt("activeLevel");
+      if (!player.replayAnyLevel && active > watch.highestWon() + 1)
+        broken.push_back("activeLevel " + std::to_string(active) + " skips past level " +
+                         std::to_string(watch.highestWon() + 1) + ", which was never won");
       for (auto& b : broken) ADD_FAILURE() << b << "\n  seed " << seed << ", the last actions:\n" << player.recentActions();
       if (!broken.empty()) return;
       // The ad scene, the menu or level, and the one coming in during a switch: never more.
@@ -95,6 +101,7 @@ TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
                     game.seconds(), residentMiB(), levelPicturesHeld(game.engine()));
       }
       player.replayAnyLevel = won == ProgressWatch::kLevels;
+      player.menuLevel = watch.firstNotWon();
     }
     std::printf("soak: done after %.1f game s (seed %u); actions:\n", game.seconds(), seed);
     for (auto& [what, n] : player.counts()) std::printf("  %6d  %s\n", n, what.c_str());

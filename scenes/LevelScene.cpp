@@ -12,7 +12,10 @@
 #include "level/levelCreator.h"
 #include "level/spotcount.h"
 #include "menu/AnimasyonScript.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "scenes/LevelHintsKit.h"
+#include "scenes/LevelZoomKit.h"
 #include "scenes/SceneKit.h"
 #include "view/setCamera.h"
 
@@ -134,6 +137,13 @@ void build(Scene& s) {
   wireScripts(w);
   bindPictures(w);
   bindMenus(w);
+
+  // Zoom and pan, the hint, the tutorial and the reward buttons come last: they find the
+  // objects above by name.
+  Camera& upper = e.findIncludingInactive("üstkamera")->require<Camera>();
+  Camera& lower = e.findIncludingInactive("altkamera")->require<Camera>();
+  addLevelZoom(s, upper, lower);
+  addLevelHints(s);
 }
 
 std::vector<std::string> pictures(Engine& e) {

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsKit.h"
 
 namespace fark::game::levelscene {
 
@@ -82,6 +83,9 @@ void buildMenus(Wiring& w) {
   w.pauseMenu->setTraceActive(true);
   actionRow(w, *w.pauseMenu, m, foot, "PauseRestartButton", "UI/icon_restart", "PauseContinueButton", "UI/icon_play",
             nullptr, "PauseLeaveButton", "UI/icon_quit");
+  // The same music, sound and vibration switches as the menu's settings panel, between the
+  // popup's icon and its buttons.
+  addSettingsSwitches(*w.pauseMenu, {m.pw * 0.8f, m.ph * 0.115f, m.ph * 0.115f});
 
   MenuSizes inner = m;
   inner.pw *= 0.94f;

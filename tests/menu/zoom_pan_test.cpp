@@ -199,8 +199,8 @@ TEST_F(ZoomPanTest, APressWithoutMovementLeavesTheCamerasWhereTheyAre) {
 namespace fark::game {
 namespace {
 
-// The kit on the real level scene: its upper camera starts inside the pan bounds, so a drag
-// over a picture pans both pictures and is not taken for a (wrong) tap.
+// The real level scene carries the kit: its upper camera starts inside the pan bounds, so a
+// drag over a picture pans both pictures and is not taken for a (wrong) tap.
 TEST(LevelZoom, OnTheLevelSceneADragPansBothPicturesAndAPinchMagnifiesBoth) {
   FARK_NEED_ASSETS();
   EngineConfig c = fark::test::TestEngine::screen(1080, 1920);
@@ -208,10 +208,9 @@ TEST(LevelZoom, OnTheLevelSceneADragPansBothPicturesAndAPinchMagnifiesBoth) {
   fark::test::TestEngine te(c);
   registerScenes(*te);
   te->prefs().setInt("activeLevel", 5);
-  Scene& level = te->loadScene(2);
+  te->loadScene(2);
   Camera& upper = te->find("üstkamera")->require<Camera>();
   Camera& lower = te->find("altkamera")->require<Camera>();
-  addLevelZoom(level, upper, lower);
   te.stepSeconds(1.5);  // the layout has placed the pictures
 
   const Vec3 u0 = upper.gameObject().position(), l0 = lower.gameObject().position();

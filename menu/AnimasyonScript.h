@@ -103,6 +103,9 @@ class AnimasyonScript : public Behaviour<AnimasyonScript> {
   enum class Next { Bottom, Stars, None };
   void popupSetup();
   void menuFirstFrame();
+  // The main buttons and the settings button sliding in; the two entrances differ only in
+  // how long they hold the switch back afterwards.
+  Routine slideMainButtonsIn(double finalWait);
   Routine altaIndir(std::vector<Ref<GameObject>> group, int firstSlot, double tween, double gap, Next next,
                     const char* move);
   void showDark();

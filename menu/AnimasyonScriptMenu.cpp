@@ -119,21 +119,11 @@ void AnimasyonScript::sahnelerArasiGecis() {
   isSwiping = true;
 }
 
-Routine AnimasyonScript::ilkMenuAcilisAnimasyonu() {
-  prepareMainButtons(*this);
-  co_await endOfFrame();
-  co_await realSeconds(0.3);
-  for (std::size_t i = 0; i < Mainbutonlar.size(); ++i) {
-    slideMainButton(*this, *Mainbutonlar[i], MainLevelButtonsFirstPos.at(i));
-    co_await realSeconds(MainButonlarArasi_gecenSure);
-  }
-  tween::moveLocal(*settingsButton, {MainLevelButtonsFirstPos[3].x, MainLevelButtonsFirstPos[3].y, 0}, 0.75,
-                   Ease(mainbutonlarAnim));
-  co_await realSeconds(0.5);
-  isSwiping = false;
-}
+Routine AnimasyonScript::ilkMenuAcilisAnimasyonu() { return slideMainButtonsIn(0.5); }
 
-Routine AnimasyonScript::mainButonlariYukariKaydir() {
+Routine AnimasyonScript::mainButonlariYukariKaydir() { return slideMainButtonsIn(2.2); }
+
+Routine AnimasyonScript::slideMainButtonsIn(double finalWait) {
   prepareMainButtons(*this);
   co_await endOfFrame();
   co_await realSeconds(0.3);
@@ -143,7 +133,7 @@ Routine AnimasyonScript::mainButonlariYukariKaydir() {
   }
   tween::moveLocal(*settingsButton, {MainLevelButtonsFirstPos[3].x, MainLevelButtonsFirstPos[3].y, 0}, 0.75,
                    Ease(mainbutonlarAnim));
-  co_await realSeconds(2.2);
+  co_await realSeconds(finalWait);
   isSwiping = false;
 }
 

@@ -41,7 +41,7 @@ void SoakPlayer::act() {
     idle_ = 0;
     return;
   }
-  if (g_.levelOnScreen()) {
+  if (g_.find(app::ScriptTargets::kLevelBuilder) && onScreen("PauseButton")) {
     idle_ = 0;
     playLevel();
     return;
@@ -137,9 +137,17 @@ void SoakPlayer::playLevel() {
   const int r = pick(1, 100);
   const Side side = chance(0.5) ? Side::Upper : Side::Lower;
   if (r <= 45) {
-    if (int k = unfoundDifference(); k && g_.tapDifference(side, k)) {
+    const int k = unfoundDifference();
+    if (k && g_.tapDifference(side, k)) {
       did("find a difference", std::string(side == Side::Upper ? "upper " : "lower ") + std::to_string(k));
       g_.stepSeconds(seconds(0.05, 1.5));
+      return;
+    }
+    if (k) {
+      // Zoomed or panned away from it: pinch back out, as a player would.
+      g_.pinch({static_cast<float>(g_.engine().screenWidth()) / 2, static_cast<float>(g_.engine().screenHeight()) / 2},
+               600, 150, 10);
+      did("pinch out to look for a difference");
       return;
     }
   } else if (r <= 57) {

@@ -65,9 +65,14 @@ void levelCreator::createLevel() {
   startRoutine(setCircles(std::move(numbers), &upper, &lower), "setCircles");
   levelNumb->setText(std::to_string(n));
   Resources& res = engine().resources();
-  // A missing picture is logged by the resources and shows nothing; the build goes on.
+  // The lower picture decodes on a worker while this thread decodes the upper one. A missing
+  // picture is logged by the resources and shows nothing; the build goes on.
+  res.preload(picturePath(n, 2));
   upper.child(0).require<SpriteRenderer>().sprite = res.loadSprite(picturePath(n, 1));
   lower.child(0).require<SpriteRenderer>().sprite = res.loadSprite(picturePath(n, 2));
+  // The previous level's pictures are held by nothing now; a hundred levels in a row must not
+  // keep a hundred levels of pixels.
+  res.trim();
 }
 
 Routine levelCreator::setCircles(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower) {

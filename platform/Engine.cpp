@@ -334,6 +334,7 @@ void Engine::unloadScene(int index) {
   Scene& s = **it;
   for (auto& r : std::vector(s.roots_)) destroyNow(*r);
   if (Trace::get().enabled()) Trace::get().event("scene", {{"action", "unloaded"}, {"index", index}});
+  trimPictures_ = true;  // once the graveyard is empty, the scene's pictures are free
   // The scene object itself may still be named by objects in the graveyard; keep it until then.
   graveyardScenes_.push_back(std::move(*it));
   scenes_.erase(it);
@@ -424,6 +425,10 @@ void Engine::flushDestroys() {
     if (auto o = w.lock(); o && !o->isDestroyed()) destroyNow(*o);
   graveyard_.clear();
   graveyardScenes_.clear();
+  if (trimPictures_) {
+    trimPictures_ = false;
+    resources_->trim();
+  }
 }
 
 void Engine::destroyNow(GameObject& obj) {

@@ -179,7 +179,7 @@ class Engine {
   Engine* previous_ = nullptr;
   std::int64_t frame_ = 0, gameUs_ = 0, realUs_ = 0, deltaUs_ = 0;
   float timeScale_ = 1;
-  bool quit_ = false, suspended_ = false, focused_ = true, endOfFramePhase_ = false;
+  bool quit_ = false, suspended_ = false, focused_ = true, endOfFramePhase_ = false, trimPictures_ = false;
   float listenerVolume_ = 1;
 
   Input input_;

@@ -193,6 +193,8 @@ TEST(NextLevel, AfterLevelSevenLevelEightPlaysWithItsPicturesAtOnce) {
   EXPECT_EQ(g.pictureParent(Side::Lower).child(0).require<SpriteRenderer>().sprite->path, "Levels/new8/2");
   EXPECT_EQ(g.text("Timer"), "03:00");
   EXPECT_EQ(g.text("SpotText"), "0/5");
+  EXPECT_FALSE(g.te->resources().isCached("Levels/new7/1")) << "the last level's pixels are let go";
+  EXPECT_FALSE(g.te->resources().isCached("Levels/new7/2"));
   ASSERT_EQ(g.analytics->named("level_start").size(), 1u);
   EXPECT_EQ(g.analytics->named("level_start")[0].level, 8);
   EXPECT_EQ(g.te->prefs().getInt("lastLevel"), 8);

@@ -118,19 +118,21 @@ void SoakPlayer::zoomAround() {
     g_.step();
     did(d > 0 ? "wheel in" : "wheel out");
   } else {
-    Vec2 to{centre.x + static_cast<float>(pick(-300, 300)), centre.y + static_cast<float>(pick(-200, 200))};
-    g_.engine().input().push({InputEvent::Kind::Down, 0, centre});
-    g_.step();
-    const int frames = pick(4, 20);
-    for (int i = 1; i <= frames; ++i) {
-      float f = static_cast<float>(i) / static_cast<float>(frames);
-      g_.engine().input().push({InputEvent::Kind::Move, 0, {centre.x + (to.x - centre.x) * f, centre.y + (to.y - centre.y) * f}});
-      g_.step();
-    }
-    g_.engine().input().push({InputEvent::Kind::Up, 0, to});
-    g_.step();
+    drag(centre, {centre.x + static_cast<float>(pick(-300, 300)), centre.y + static_cast<float>(pick(-200, 200))}, pick(4, 20));
     did("drag the pictures");
   }
+}
+
+void SoakPlayer::drag(Vec2 from, Vec2 to, int frames) {
+  g_.engine().input().push({InputEvent::Kind::Down, 0, from});
+  g_.step();
+  for (int i = 1; i <= frames; ++i) {
+    float f = static_cast<float>(i) / static_cast<float>(frames);
+    g_.engine().input().push({InputEvent::Kind::Move, 0, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
+    g_.step();
+  }
+  g_.engine().input().push({InputEvent::Kind::Up, 0, to});
+  g_.step();
 }
 
 void SoakPlayer::playLevel() {
@@ -144,10 +146,14 @@ void SoakPlayer::playLevel() {
       return;
     }
     if (k) {
-      // Zoomed or panned away from it: pinch back out, as a player would.
-      g_.pinch({static_cast<float>(g_.engine().screenWidth()) / 2, static_cast<float>(g_.engine().screenHeight()) / 2},
-               600, 150, 10);
-      did("pinch out to look for a difference");
+      // Panned away from it: drag the pictures back toward it, as a player would.
+      auto at = app::ScriptTargets::differenceArea(g_.engine(), side, k);
+      const float h = static_cast<float>(g_.engine().screenHeight());
+      const Vec2 from{static_cast<float>(g_.engine().screenWidth()) / 2, h * (side == Side::Upper ? 0.71f : 0.29f)};
+      const Vec2 to{from.x + std::clamp(from.x - at.screen.x, -300.f, 300.f),
+                    from.y + std::clamp(from.y - at.screen.y, -200.f, 200.f)};
+      drag(from, to, 10);
+      did("drag toward a difference");
       return;
     }
   } else if (r <= 57) {

@@ -42,6 +42,7 @@ class SoakPlayer {
   bool menu();
   int unfoundDifference();
   void zoomAround();
+  void drag(Vec2 from, Vec2 to, int frames);
 
   quality::RealGame& g_;
   std::mt19937 rng_;

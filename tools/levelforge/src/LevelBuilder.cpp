@@ -90,11 +90,11 @@ LevelResult buildLevel(uint64_t seed, int level) {
     res.objects = int(base.objs.size());
     const Difficulty d = difficultyOf(level);
 
-    Image full(kPicW, kPicH, false);
-    renderScene(base, full);
-
     std::vector<Box> ink(base.objs.size());
     for (size_t i = 0; i < base.objs.size(); ++i) ink[i] = inkBox(base.objs[i]);
+
+    Image full(kPicW, kPicH, false);
+    renderScene(base, full, nullptr, &ink);
 
     std::vector<Candidate> cands;
     for (size_t i = 0; i < base.objs.size(); ++i) {
@@ -167,10 +167,15 @@ LevelResult buildLevel(uint64_t seed, int level) {
         second = applyDiffs(base, chosen);
         std::vector<Box> clip;
         for (const Diff& df : chosen) clip.push_back(df.influence);
+        std::vector<Box> ink2 = ink;
+        for (const Diff& df : chosen) {
+            if (df.kind == DiffKind::Added) ink2.push_back(inkBox(df.after));
+            else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = inkBox(df.after);
+        }
         Image a = copyOf(full);
-        renderScene(base, a, &clip);
+        renderScene(base, a, &clip, &ink);
         b = copyOf(full);
-        renderScene(second, b, &clip);
+        renderScene(second, b, &clip, &ink2);
 
         std::vector<bool> keep(chosen.size(), true);
         std::vector<ChangeStats> stats(chosen.size());

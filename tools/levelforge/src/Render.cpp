@@ -15,8 +15,10 @@ constexpr int kShadowScale = 2;  // shadow plane is drawn at half size: blur is 
 constexpr int kBlurRadius = 3;   // in shadow-plane pixels, two box passes
 constexpr double kShadowSpread = 2.0 * kBlurRadius * kShadowScale + 6;
 
+// Two box passes per call, rows then columns. The column pass walks rows with one running sum
+// per column, so it reads memory in order instead of striding down each column.
 void boxBlurA8(uint8_t* data, int w, int h, int stride, int r) {
-    std::vector<uint8_t> tmp(size_t(std::max(w, h)));
+    std::vector<uint8_t> tmp(static_cast<size_t>(w));
     const int win = 2 * r + 1;
     for (int y = 0; y < h; ++y) {
         uint8_t* row = data + size_t(y) * size_t(stride);
@@ -28,15 +30,24 @@ void boxBlurA8(uint8_t* data, int w, int h, int stride, int r) {
         }
         std::copy(tmp.begin(), tmp.begin() + w, row);
     }
-    for (int x = 0; x < w; ++x) {
-        int sum = 0;
-        auto at = [&](int y) { return data[size_t(std::clamp(y, 0, h - 1)) * size_t(stride) + size_t(x)]; };
-        for (int i = -r - 1; i < r; ++i) sum += at(i);
-        for (int y = 0; y < h; ++y) {
-            sum += at(y + r) - at(y - r - 1);
-            tmp[size_t(y)] = uint8_t(sum / win);
+    // The column pass reads rows above the one it writes, so it writes into a copy.
+    std::vector<uint8_t> src(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) std::copy_n(data + size_t(y) * size_t(stride), w, src.data() + size_t(y) * size_t(w));
+    auto at = [&](int y) { return src.data() + size_t(std::clamp(y, 0, h - 1)) * size_t(w); };
+    std::vector<int> sums(size_t(w), 0);
+    for (int i = -r - 1; i < r; ++i) {
+        const uint8_t* s = at(i);
+        for (int x = 0; x < w; ++x) sums[size_t(x)] += s[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* add = at(y + r);
+        const uint8_t* sub = at(y - r - 1);
+        uint8_t* row = data + size_t(y) * size_t(stride);
+        for (int x = 0; x < w; ++x) {
+            int v = sums[size_t(x)] + add[x] - sub[x];
+            sums[size_t(x)] = v;
+            row[x] = uint8_t(v / win);
         }
-        for (int y = 0; y < h; ++y) data[size_t(y) * size_t(stride) + size_t(x)] = tmp[size_t(y)];
     }
 }
 
@@ -47,7 +58,62 @@ void applyTransform(cairo_t* cr, const Obj& o) {
     cairo_scale(cr, o.flip ? -s : s, s);
 }
 
-void drawShadows(const Scene& s, cairo_t* cr, const std::vector<const Obj*>& objs) {
+struct Caster {
+    const Obj* obj;
+    Box ink;
+};
+
+Box shadowBoxOf(const Scene& s, const Caster& c) {
+    double dx, dy;
+    shadowOffset(s, *c.obj, dx, dy);
+    return c.ink.shifted(dx, dy).grown(kShadowSpread);
+}
+
+// Pixel-aligned rectangles of a clip list, the very ones renderScene clips to.
+Box alignedClip(const Box& b) { return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)}; }
+
+// The blurred shadow plane is only read where the picture is painted. With a clip, each clip
+// rectangle is blurred on its own from a copy of the sharp plane grown by more than the blur's
+// reach (two passes of radius r each way, and the bilinear neighbour), so inside the rectangle
+// the values equal those of a blur of the whole plane, at a fraction of the cost.
+void blurShadowPlane(cairo_surface_t* a8, int w, int h, const std::vector<Box>* clip) {
+    cairo_surface_flush(a8);
+    uint8_t* d = cairo_image_surface_get_data(a8);
+    const int stride = cairo_image_surface_get_stride(a8);
+    if (!clip) {
+        boxBlurA8(d, w, h, stride, kBlurRadius);
+        boxBlurA8(d, w, h, stride, kBlurRadius);
+        cairo_surface_mark_dirty(a8);
+        return;
+    }
+    const std::vector<uint8_t> sharp(d, d + size_t(stride) * size_t(h));
+    std::fill(d, d + size_t(stride) * size_t(h), uint8_t(0));
+    constexpr int kReach = 4 * kBlurRadius + 2;
+    std::vector<uint8_t> part;
+    for (const Box& b0 : *clip) {
+        Box b = alignedClip(b0);
+        int rx0 = std::max(0, int(std::floor(b.x0 / kShadowScale)) - 2);
+        int ry0 = std::max(0, int(std::floor(b.y0 / kShadowScale)) - 2);
+        int rx1 = std::min(w, int(std::ceil(b.x1 / kShadowScale)) + 2);
+        int ry1 = std::min(h, int(std::ceil(b.y1 / kShadowScale)) + 2);
+        if (rx1 <= rx0 || ry1 <= ry0) continue;
+        int gx0 = std::max(0, rx0 - kReach), gy0 = std::max(0, ry0 - kReach);
+        int gx1 = std::min(w, rx1 + kReach), gy1 = std::min(h, ry1 + kReach);
+        const int gw = gx1 - gx0, gh = gy1 - gy0;
+        part.resize(size_t(gw) * size_t(gh));
+        for (int y = 0; y < gh; ++y)
+            std::copy_n(sharp.data() + size_t(gy0 + y) * size_t(stride) + size_t(gx0), gw, part.data() + size_t(y) * size_t(gw));
+        boxBlurA8(part.data(), gw, gh, gw, kBlurRadius);
+        boxBlurA8(part.data(), gw, gh, gw, kBlurRadius);
+        for (int y = ry0; y < ry1; ++y)
+            std::copy_n(part.data() + size_t(y - gy0) * size_t(gw) + size_t(rx0 - gx0), rx1 - rx0,
+                        d + size_t(y) * size_t(stride) + size_t(rx0));
+    }
+    cairo_surface_mark_dirty(a8);
+}
+
+void drawShadows(const Scene& s, cairo_t* cr, const std::vector<Caster>& casters, const std::vector<Box>* clip) {
+    if (casters.empty()) return;
     const int w = kPicW / kShadowScale, h = kPicH / kShadowScale;
     cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* sc = cairo_create(a8);
@@ -55,40 +121,33 @@ void drawShadows(const Scene& s, cairo_t* cr, const std::vector<const Obj*>& obj
     Ctx c;
     c.cr = sc;
     c.silhouette = true;
-    bool any = false;
-    for (const Obj* o : objs) {
-        if (!kindInfo(o->kind).shadow) continue;
-        any = true;
+    Box extent;
+    for (const Caster& k : casters) {
+        Box shadow = shadowBoxOf(s, k);
+        extent = extent.unite(k.ink.unite(shadow));
+        // A shadow that reaches no clip rectangle cannot change a painted pixel.
+        if (clip && std::none_of(clip->begin(), clip->end(), [&](const Box& b) { return alignedClip(b).intersects(shadow); }))
+            continue;
         double dx, dy;
-        shadowOffset(s, *o, dx, dy);
+        shadowOffset(s, *k.obj, dx, dy);
         cairo_save(sc);
         cairo_translate(sc, dx, dy);
-        drawObject(c, *o);
+        drawObject(c, *k.obj);
         cairo_restore(sc);
     }
     cairo_destroy(sc);
-    if (any) {
-        Box extent;
-        for (const Obj* o : objs)
-            if (kindInfo(o->kind).shadow) extent = extent.unite(influenceBox(s, *o));
-        cairo_surface_flush(a8);
-        uint8_t* d = cairo_image_surface_get_data(a8);
-        int stride = cairo_image_surface_get_stride(a8);
-        boxBlurA8(d, w, h, stride, kBlurRadius);
-        boxBlurA8(d, w, h, stride, kBlurRadius);
-        cairo_surface_mark_dirty(a8);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, std::floor(extent.x0), std::floor(extent.y0), std::ceil(extent.w()) + 1, std::ceil(extent.h()) + 1);
-        cairo_clip(cr);
-        cairo_scale(cr, kShadowScale, kShadowScale);
-        setColor(cr, s.shadowCol, s.shadowAlpha);
-        cairo_pattern_t* p = cairo_pattern_create_for_surface(a8);
-        cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
-        cairo_mask(cr, p);
-        cairo_pattern_destroy(p);
-        cairo_restore(cr);
-    }
+    blurShadowPlane(a8, w, h, clip);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, std::floor(extent.x0), std::floor(extent.y0), std::ceil(extent.w()) + 1, std::ceil(extent.h()) + 1);
+    cairo_clip(cr);
+    cairo_scale(cr, kShadowScale, kShadowScale);
+    setColor(cr, s.shadowCol, s.shadowAlpha);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(a8);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    cairo_mask(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
     cairo_surface_destroy(a8);
 }
 
@@ -135,7 +194,14 @@ Box influenceBox(const Scene& s, const Obj& o) {
     return ink.unite(ink.shifted(dx, dy).grown(kShadowSpread));
 }
 
-void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip) {
+void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const std::vector<Box>* inks) {
+    std::vector<Box> own;
+    if (!inks) {
+        own.reserve(s.objs.size());
+        for (const Obj& o : s.objs) own.push_back(o.visible ? inkBox(o) : Box{});
+        inks = &own;
+    }
+    auto inkOf = [&](const Obj* o) { return (*inks)[size_t(o - s.objs.data())]; };
     cairo_t* cr = cairo_create(out.surface());
     if (clip) {
         cairo_new_path(cr);
@@ -163,18 +229,25 @@ void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip) {
     });
     // One shadow plane for every standing and flying object, laid on the background before any
     // of them is drawn: soft drop shadows read as depth without paying for a plane per layer.
-    std::vector<const Obj*> casters;
+    std::vector<Caster> casters;
     for (const Obj* o : order)
-        if (o->layer != kFar) casters.push_back(o);
+        if (o->layer != kFar && kindInfo(o->kind).shadow) casters.push_back({o, inkOf(o)});
+    // An object whose ink misses every clip rectangle paints nothing that survives the clip;
+    // skipping it leaves the clipped pixels as they were and saves most of a partial repaint.
+    auto missesClip = [&](const Obj* o) {
+        if (!clip) return false;
+        Box ink = inkOf(o);
+        return std::none_of(clip->begin(), clip->end(), [&](const Box& b) { return alignedClip(b).intersects(ink); });
+    };
     bool shadowsDone = false;
     for (const Obj* o : order) {
         if (!shadowsDone && o->layer != kFar) {
-            drawShadows(s, cr, casters);
+            drawShadows(s, cr, casters, clip);
             shadowsDone = true;
         }
-        drawObject(c, *o);
+        if (!missesClip(o)) drawObject(c, *o);
     }
-    if (!shadowsDone) drawShadows(s, cr, casters);
+    if (!shadowsDone) drawShadows(s, cr, casters, clip);
     if (th.overlay) {
         cairo_save(cr);
         th.overlay(c, s);

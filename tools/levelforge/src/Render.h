@@ -11,7 +11,10 @@ namespace forge {
 
 // With clip, only pixels inside those boxes are painted; they come out exactly as a full render
 // would paint them, which is what lets the second picture start as a copy of the first.
-void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip = nullptr);
+// inks, when given, holds inkBox of every object of s (same order), so a caller that renders a
+// scene several times measures each object once.
+void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip = nullptr,
+                 const std::vector<Box>* inks = nullptr);
 void drawObject(Ctx& c, const Obj& o);
 // Extents of everything the object itself paints, in picture pixels.
 Box inkBox(const Obj& o);

@@ -2,8 +2,39 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace forge {
+
+namespace {
+
+// The four simulated Lab colours of a pixel colour. Flat art repeats a handful of colours over
+// a whole change, so converting each once (three cube roots per vision) saves most of the cost
+// of judging a change; the values are the very ones a direct conversion gives.
+struct SeenLab {
+    uint32_t key = 0;  // colour | 1 << 24 once filled
+    Lab lab[4];
+};
+
+class SeenCache {
+public:
+    const Lab* get(uint32_t rgb) {
+        SeenLab& e = slots_[(rgb * 2654435761u) >> (32 - kBits)];
+        const uint32_t key = rgb | 1u << 24;
+        if (e.key != key) {
+            const uint8_t r = uint8_t(rgb >> 16), g = uint8_t(rgb >> 8), b = uint8_t(rgb);
+            for (int v = 0; v < 4; ++v) e.lab[v] = toLabSeen(kAllVisions[v], r, g, b);
+            e.key = key;
+        }
+        return e.lab;
+    }
+
+private:
+    static constexpr int kBits = 14;
+    std::vector<SeenLab> slots_ = std::vector<SeenLab>(size_t(1) << kBits);
+};
+
+}  // namespace
 
 ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     ChangeStats s;
@@ -13,6 +44,7 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     r.y1 = std::min(r.y1, std::min(a.height(), b.height()));
     int bx0 = r.x1, by0 = r.y1, bx1 = r.x0, by1 = r.y0;
     double sumDE = 0;
+    thread_local SeenCache cache;
     for (int y = r.y0; y < r.y1; ++y) {
         for (int x = r.x0; x < r.x1; ++x) {
             uint32_t pa = a.pixel(x, y), pb = b.pixel(x, y);
@@ -25,11 +57,11 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
             if ((x == r.x0 && x > 0) || (y == r.y0 && y > 0) || (x == r.x1 - 1 && r.x1 < a.width()) ||
                 (y == r.y1 - 1 && r.y1 < a.height()))
                 s.touchesEdge = true;
-            uint8_t ar = uint8_t(pa >> 16), ag = uint8_t(pa >> 8), ab = uint8_t(pa);
-            uint8_t br = uint8_t(pb >> 16), bg = uint8_t(pb >> 8), bb = uint8_t(pb);
+            Lab la[4], lb[4];
+            std::copy_n(cache.get(pa & 0xFFFFFFu), 4, la);
+            std::copy_n(cache.get(pb & 0xFFFFFFu), 4, lb);
             for (int v = 0; v < 4; ++v) {
-                Vision vis = kAllVisions[v];
-                double d = deltaE(toLabSeen(vis, ar, ag, ab), toLabSeen(vis, br, bg, bb));
+                double d = deltaE(la[v], lb[v]);
                 if (d > kSeenDeltaE) {
                     ++s.seen[v];
                     if (v == 0) sumDE += d;

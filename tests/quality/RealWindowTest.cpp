@@ -1,0 +1,180 @@
+// Fark as a player starts it: a real window (on Xvfb), five mouse clicks from xdotool on the
+// five differences of level 1 where the window shows them, then the "not now" of the review it
+// asks for. The X server's own picture of the screen must show the win menu down, and the
+// trace must show the level won. FARK_WINDOW_SHOTS=DIR keeps the captures and the trace.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "tests/quality/ChildProgram.h"
+#include "tests/quality/PrefsReplay.h"
+#include "tests/quality/ScreenImage.h"
+#include "tests/support/TestEngine.h"
+
+namespace fark::quality {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+constexpr int W = 1080, H = 1920;
+
+bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string runText(const std::string& cmd) {
+  std::string out;
+  if (std::FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[512];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+struct Point {
+  double x = 0, y = 0;  // game pixels, top-left origin
+};
+
+// The run's trace, re-read until `pred` finds what it waits for or the time is up.
+bool waitForTrace(const fs::path& trace, const std::function<bool(const nlohmann::json&)>& pred, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    for (auto& e : readTrace(trace.string()).events)
+      if (pred(e)) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
+bool isEvent(const nlohmann::json& e, const char* ev, const char* key, const char* value) {
+  return e.value("ev", "") == ev && e.contains(key) && e[key] == value;
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+      if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
+  }
+
+  // Where level 1's differences and the review's "not now" stand, found the way the game finds
+  // them (tap-diff, tap-object) in a headless run of the same moments, and that run's frame
+  // with the win menu down.
+  void probe() {
+    fs::path script = dir_.path() / "probe.txt";
+    std::ofstream(script) << "at 2.0 tap-diff upper 1\nat 2.3 tap-diff upper 2\nat 2.6 tap-diff lower 3\n"
+                             "at 2.9 tap-diff upper 4\nat 3.2 tap-diff lower 5\nat 6.5 tap-object ReviewLaterButton\n";
+    fs::path data = dir_.path() / "probe-data", trace = dir_.path() / "probe.jsonl";
+    reference_ = dir_.path() / "probe.png";
+    ChildProgram run({std::string(FARK_BIN_DIR) + "/fark", "--headless", "--data-dir", data.string(), "--assets",
+                      FARK_TEST_ASSETS, "--script", script.string(), "--trace", trace.string(), "--quit-after", "10",
+                      "--screenshot", "9.5", reference_.string()});
+    ASSERT_TRUE(run.waitFor(60s));
+    ASSERT_EQ(run.exitCode(), 0);
+    for (auto& e : readTrace(trace.string()).events)
+      if (e.value("ev", "") == "script") points_.push_back({e.value("x", 0.0), e.value("y", 0.0)});
+    ASSERT_EQ(points_.size(), 6u) << "the probe could not place every click";
+  }
+
+  test::TempDir dir_;
+  std::vector<Point> points_;
+  fs::path reference_;
+};
+
+TEST_F(RealWindow, FiveClicksOnTheDifferencesWinLevelOne) {
+  probe();
+  if (HasFatalFailure()) return;
+
+  int display = 90 + ::getpid() % 100;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
+  const std::string disp = ":" + std::to_string(display);
+  ChildProgram xvfb({"/usr/bin/Xvfb", disp, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                    (dir_.path() / "xvfb.out").string());
+  for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) << "Xvfb did not start";
+
+  fs::path data = dir_.path() / "data", trace = dir_.path() / "window.jsonl";
+  ChildProgram game({std::string(FARK_BIN_DIR) + "/fark", "--data-dir", data.string(), "--assets", FARK_TEST_ASSETS,
+                     "--trace", trace.string(), "--quit-after", "60"},
+                    (dir_.path() / "fark.out").string(), {"DISPLAY=" + disp, "SDL_AUDIODRIVER=dummy"});
+  // The last of the level's bars slides in; then the pictures stand still.
+  ASSERT_TRUE(waitForTrace(trace, [](auto& e) { return isEvent(e, "menu", "object", "Slot5"); }, 30s))
+      << "level 1 never came up in the window";
+  std::this_thread::sleep_for(800ms);
+
+  const std::string env = "DISPLAY=" + disp + " ";
+  std::istringstream geo(runText(env + "xdotool search --sync --onlyvisible --name '^Fark$' getwindowgeometry --shell"));
+  std::map<std::string, int> g;
+  for (std::string line; std::getline(geo, line);)
+    if (auto eq = line.find('='); eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+  ASSERT_GT(g["WIDTH"], 0) << "no window named Fark";
+  // The game's 1080x1920 is fitted into the window, letterboxed where the shapes differ.
+  const double scale = std::min(g["WIDTH"] / double(W), g["HEIGHT"] / double(H));
+  const double ox = g["X"] + (g["WIDTH"] - W * scale) / 2, oy = g["Y"] + (g["HEIGHT"] - H * scale) / 2;
+  auto click = [&](Point p) {
+    const long sx = std::lround(ox + p.x * scale), sy = std::lround(oy + p.y * scale);
+    std::system((env + "xdotool mousemove --sync " + std::to_string(sx) + " " + std::to_string(sy) +
+                 " mousedown 1 sleep 0.15 mouseup 1").c_str());
+  };
+  const std::string before = (dir_.path() / "before.xwd").string(), after = (dir_.path() / "after.xwd").string();
+  std::system((env + "xwd -root -silent -out " + before).c_str());
+
+  for (int k = 0; k < 5; ++k) {
+    click(points_[static_cast<std::size_t>(k)]);
+    std::this_thread::sleep_for(350ms);
+  }
+  ASSERT_TRUE(waitForTrace(trace, [](auto& e) { return isEvent(e, "menu", "object", "Winmenu"); }, 15s))
+      << "no win menu after the five clicks";
+  if (waitForTrace(trace, [](auto& e) { return isEvent(e, "review", "result", "shown"); }, 3s)) {
+    std::this_thread::sleep_for(1s);
+    click(points_[5]);
+  }
+  // The stars show one by one over the next seconds.
+  std::this_thread::sleep_for(3500ms);
+  std::system((env + "xwd -root -silent -out " + after).c_str());
+  game.kill();
+
+  // What the game did with the clicks.
+  TraceFile t = readTrace(trace.string());
+  std::vector<std::string> taps;
+  bool won = false;
+  for (auto& e : t.events) {
+    if (e.value("ev", "") == "tap") taps.push_back(e.value("target", ""));
+    if (isEvent(e, "pref", "key", "1passed") && e["value"] == "1") won = true;
+    EXPECT_NE(e.value("ev", ""), "error") << e.dump();
+  }
+  ASSERT_GE(taps.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(taps.begin(), taps.begin() + 5),
+            (std::vector<std::string>{"Area1", "Area2", "Area3", "Area4", "Area5"}));
+  EXPECT_TRUE(won) << "level 1 was not stored as passed";
+
+  // What the screen showed: the win menu's panel (the middle of the screen, inset from its edges)
+  // looks as in the headless frame, and not as before the clicks.
+  if (const char* keep = std::getenv("FARK_WINDOW_SHOTS")) {
+    fs::create_directories(keep);
+    for (const fs::path& f : {fs::path(before), fs::path(after), reference_, trace})
+      fs::copy_file(f, fs::path(keep) / f.filename(), fs::copy_options::overwrite_existing);
+  }
+  RgbImage shotBefore = readXwd(before), shotAfter = readXwd(after), ref = readPng(reference_.string());
+  const int rx = 250, ry = 700, rw = 580, rh = 500;  // game pixels inside the panel
+  const int ax = static_cast<int>(ox + rx * scale), ay = static_cast<int>(oy + ry * scale);
+  const int aw = static_cast<int>(rw * scale), ah = static_cast<int>(rh * scale);
+  const double likeHeadless = meanDifference(shotAfter, ax, ay, aw, ah, ref, rx, ry, 1 / scale);
+  const double changed = meanDifference(shotAfter, ax, ay, aw, ah, shotBefore, ax, ay, 1);
+  EXPECT_LT(likeHeadless, 25) << "the window's middle does not look like the win menu of the headless frame";
+  EXPECT_GT(changed, 25) << "the window's middle did not change with the win";
+  RecordProperty("difference_to_headless", static_cast<int>(likeHeadless));
+  RecordProperty("difference_to_before", static_cast<int>(changed));
+}
+
+}  // namespace
+}  // namespace fark::quality

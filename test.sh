@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test on an existing build (BUILD_DIR, default build), then the engine and game tests
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Runs every test on an existing build (BUILD_DIR, default build), then the engine and game
+# tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then the short
+# fuzz and soak runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 dir=${BUILD_DIR:-build}
@@ -8,7 +9,10 @@ jobs=$(nproc)
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 
 if [ "${FARK_SKIP_SANITIZERS:-0}" != 1 ]; then
-  BUILD_DIR="$dir-asan" BUILD_TYPE=Debug ./build.sh -DFARK_SANITIZE=ON -DFARK_BUILD_ASSETS=OFF \
-    -DFARK_ASSETS_DIR="$(realpath "$dir")/assets" >/dev/null
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$dir-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFARK_SANITIZE=ON -DFARK_BUILD_ASSETS=OFF \
+    -DFARK_ASSETS_DIR="$(realpath "$dir")/assets" "${launcher[@]}" >/dev/null
+  cmake --build "$dir-asan" --target engine_tests game_tests menu_tests services_tests base_tests
   ctest --test-dir "$dir-asan" --output-on-failure -j "$jobs" -L '^(platform|game|menu|services|base)$'
 fi

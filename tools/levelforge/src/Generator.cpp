@@ -52,8 +52,10 @@ void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
         return;
     }
     std::string err;
+    std::vector<uint8_t> png[2];
+    encodePngPair(r.a, r.b, png[0], png[1]);
     for (int which = 1; which <= 2; ++which) {
-        if (!writePng(opt.out + "/" + levelPicturePath(level, which), which == 1 ? r.a : r.b, &err)) {
+        if (!writeFile(opt.out + "/" + levelPicturePath(level, which), png[which - 1], &err)) {
             sh.fail(err);
             return;
         }

@@ -57,9 +57,23 @@ int paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
-}  // namespace
+// Rows y - 1 and y of both pictures hold the same colours, so row y filters to the same bytes.
+bool sameRows(const Image& a, const Image& b, int y) {
+    const uint32_t mask = a.hasAlpha() ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    for (int yy = std::max(0, y - 1); yy <= y; ++yy) {
+        const uint32_t* ra = a.row(yy);
+        const uint32_t* rb = b.row(yy);
+        for (int x = 0; x < a.width(); ++x)
+            if ((ra[x] ^ rb[x]) & mask) return false;
+    }
+    return true;
+}
 
-std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
+// The filtered scanlines (filter byte first) that the IDAT stream compresses. With like and
+// likeRaw, rows the picture shares with like, and whose row above it shares too, are copied
+// from like's filtered rows instead of filtered again: the two pictures of a level differ in
+// five small areas only.
+std::vector<uint8_t> filterRows(const Image& img, const Image* like, const std::vector<uint8_t>* likeRaw) {
     const int w = img.width(), h = img.height();
     const bool alpha = img.hasAlpha();
     const int bpp = alpha ? 4 : 3;
@@ -70,7 +84,17 @@ std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
     std::vector<uint8_t> cand[4];
     for (auto& c : cand) c.resize(rowBytes);
     const size_t n = rowBytes, b = size_t(bpp);
+    bool prevReady = true;  // prev holds row y - 1 unpacked
     for (int y = 0; y < h; ++y) {
+        uint8_t* dst = raw.data() + size_t(y) * (rowBytes + 1);
+        if (like && sameRows(img, *like, y)) {
+            const uint8_t* src = likeRaw->data() + size_t(y) * (rowBytes + 1);
+            std::memcpy(dst, src, rowBytes + 1);
+            prevReady = false;
+            continue;
+        }
+        if (!prevReady) unpackRow(img.row(y - 1), w, alpha, prev.data());
+        prevReady = true;
         unpackRow(img.row(y), w, alpha, cur.data());
         const uint8_t* c = cur.data();
         const uint8_t* p = prev.data();
@@ -100,12 +124,16 @@ std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
                 bestF = f;
             }
         }
-        uint8_t* dst = raw.data() + size_t(y) * (rowBytes + 1);
         dst[0] = uint8_t(bestF + 1);  // Sub=1, Up=2, Average=3, Paeth=4
         std::memcpy(dst + 1, cand[bestF].data(), rowBytes);
         std::swap(prev, cur);
     }
+    return raw;
+}
 
+std::vector<uint8_t> compressRows(const Image& img, const std::vector<uint8_t>& raw, const PngOptions& opt) {
+    const int w = img.width(), h = img.height();
+    const bool alpha = img.hasAlpha();
     uLongf zcap = compressBound(uLong(raw.size()));
     std::vector<uint8_t> z(zcap);
     z_stream zs{};
@@ -131,6 +159,21 @@ std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
     chunk(out, "IDAT", z.data(), zlen);
     chunk(out, "IEND", nullptr, 0);
     return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
+    return compressRows(img, filterRows(img, nullptr, nullptr), opt);
+}
+
+void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, std::vector<uint8_t>& outB,
+                   const PngOptions& opt) {
+    std::vector<uint8_t> rawA = filterRows(a, nullptr, nullptr);
+    const bool alike = a.width() == b.width() && a.height() == b.height() && a.hasAlpha() == b.hasAlpha();
+    std::vector<uint8_t> rawB = filterRows(b, alike ? &a : nullptr, alike ? &rawA : nullptr);
+    outA = compressRows(a, rawA, opt);
+    outB = compressRows(b, rawB, opt);
 }
 
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {

@@ -16,6 +16,10 @@ struct PngOptions {
 };
 
 std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt = {});
+// The same bytes encodePng gives for each picture, sooner when the two are mostly alike (a
+// level's upper and lower picture): rows they share are filtered once.
+void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, std::vector<uint8_t>& outB,
+                   const PngOptions& opt = {});
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err);
 bool writePng(const std::string& path, const Image& img, std::string* err, const PngOptions& opt = {});
 // Reads any PNG cairo understands; on failure returns an invalid Image and says why in err.

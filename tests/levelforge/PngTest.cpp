@@ -1,6 +1,8 @@
 // The PNG writer: what it writes, any PNG reader (here cairo's) reads back exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Png.h"
 #include "Rng.h"
 #include "TestKit.h"
@@ -51,6 +53,35 @@ TEST(Png, TransparencySurvivesWithinRounding) {
             ASSERT_EQ(p >> 24, q >> 24);
             for (int s = 0; s < 24; s += 8) ASSERT_LE(std::abs(int((p >> s) & 255) - int((q >> s) & 255)), 1);
         }
+}
+
+// The pair writer copies filtered rows the two pictures share; a row that changes, or sits
+// under one that does, must be filtered afresh or the second file decodes wrong.
+TEST(Png, PairWriterGivesTheBytesOfTwoSingleWrites) {
+    for (bool alpha : {false, true}) {
+        Image a = noisy(97, 61, alpha, 5), b = noisy(97, 61, alpha, 5);
+        // Rows 30 to 45 repeat row 29, so they filter with Up against the row above.
+        for (Image* im : {&a, &b})
+            for (int y = 30; y < 46; ++y) std::copy_n(im->row(29), 97, im->row(y));
+        // Changes on the first row, mid-picture, a lone pixel at a row's end, and the last row.
+        for (int x = 10; x < 40; ++x) b.row(0)[x] ^= 0x00102030u;
+        for (int y = 20; y < 24; ++y)
+            for (int x = 30; x < 50; ++x) b.row(y)[x] = alpha ? 0x80402010u : 0xFF123456u;
+        for (int x = 0; x < 97; ++x) b.row(35)[x] ^= 0x00030303u;
+        b.row(40)[96] ^= 0x00010000u;
+        b.row(60)[0] ^= 0x00000001u;
+        b.markDirty();
+        std::vector<uint8_t> pa, pb;
+        encodePngPair(a, b, pa, pb);
+        EXPECT_EQ(pa, encodePng(a)) << "alpha " << alpha;
+        EXPECT_EQ(pb, encodePng(b)) << "alpha " << alpha;
+        // Identical pictures, and pictures that differ everywhere.
+        encodePngPair(a, a, pa, pb);
+        EXPECT_EQ(pb, encodePng(a));
+        Image c = noisy(97, 61, alpha, 6);
+        encodePngPair(a, c, pa, pb);
+        EXPECT_EQ(pb, encodePng(c));
+    }
 }
 
 TEST(Png, ReadingNamesTheFileAndWhy) {

@@ -15,8 +15,12 @@
 #include <sstream>
 #include <thread>
 
+#include "app/ScriptTargets.h"
+#include "platform/Engine.h"
+#include "platform/sdl/SoftwareRenderer.h"
 #include "tests/quality/ChildProgram.h"
 #include "tests/quality/PrefsReplay.h"
+#include "tests/quality/RealGame.h"
 #include "tests/quality/ScreenImage.h"
 #include "tests/support/TestEngine.h"
 
@@ -66,23 +70,37 @@ class RealWindow : public ::testing::Test {
     if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
   }
 
-  // Where level 1's differences and the review's "not now" stand, found the way the game finds
-  // them (tap-diff, tap-object) in a headless run of the same moments, and that run's frame
-  // with the win menu down.
+  // Where level 1's differences and the review's "not now" stand once the level has settled,
+  // found the way the script player finds them, and the frame with the win menu down, drawn by
+  // the headless renderer: all from the real game played in-process to that point.
   void probe() {
-    fs::path script = dir_.path() / "probe.txt";
-    std::ofstream(script) << "at 2.0 tap-diff upper 1\nat 2.3 tap-diff upper 2\nat 2.6 tap-diff lower 3\n"
-                             "at 2.9 tap-diff upper 4\nat 3.2 tap-diff lower 5\nat 6.5 tap-object ReviewLaterButton\n";
-    fs::path data = dir_.path() / "probe-data", trace = dir_.path() / "probe.jsonl";
+    test::TempDir data;
+    RealGame g({data.str(), FARK_TEST_ASSETS});
+    ASSERT_TRUE(g.stepUntilLevel());
+    g.stepSeconds(1);
+    ASSERT_TRUE(g.stepUntilSettled());
+    using Side = app::ScriptCommand::Side;
+    const std::pair<Side, int> diffs[] = {{Side::Upper, 1}, {Side::Upper, 2}, {Side::Lower, 3}, {Side::Upper, 4}, {Side::Lower, 5}};
+    for (auto [side, k] : diffs) {
+      auto t = app::ScriptTargets::differenceArea(g.engine(), side, k);
+      ASSERT_TRUE(t.ok) << t.error;
+      points_.push_back({t.screen.x, H - t.screen.y});
+      g.tapAt(t.screen);
+      g.stepSeconds(0.3);
+    }
+    g.stepSeconds(2.5);
+    auto later = app::ScriptTargets::uiObject(g.engine(), "ReviewLaterButton");
+    ASSERT_TRUE(later.ok) << "the first win asks for a review: " << later.error;
+    points_.push_back({later.screen.x, H - later.screen.y});
+    g.tapAt(later.screen);
+    g.stepSeconds(3.5);
+    ASSERT_EQ(g.engine().prefs().getString("1passed"), "1") << "the probe did not win level 1";
+    sdl::SoftwareRenderer renderer(W, H, &g.engine().fonts());
+    g.engine().setRenderer(&renderer);
+    g.step();
+    g.engine().setRenderer(nullptr);
     reference_ = dir_.path() / "probe.png";
-    ChildProgram run({std::string(FARK_BIN_DIR) + "/fark", "--headless", "--data-dir", data.string(), "--assets",
-                      FARK_TEST_ASSETS, "--script", script.string(), "--trace", trace.string(), "--quit-after", "10",
-                      "--screenshot", "9.5", reference_.string()});
-    ASSERT_TRUE(run.waitFor(60s));
-    ASSERT_EQ(run.exitCode(), 0);
-    for (auto& e : readTrace(trace.string()).events)
-      if (e.value("ev", "") == "script") points_.push_back({e.value("x", 0.0), e.value("y", 0.0)});
-    ASSERT_EQ(points_.size(), 6u) << "the probe could not place every click";
+    ASSERT_TRUE(renderer.savePng(reference_.string()));
   }
 
   test::TempDir dir_;

@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -200,9 +201,26 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         sum.levels = 1;
     } else if (sh.errors.empty()) {
         std::vector<LevelOut> levels(kLevelCount);
+        auto makePageOf = [&](int p) {
+            std::vector<const LevelThumb*> thumbs;
+            for (int n = (p - 1) * kLevelsPerPage + 1; n <= std::min(p * kLevelsPerPage, kLevelCount); ++n) {
+                if (!levels[size_t(n - 1)].ok) return;  // the level's own error is already reported
+                thumbs.push_back(&levels[size_t(n - 1)].thumb);
+            }
+            makePage(opt, p, thumbs, sh);
+        };
+        // A page is drawn by whichever worker finishes its last level, so pages overlap the
+        // levels still running instead of waiting for all of them at the end.
+        std::vector<std::atomic<int>> pending(kPageCount);
+        for (int p = 1; p <= kPageCount; ++p)
+            pending[size_t(p - 1)] = std::min(p * kLevelsPerPage, kLevelCount) - (p - 1) * kLevelsPerPage;
         std::vector<std::function<void()>> tasks;
         for (int n = 1; n <= kLevelCount; ++n)
-            tasks.push_back([&, n] { makeLevel(opt, n, levels[size_t(n - 1)], sh); });
+            tasks.push_back([&, n] {
+                makeLevel(opt, n, levels[size_t(n - 1)], sh);
+                int p = pageOfLevel(n);
+                if (--pending[size_t(p - 1)] == 0) makePageOf(p);
+            });
         auto extra = spriteAndClipTasks(opt, sh);
         // The music is the longest single task: start it first so it never runs alone at the end.
         if (!extra.empty()) {
@@ -213,15 +231,6 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
 
         bool allLevels = std::all_of(levels.begin(), levels.end(), [](const LevelOut& l) { return l.ok; });
         if (allLevels) {
-            std::vector<std::function<void()>> pages;
-            for (int p = 1; p <= kPageCount; ++p)
-                pages.push_back([&, p] {
-                    std::vector<const LevelThumb*> thumbs;
-                    for (int n = (p - 1) * kLevelsPerPage + 1; n <= std::min(p * kLevelsPerPage, kLevelCount); ++n)
-                        thumbs.push_back(&levels[size_t(n - 1)].thumb);
-                    makePage(opt, p, thumbs, sh);
-                });
-            runTasks(pages, jobs);
             std::string text, err;
             std::vector<std::string> rows = {reportHeader()};
             for (const LevelOut& l : levels) {

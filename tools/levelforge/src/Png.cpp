@@ -138,7 +138,7 @@ std::vector<uint8_t> compressRows(const Image& img, const std::vector<uint8_t>& 
     std::vector<uint8_t> z(zcap);
     z_stream zs{};
     deflateInit2(&zs, opt.level, Z_DEFLATED, 15, 8, opt.rle ? Z_RLE : Z_DEFAULT_STRATEGY);
-    zs.next_in = raw.data();
+    zs.next_in = const_cast<Bytef*>(raw.data());  // zlib only reads it
     zs.avail_in = uInt(raw.size());
     zs.next_out = z.data();
     zs.avail_out = uInt(z.size());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Draw.h"
+
 namespace forge::ui {
 
 const Rgb kOutline = hex(0x3B1F6B);
@@ -16,15 +18,7 @@ void unitBox(cairo_t* cr, int w, int h) {
     cairo_scale(cr, s, s);
 }
 
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
+void rounded(cairo_t* cr, double x, double y, double w, double h, double r) { rrect(cr, x, y, w, h, r); }
 
 void starShape(cairo_t* cr, double cx, double cy, double ro, double ri) {
     // Rounded points: each tip is a short arc, which reads as friendlier than sharp spikes.

@@ -86,8 +86,11 @@ SpritePtr Resources::decode(const std::string& path) const {
     log::error("picture unreadable: " + file + ": " + IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // PNGs with alpha already arrive as RGBA bytes; converting them anyway would cost a second
+  // full-size surface, which for the 1080x1920 background is most of a frame.
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
+                                                                        : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     log::error("picture unreadable: " + file + ": " + SDL_GetError());
     return nullptr;
@@ -96,12 +99,15 @@ SpritePtr Resources::decode(const std::string& path) const {
   img->width = rgba->w;
   img->height = rgba->h;
   img->path = path;
-  img->pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  // Appending rows copies each byte once; resizing first would also zero them all.
+  img->pixels.reserve(row * static_cast<std::size_t>(rgba->h));
   SDL_LockSurface(rgba);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-  std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(img->pixels.data() + row * static_cast<std::size_t>(y), src + static_cast<std::size_t>(rgba->pitch) * y, row);
+  for (int y = 0; y < rgba->h; ++y) {
+    const std::uint8_t* line = src + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y);
+    img->pixels.insert(img->pixels.end(), line, line + row);
+  }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   auto sprite = std::make_shared<Sprite>();

@@ -150,6 +150,11 @@ std::vector<std::string> pictures(Engine& e) {
   int level = e.prefs().getInt("activeLevel");
   std::vector<std::string> list = {levelCreator::picturePath(level, 1), levelCreator::picturePath(level, 2)};
   for (auto& p : kit::uiSprites()) list.push_back(p);
+  // The tutorial and the pause menu's settings build with the scene: pictures missing here
+  // would be decoded one after another on the main thread in the frame the level opens.
+  for (const char* p : {"UI/spotlight", "UI/tutorial_mask", "UI/switch_on", "UI/switch_off", "UI/icon_music",
+                        "UI/icon_sound", "UI/icon_vibration"})
+    list.emplace_back(p);
   return list;
 }
 

@@ -84,6 +84,9 @@ GameObject& canvas(Scene& scene, const std::string& name, int order) {
 LoadingScreen loadingScreen(Scene& scene, GameObject& canvasObj, bool active) {
   Engine& e = scene.engine();
   float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
+  // The screen's pictures must all be there in its first frame; the workers decode the small
+  // ones while this thread decodes the full-screen background, rather than one after another.
+  for (const char* p : {"UI/title", "UI/magnifier"}) e.resources().preload(p);
   // It catches every touch, so nothing below reacts while a scene loads.
   Image& back = image(scene, &canvasObj,
                       {"LoadingScreen", {W / 2, H / 2}, {W, H}, "UI/background", Color::white(), 0, true, false});

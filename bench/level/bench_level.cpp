@@ -63,7 +63,7 @@ fs::path levelPicture(const std::string& assets, int level, int side) {
 
 int nextLevel(const Args& a) {
   test::TempDir data;
-  quality::RealGame g({data.str(), a.assets, W, H, "English", AdsMode::Always, std::getenv("BENCH_TRACE") ? std::getenv("BENCH_TRACE") : ""});
+  quality::RealGame g({data.str(), a.assets});
   sdl::SoftwareRenderer renderer(W, H, &g.engine().fonts());
   if (!g.stepUntilLevel()) throw std::runtime_error("no level came up");
 
@@ -79,9 +79,6 @@ int nextLevel(const Args& a) {
     for (int side : {1, 2}) readWhole(levelPicture(a.assets, level + 1, side));
 
     g.engine().setRenderer(&renderer);
-    if (std::getenv("BENCH_NO_BACKDROP"))
-      for (int i = 0; i < 2; ++i)
-        if (auto* f = g.engine().find("Frame")) f->setActive(false);
     g.step();
     auto target = app::ScriptTargets::uiObject(g.engine(), "WinNextButton");
     if (!target.ok) throw std::runtime_error(target.error);
@@ -110,13 +107,9 @@ int levelFrame(const Args& a) {
   test::TempDir data;
   quality::RealGame g({data.str(), a.assets});
   sdl::SoftwareRenderer renderer(W, H, &g.engine().fonts());
-  g.engine().setRenderer(&renderer);
-  // Level 1 teaches; level 2 is a plain level in play.
+  // Level 1 teaches; level 2 is a plain level in play. Getting there needs no drawing.
   if (!g.stepUntilLevel() || !winLevel(g) || !g.tapObject("WinNextButton")) throw std::runtime_error("no level 2");
   g.stepSeconds(3);
-  if (std::getenv("BENCH_NO_BACKDROP"))
-    for (int i = 0; i < 2; ++i)
-      if (auto* f = g.engine().find("Frame")) f->setActive(false);
 
   initBareSdl();
   BareCanvas canvas(W, H);
@@ -124,7 +117,6 @@ int levelFrame(const Args& a) {
   DrawList list;
   std::vector<double> full, logic, floor;
   const int blocks = a.rounds > 0 ? a.rounds : 10;
-  FixedStep clock;
   for (int b = 0; b < blocks; ++b) {
     g.engine().setRenderer(&renderer);
     for (int i = 0; i < 30; ++i) full.push_back(millisecondsOf([&] { g.step(); }));
@@ -137,23 +129,6 @@ int levelFrame(const Args& a) {
   report("level_frame", median(full), median(floor), "ms", 1.5);
   report("level_logic", median(logic), 1000.0 / 60, "ms", 0.05);
   std::fprintf(stderr, "bench_level frame: %zu commands, %d quads\n", list.cmds.size(), bare.quads());
-  if (std::getenv("BENCH_COSTS")) {
-    for (std::size_t i = 0; i < list.cmds.size(); ++i) {
-      DrawList one;
-      one.reset(list.width, list.height);
-      one.cmds.push_back(list.cmds[i]);
-      BareFrame b1(canvas);
-      b1.prepare(one);
-      double ms = millisecondsOf([&] { for (int k = 0; k < 5; ++k) b1.draw(one); }) / 5;
-      const DrawCmd& c = list.cmds[i];
-      std::fprintf(stderr, "cost %7.3f ms  %s dst %gx%g\n", ms, c.image ? c.image->path.c_str() : "-", c.dst.w, c.dst.h);
-    }
-  }
-  if (std::getenv("BENCH_DUMP"))
-    for (auto& c : list.cmds)
-      std::fprintf(stderr, "  %d %s src %gx%g dst %g,%g %gx%g a=%.2f %s\n", static_cast<int>(c.kind),
-                   c.image ? c.image->path.c_str() : "-", c.src.w, c.src.h, c.dst.x, c.dst.y, c.dst.w, c.dst.h, c.color.a,
-                   c.text.c_str());
   return 0;
 }
 

@@ -16,6 +16,8 @@ namespace fark::sdl {
 struct ImageTexture {
   SDL_Texture* texture = nullptr;
   bool opaque = false;  // every pixel has full alpha: drawn without blending when not faded
+  bool uniform = false;  // every pixel is the same: any stretch of it is a filled rectangle
+  std::uint8_t rgba[4] = {0, 0, 0, 0};  // the first pixel (the only colour when uniform)
   int width = 0, height = 0;
 };
 
@@ -27,11 +29,14 @@ class ImageTextures {
   ImageTextures& operator=(const ImageTextures&) = delete;
 
   // The texture for a picture, made now if this renderer has none for it; nullptr on failure.
-  const ImageTexture* get(const ImageData& image);
+  // With `makeTexture` false only the facts about its pixels are sure to be there: a renderer
+  // that paints pictures from their own pixels needs no second copy of them.
+  const ImageTexture* get(const ImageData& image, bool makeTexture = true);
   // Frees textures whose pictures went away since the last call. Pictures may die on any
   // thread, but SDL's render calls belong to this one, so their textures wait here.
   void collect();
   std::uint64_t owner() const { return owner_; }
+  // Pictures taken in, each once however often drawn.
   int made() const { return made_; }
 
  private:

@@ -58,7 +58,9 @@ void SdlRenderer::flushSdl() {
   sdlPending_ = false;
 }
 
-SdlRenderer::Stats SdlRenderer::stats() const { return {images_.made(), labels_.rendered(), labels_.size()}; }
+SdlRenderer::Stats SdlRenderer::stats() const {
+  return {images_.made(), labels_.rendered(), labels_.size(), scaled_.made(), scaled_.size()};
+}
 
 void SdlRenderer::draw(const DrawList& list) {
   images_.collect();
@@ -95,7 +97,7 @@ std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
     if (cmd.kind == DrawCmd::Kind::NoClip) clip = {0, 0, list.width, list.height};
     if (cmd.kind != DrawCmd::Kind::Quad || byte(cmd.color.a) != 255 || cmd.flipX) continue;
     if (cmd.image) {
-      const ImageTexture* t = images_.get(*cmd.image);
+      const ImageTexture* t = images_.get(*cmd.image, !painter_);
       if (!t || !t->opaque) continue;
     }
     SDL_Rect dst = snap(cmd.dst, offset_), covered;
@@ -147,6 +149,8 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
   if (painter_) painter_->setClip(nullptr);
   flushSdl();
   labels_.evict(frame_);
+  // Only frames the painter drew say which stretched copies are still wanted.
+  if (painter_) scaled_.evict(frame_);
 }
 
 void SdlRenderer::clip(const DrawCmd& cmd) {
@@ -175,15 +179,13 @@ void SdlRenderer::quad(const DrawCmd& cmd) {
     SDL_RenderFillRect(renderer_, &dst);
     return;
   }
-  const ImageTexture* t = images_.get(*cmd.image);
+  const ImageTexture* t = images_.get(*cmd.image, !painter_);
   if (!t) return;
   SDL_Rect src = snap(cmd.src, {});
   SDL_Rect whole{0, 0, t->width, t->height};
   if (!SDL_IntersectRect(&src, &whole, &src)) return;
-  if (painter_ && !cmd.flipX && src.w == dst.w && src.h == dst.h) {
-    flushSdl();
-    painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, src, dst.x, dst.y,
-                   {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a}, t->opaque);
+  if (painter_) {
+    paintPicture(cmd, *t, src, dst, a);
     return;
   }
   sdlPending_ = true;
@@ -192,6 +194,32 @@ void SdlRenderer::quad(const DrawCmd& cmd) {
   SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (cmd.flipX) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else SDL_RenderCopy(renderer_, t->texture, &src, &dst);
+}
+
+void SdlRenderer::paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a) {
+  flushSdl();
+  const Rgba8 tint{byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a};
+  if (t.uniform) {
+    // Any stretch of one colour is that colour: no need to stretch a 16-pixel square to the
+    // size of the screen.
+    auto mul = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
+    painter_->fill(dst, {mul(t.rgba[0], tint.r), mul(t.rgba[1], tint.g), mul(t.rgba[2], tint.b), mul(t.rgba[3], a)});
+    return;
+  }
+  if (!cmd.flipX && src.w == dst.w && src.h == dst.h) {
+    painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, src, dst.x, dst.y, tint, t.opaque);
+    return;
+  }
+  const SDL_Rect& clip = painter_->clip();
+  const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= painter_->width() && dst.y + dst.h <= painter_->height();
+  SDL_Rect kept;
+  // A stretch that leaves the surface is made whole and cut afterwards (SDL does the same);
+  // one inside it that crosses the clip is cut first, as SDL does.
+  if (inside && !cmd.flipX && !(SDL_IntersectRect(&dst, &clip, &kept) && SDL_RectEquals(&kept, &dst)) &&
+      !ScaledCopies::cutLikeSdl(src, dst, clip))
+    return;
+  const ScaledCopy* c = scaled_.get(cmd.image, src, dst.w, dst.h, cmd.flipX, frame_);
+  if (c) painter_->copy(c->pixels.data(), c->width * 4, {0, 0, c->width, c->height}, dst.x, dst.y, tint, t.opaque);
 }
 
 void SdlRenderer::label(const DrawCmd& cmd, float labelScale) {

@@ -10,6 +10,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/sdl/ImageTextures.h"
 #include "platform/sdl/LabelCache.h"
+#include "platform/sdl/ScaledCopies.h"
 #include "platform/sdl/SurfacePainter.h"
 
 #include <SDL2/SDL_rect.h>
@@ -49,9 +50,11 @@ class SdlRenderer : public Renderer {
   void setLabelScale(float scale) { labelScale_ = scale > 0 ? scale : 1; }
 
   struct Stats {
-    int texturesMade = 0;   // pictures turned into textures
+    int texturesMade = 0;   // pictures taken in (a texture, or for the painter the facts about its pixels)
     int labelsRendered = 0; // label looks drawn with SDL_ttf
     std::size_t labelsCached = 0;
+    int scaledMade = 0;  // pictures stretched for the painter
+    std::size_t scaledKept = 0;
   };
   Stats stats() const;
   SDL_Renderer* sdl() const { return renderer_; }
@@ -59,6 +62,7 @@ class SdlRenderer : public Renderer {
  private:
   void drawCommands(const DrawList& list, float labelScale);
   void quad(const DrawCmd& cmd);
+  void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
   void label(const DrawCmd& cmd, float labelScale);
   void clip(const DrawCmd& cmd);
   void flushSdl();
@@ -69,6 +73,7 @@ class SdlRenderer : public Renderer {
   Fonts* fonts_;
   ImageTextures images_;
   LabelCache labels_;
+  ScaledCopies scaled_;
   std::int64_t frame_ = 0;
   Vec2 offset_;
   float labelScale_ = 1;

@@ -23,6 +23,9 @@ inline std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std
 
 SurfacePainter::SurfacePainter(SDL_Surface* surface) : surface_(surface) { setClip(nullptr); }
 
+int SurfacePainter::width() const { return surface_->w; }
+int SurfacePainter::height() const { return surface_->h; }
+
 void SurfacePainter::setClip(const SDL_Rect* clip) {
   SDL_Rect all{0, 0, surface_->w, surface_->h};
   if (!clip) clip_ = all;

@@ -20,6 +20,9 @@ class SurfacePainter {
   explicit SurfacePainter(SDL_Surface* surface);
   // Later drawing is cut to this rectangle (in the surface's pixels); nullptr: the whole surface.
   void setClip(const SDL_Rect* clip);
+  const SDL_Rect& clip() const { return clip_; }
+  int width() const;
+  int height() const;
   // A rectangle of one colour, blended by its alpha.
   void fill(SDL_Rect dst, Rgba8 c);
   // Straight-alpha RGBA pixels at their own size, tinted by c.rgb and faded by c.a.

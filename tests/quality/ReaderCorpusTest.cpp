@@ -22,12 +22,22 @@ const Reader kReaders[] = {
     {"prefs", fuzz::prefsPromises},
     {"settings", fuzz::settingsPromises},
     {"script", fuzz::scriptPromises},
+    {"level_record", fuzz::levelRecordPromises},
+};
+
+// The inputs on which a fuzzer once caught a reader breaking its promise.
+const char* const kFaultInputs[] = {
+    "prefs/crash-number-overflow.json",
+    "settings/crash-number-overflow.json",
+    "script/crash-formfeed-line.txt",
+    "script/crash-float-overflow.txt",
 };
 
 struct CorpusInput {
   Reader reader;
   fs::path file;
 };
+void PrintTo(const CorpusInput& c, std::ostream* os) { *os << c.file.filename().string(); }
 
 std::vector<CorpusInput> corpusInputs() {
   std::vector<CorpusInput> out;
@@ -58,15 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Kept, ReaderCorpus, ::testing::ValuesIn(corpusInputs())
                            return name;
                          });
 
-TEST(ReaderCorpusSeeds, EveryReaderHasSeedsAndEveryFaultAnInput) {
+TEST(ReaderCorpusSeeds, EveryReaderHasSeedsAndEveryFaultItsInput) {
   // A corpus folder emptied by mistake would make the replay above pass vacuously.
   for (const Reader& r : kReaders) {
-    int seeds = 0, crashes = 0;
+    int seeds = 0;
     for (auto& in : corpusInputs())
-      if (std::string(in.reader.corpus) == r.corpus) (in.file.filename().string().rfind("crash-", 0) == 0 ? crashes : seeds)++;
+      if (std::string(in.reader.corpus) == r.corpus && in.file.filename().string().rfind("crash-", 0) != 0) ++seeds;
     EXPECT_GE(seeds, 2) << r.corpus;
-    EXPECT_GE(crashes, 1) << r.corpus << ": the faults found so far each keep their input";
   }
+  for (const char* f : kFaultInputs)
+    EXPECT_TRUE(fs::exists(fs::path(FARK_SOURCE_DIR) / "fuzz" / "corpus" / f)) << f << " is gone from the corpus";
 }
 
 }  // namespace

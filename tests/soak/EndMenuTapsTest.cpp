@@ -58,6 +58,7 @@ int hammerNext(quality::RealGame& g) {
 struct Case {
   int level, expected;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << "level " << c.level << " to " << c.expected; }
 
 class EndMenuTaps : public ::testing::TestWithParam<Case> {};
 

@@ -117,6 +117,23 @@ TEST_F(ProgramTest, APushMessageGivenOnTheCommandLineReachesTheGameOnceItListens
   EXPECT_EQ(delivered, 1);
 }
 
+TEST_F(ProgramTest, TheSameInputsGiveTheSameTraceByteForByte) {
+  if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no generated assets in " << FARK_TEST_ASSETS;
+  std::string script = std::string(FARK_SOURCE_DIR) + "/tests/scripts/win-level-1.txt";
+  std::string traces[2];
+  for (int run = 0; run < 2; ++run) {
+    test::TempDir data;
+    fs::path trace = dir.path() / ("trace" + std::to_string(run) + ".jsonl");
+    auto r = runFark("--headless --data-dir " + data.str() + " --assets " + FARK_TEST_ASSETS + " --script " + script +
+                     " --trace " + trace.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    traces[run] = slurp(trace);
+  }
+  EXPECT_GT(traces[0].size(), 1000u) << "a whole level's story";
+  EXPECT_NE(traces[0].find("\"ev\":\"tap\""), std::string::npos);
+  EXPECT_TRUE(traces[0] == traces[1]) << "two runs of the same script differ";
+}
+
 TEST_F(ProgramTest, ADamagedPreferencesFileIsKeptAsideAndTheRunGoesOn) {
   put(dir.path() / "prefs.json", "{\"activeLevel\": 4,");
   auto r = runFark(headless() + "--quit-after 0.1");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test on an existing build (BUILD_DIR, default build), then the engine and game
 # tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then the short
-# fuzz and soak runs.
+# fuzz and soak runs (FARK_SKIP_SANITIZERS=1 and FARK_SKIP_QUALITY=1 leave those out).
 set -euo pipefail
 cd "$(dirname "$0")"
 dir=${BUILD_DIR:-build}
@@ -15,4 +15,9 @@ if [ "${FARK_SKIP_SANITIZERS:-0}" != 1 ]; then
     -DFARK_ASSETS_DIR="$(realpath "$dir")/assets" "${launcher[@]}" >/dev/null
   cmake --build "$dir-asan" --target engine_tests game_tests menu_tests services_tests base_tests
   ctest --test-dir "$dir-asan" --output-on-failure -j "$jobs" -L '^(platform|game|menu|services|base)$'
+fi
+
+# Short fuzz of every reader (clang's libFuzzer) and the short soak under the sanitizers.
+if [ "${FARK_SKIP_QUALITY:-0}" != 1 ]; then
+  FUZZ_SECONDS=${FUZZ_SECONDS:-30} ./quality.sh
 fi

@@ -16,7 +16,7 @@
 #include "app/ScriptTargets.h"
 #include "bench/floors/BareSdl.h"
 #include "bench/level/BareFrame.h"
-#include "bench/level/Figures.h"
+#include "bench/floors/Figures.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SoftwareRenderer.h"

@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/level/Figures.h"
+#include "bench/floors/Figures.h"
 
 namespace fark::bench {
 namespace {

@@ -65,7 +65,7 @@ bool isEvent(const nlohmann::json& e, const char* ev, const char* key, const cha
 class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+    for (const char* tool : {"Xvfb", "xdotool"})
       if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
     if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
   }
@@ -143,8 +143,7 @@ TEST_F(RealWindow, FiveClicksOnTheDifferencesWinLevelOne) {
     std::system((env + "xdotool mousemove --sync " + std::to_string(sx) + " " + std::to_string(sy) +
                  " mousedown 1 sleep 0.15 mouseup 1").c_str());
   };
-  const std::string before = (dir_.path() / "before.xwd").string(), after = (dir_.path() / "after.xwd").string();
-  std::system((env + "xwd -root -silent -out " + before).c_str());
+  const RgbImage shotBefore = captureScreen(disp);
 
   for (int k = 0; k < 5; ++k) {
     click(points_[static_cast<std::size_t>(k)]);
@@ -158,7 +157,7 @@ TEST_F(RealWindow, FiveClicksOnTheDifferencesWinLevelOne) {
   }
   // The stars show one by one over the next seconds.
   std::this_thread::sleep_for(3500ms);
-  std::system((env + "xwd -root -silent -out " + after).c_str());
+  const RgbImage shotAfter = captureScreen(disp);
   game.kill();
 
   // What the game did with the clicks.
@@ -179,10 +178,11 @@ TEST_F(RealWindow, FiveClicksOnTheDifferencesWinLevelOne) {
   // looks as in the headless frame, and not as before the clicks.
   if (const char* keep = std::getenv("FARK_WINDOW_SHOTS")) {
     fs::create_directories(keep);
-    for (const fs::path& f : {fs::path(before), fs::path(after), reference_, trace})
-      fs::copy_file(f, fs::path(keep) / f.filename(), fs::copy_options::overwrite_existing);
+    for (const fs::path& f : {reference_, trace}) fs::copy_file(f, fs::path(keep) / f.filename(), fs::copy_options::overwrite_existing);
+    writePng(shotBefore, (fs::path(keep) / "before.png").string());
+    writePng(shotAfter, (fs::path(keep) / "after.png").string());
   }
-  RgbImage shotBefore = readXwd(before), shotAfter = readXwd(after), ref = readPng(reference_.string());
+  const RgbImage ref = readPng(reference_.string());
   const int rx = 250, ry = 700, rw = 580, rh = 500;  // game pixels inside the panel
   const int ax = static_cast<int>(ox + rx * scale), ay = static_cast<int>(oy + ry * scale);
   const int aw = static_cast<int>(rw * scale), ah = static_cast<int>(rh * scale);

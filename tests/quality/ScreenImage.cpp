@@ -2,55 +2,49 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <bit>
 #include <cstring>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace fark::quality {
 
 namespace {
 
-std::uint32_t big32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
-std::uint8_t channel(std::uint32_t pixel, std::uint32_t mask) {
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
   if (mask == 0) return 0;
-  return static_cast<std::uint8_t>(((pixel & mask) >> std::countr_zero(mask)) * 255 / (mask >> std::countr_zero(mask)));
+  const int shift = std::countr_zero(mask);
+  return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255 / (mask >> shift));
 }
 
 }  // namespace
 
-RgbImage readXwd(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(in)), {});
-  auto bad = [&](const std::string& why) { return std::runtime_error(path + ": " + why); };
-  if (d.size() < 100) throw bad("too short for an xwd header");
-  auto field = [&](int i) { return big32(&d[static_cast<std::size_t>(i) * 4]); };
-  const std::uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
-  const std::uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
-  const std::uint32_t red = field(14), green = field(15), blue = field(16), colors = field(19);
-  if (field(1) != 7 || format != 2) throw bad("not an xwd ZPixmap of version 7");
-  if (bitsPerPixel != 32 && bitsPerPixel != 24) throw bad("pixels of " + std::to_string(bitsPerPixel) + " bits");
-  const std::size_t start = headerSize + static_cast<std::size_t>(colors) * 12;
-  if (d.size() < start + static_cast<std::size_t>(bytesPerLine) * height) throw bad("pixels cut short");
-  RgbImage img{static_cast<int>(width), static_cast<int>(height), {}};
-  img.rgb.resize(static_cast<std::size_t>(width) * height * 3);
-  const std::uint32_t bytes = bitsPerPixel / 8;
-  for (std::uint32_t y = 0; y < height; ++y)
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const std::uint8_t* p = &d[start + static_cast<std::size_t>(y) * bytesPerLine + x * bytes];
-      std::uint32_t v = 0;
-      for (std::uint32_t b = 0; b < bytes; ++b) v |= std::uint32_t{p[byteOrder == 0 ? b : bytes - 1 - b]} << (8 * b);
-      std::uint8_t* o = &img.rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-      o[0] = channel(v, red);
-      o[1] = channel(v, green);
-      o[2] = channel(v, blue);
+RgbImage captureScreen(const std::string& display) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (!d) throw std::runtime_error("cannot open the X display " + display);
+  Window root = DefaultRootWindow(d);
+  XWindowAttributes attr{};
+  XGetWindowAttributes(d, root, &attr);
+  XImage* shot = XGetImage(d, root, 0, 0, static_cast<unsigned>(attr.width), static_cast<unsigned>(attr.height), AllPlanes, ZPixmap);
+  if (!shot) {
+    XCloseDisplay(d);
+    throw std::runtime_error("cannot read the screen of " + display);
+  }
+  RgbImage img{attr.width, attr.height, {}};
+  img.rgb.resize(static_cast<std::size_t>(attr.width) * static_cast<std::size_t>(attr.height) * 3);
+  for (int y = 0; y < attr.height; ++y)
+    for (int x = 0; x < attr.width; ++x) {
+      const unsigned long v = XGetPixel(shot, x, y);
+      std::uint8_t* o = &img.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(attr.width) + static_cast<std::size_t>(x)) * 3];
+      o[0] = channel(v, shot->red_mask);
+      o[1] = channel(v, shot->green_mask);
+      o[2] = channel(v, shot->blue_mask);
     }
+  XDestroyImage(shot);
+  XCloseDisplay(d);
   return img;
 }
 
@@ -67,6 +61,15 @@ RgbImage readPng(const std::string& path) {
                 static_cast<std::size_t>(s->w) * 3);
   SDL_FreeSurface(s);
   return img;
+}
+
+bool writePng(const RgbImage& img, const std::string& path) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgb.data()), img.width, img.height, 24,
+                                                      img.width * 3, SDL_PIXELFORMAT_RGB24);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
 }
 
 double meanDifference(const RgbImage& a, int ax, int ay, int w, int h, const RgbImage& b, int bx, int by, double bScale) {

@@ -14,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+#include "platform/Trace.h"
 #include "tests/quality/RealGame.h"
 #include "tests/soak/ProgressWatch.h"
 #include "tests/soak/SoakPlayer.h"
@@ -51,6 +52,22 @@ long residentMiB() {
   return resident * 4096 / (1024 * 1024);
 }
 
+// Counts the game's error lines by message for as long as it lives; it must go before the map
+// does, however the test ends.
+class ErrorListener {
+ public:
+  explicit ErrorListener(std::map<std::string, int>& errors)
+      : id_(Trace::get().addListener([&errors](const nlohmann::json& e) {
+          if (e.value("ev", "") == "error") ++errors[e.value("message", "")];
+        })) {}
+  ~ErrorListener() { Trace::get().removeListener(id_); }
+  ErrorListener(const ErrorListener&) = delete;
+  ErrorListener& operator=(const ErrorListener&) = delete;
+
+ private:
+  int id_;
+};
+
 TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
   if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
   const int levels = std::clamp(envInt("FARK_SOAK_LEVELS", 8), 1, ProgressWatch::kLevels);
@@ -59,11 +76,8 @@ TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
   RecordProperty("seed", static_cast<int>(seed));
 
   test::TempDir data;
-  test::TraceLog trace;
   std::map<std::string, int> errors;
-  const int listener = Trace::get().addListener([&](const nlohmann::json& e) {
-    if (e.value("ev", "") == "error") ++errors[e.value("message", "")];
-  });
+  ErrorListener listening(errors);
   {
     // Flaky ad fill: videos that fail to load are part of the mix.
     const char* traceFile = std::getenv("FARK_SOAK_TRACE");
@@ -108,7 +122,6 @@ TEST(Soak, PlaysLevelAfterLevelWithoutDamagingProgress) {
     EXPECT_LE(mostPicturesHeld, 4) << "every level played keeps its two pictures decoded";
     EXPECT_LE(mostScenes, 3u) << "scenes pile up: " << mostScenesNames;
   }
-  Trace::get().removeListener(listener);
 
   // What the session left on disk is the progress it played.
   Prefs reread(data.str());

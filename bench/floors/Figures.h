@@ -25,7 +25,7 @@ double millisecondsOf(Fn&& fn) {
 
 // The ratio is figure / floor; `goal` is the largest ratio that meets it.
 inline void report(const std::string& name, double figure, double floor, const char* unit, double goal) {
-  std::printf("%s\t%.3f\t%.3f\t%s\t%.3f\t%.3f\n", name.c_str(), figure, floor, unit, floor > 0 ? figure / floor : 0.0, goal);
+  std::printf("%s\t%.4g\t%.4g\t%s\t%.4g\t%.4g\n", name.c_str(), figure, floor, unit, floor > 0 ? figure / floor : 0.0, goal);
   std::fflush(stdout);
 }
 

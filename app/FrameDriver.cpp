@@ -27,6 +27,10 @@ void FrameDriver::between(Engine& engine, double nextFrameTime) {
   if (script_) script_->feed(engine, nextFrameTime);
 }
 
+bool FrameDriver::wantsDrawing(double frameTime) const {
+  return shot_ && !shotTaken_ && frameTime + kSlack >= shot_->at;
+}
+
 void FrameDriver::afterFrame(Engine& engine) {
   const double t = engine.realTime();
   if (shot_ && !shotTaken_ && engine.frameCount() >= 1 && t + kSlack >= shot_->at) {

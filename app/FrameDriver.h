@@ -20,6 +20,9 @@ class FrameDriver {
   // Safe to call more than once between two frames: each frame is handled once.
   void between(Engine& engine, double nextFrameTime);
   bool screenshotTaken() const { return shotTaken_; }
+  // True when the frame that reaches `frameTime` is the one the screenshot keeps: only that
+  // frame needs drawing, headless.
+  bool wantsDrawing(double frameTime) const;
   bool screenshotFailed() const { return shotFailed_; }
 
  private:

@@ -39,7 +39,6 @@ int runHeadless(const RunPlan& plan) {
 
   Session session(plan, true);
   Engine& engine = session.engine();
-  if (renderer) engine.setRenderer(renderer.get());
   session.start();
 
   ScriptPlayer script(plan.script);
@@ -51,6 +50,8 @@ int runHeadless(const RunPlan& plan) {
   auto oldTerm = std::signal(SIGTERM, onStopSignal);
   driver.between(engine, nextTime(clock));
   while (!engine.quitRequested() && !g_stop) {
+    // Drawing costs far more than a frame's logic: a headless run draws only the frame it saves.
+    engine.setRenderer(renderer && driver.wantsDrawing(nextTime(clock)) ? renderer.get() : nullptr);
     engine.iterate(clock.next());
     driver.between(engine, nextTime(clock));
   }

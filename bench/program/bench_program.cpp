@@ -100,7 +100,7 @@ std::string picture(const Args& a, int side) { return a.assets + "/Levels/new1/"
 
 int start(const Args& a) {
   const double interactive = firstInteractiveSecond(a);
-  const int rounds = a.rounds > 0 ? a.rounds : 15;
+  const int rounds = a.rounds > 0 ? a.rounds : 21;
   std::vector<double> game, floor;
   for (int i = 0; i < rounds; ++i) {
     fs::path d = freshDir("start");

@@ -40,7 +40,7 @@ void error(std::string_view line) {
 void openFile(const std::string& path) {
   // Callers may name the folder or the file itself.
   std::error_code ec;
-  std::string file = std::filesystem::is_directory(path, ec) ? (std::filesystem::path(path) / "fark.log").string() : path;
+  std::string file = std::filesystem::is_directory(path, ec) ? (std::filesystem::path(path) / kFileName).string() : path;
   std::FILE* f = std::fopen(file.c_str(), "a");
   {
     std::lock_guard lock(g_mu);

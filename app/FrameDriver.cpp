@@ -48,7 +48,7 @@ void FrameDriver::afterFrame(Engine& engine) {
     Renderer* r = engine.renderer();
     shotFailed_ = !r || !r->savePng(shot_->file);
     if (shotFailed_)
-      log::error("could not write the screenshot " + shot_->file);
+      log::error("the screenshot " + shot_->file + " was not written");
     else
       log::info("screenshot of second " + std::to_string(t) + " written to " + shot_->file);
   }

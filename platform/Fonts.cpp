@@ -47,7 +47,7 @@ struct Fonts::Impl {
   bool ttfReady = false;
   FontSearch search;
   FcConfig* fc = nullptr;  // ours when the search names a folder; else the system's (nullptr)
-  bool fcReady = false;
+  bool fcTried = false, fcReady = false;
   bool noneFound = false;
   // (path, size, script) → font; script is empty for left-to-right text.
   std::map<std::tuple<std::string, int, std::string>, TTF_Font*> fonts;
@@ -75,7 +75,19 @@ struct Fonts::Impl {
   // that has every code point in `needs`; it answers with some installed font whatever the
   // name, which is the point. "" when it knows no font at all.
   std::string fontconfigFile(const std::string& name, const std::vector<std::uint32_t>& needs = {}) {
-    if (!search.useFontconfig || !fcReady) return {};
+    if (!search.useFontconfig) return {};
+    // Started only when a font is not where Debian puts it: fontconfig's start reads every
+    // font folder, which a machine with the usual fonts never needs to pay for.
+    if (!fcTried) {
+      fcTried = true;
+      if (search.fontconfigFolder.empty()) {
+        fcReady = FcInit() == FcTrue;
+      } else {
+        fc = FcConfigCreate();
+        fcReady = fc && FcConfigAppFontAddDir(fc, reinterpret_cast<const FcChar8*>(search.fontconfigFolder.c_str()));
+      }
+    }
+    if (!fcReady) return {};
     std::string family = name, style;
     if (auto dash = name.rfind('-'); dash != std::string::npos && dash > 0) {
       family = name.substr(0, dash);
@@ -246,14 +258,6 @@ Fonts::Fonts(FontSearch search) : impl_(std::make_unique<Impl>()) {
   // TTF_Init counts its callers, so every Fonts can own one reference; it needs no video.
   if (TTF_Init() == 0) impl_->ttfReady = true;
   else log::error(std::string("fonts unavailable: ") + TTF_GetError());
-  if (!impl_->search.useFontconfig) return;
-  if (impl_->search.fontconfigFolder.empty()) {
-    impl_->fcReady = FcInit() == FcTrue;
-  } else {
-    impl_->fc = FcConfigCreate();
-    impl_->fcReady = impl_->fc &&
-                     FcConfigAppFontAddDir(impl_->fc, reinterpret_cast<const FcChar8*>(impl_->search.fontconfigFolder.c_str()));
-  }
 }
 
 bool Fonts::noneFound() const {

@@ -285,7 +285,10 @@ std::string Prefs::serialize(const std::map<std::string, Value>& values) {
 
 bool Prefs::writeDurably(const std::string& path, const std::string& text, std::string& error) {
   std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  // The temporary name is ours: whatever sits there (a file left by a crash, a pipe, a link)
+  // goes, and the new one is made afresh, so the write never follows a link or waits on a pipe.
+  ::unlink(tmp.c_str());
+  std::FILE* f = std::fopen(tmp.c_str(), "wbx");
   if (!f) {
     error = errnoText(("cannot create " + tmp).c_str());
     return false;

@@ -77,4 +77,24 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   return r;
 }
 
+std::FILE* openRegularForAppend(const std::string& path, std::string& reason) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = S_ISREG(st.st_mode) ? std::strerror(errno) : std::string(kindOf(st.st_mode)) + ", not a file";
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "a");
+  if (!f) {
+    reason = std::strerror(errno);
+    ::close(fd);
+  }
+  return f;
+}
+
 }  // namespace fark

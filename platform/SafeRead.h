@@ -3,6 +3,7 @@
 // file under a size limit is read, and the open itself never waits on a special file.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace fark {
@@ -22,5 +23,10 @@ struct FileRead {
 };
 
 FileRead readRegularFile(const std::string& path, std::size_t maxBytes);
+
+// Opens PATH for appending (creating it) only when it is a regular file: a pipe planted at the
+// log's or the analytics' name would otherwise hold the game up at its first line. nullptr
+// with the reason in `reason` otherwise.
+std::FILE* openRegularForAppend(const std::string& path, std::string& reason);
 
 }  // namespace fark

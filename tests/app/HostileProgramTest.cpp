@@ -164,6 +164,25 @@ TEST_F(HostileProgram, ASettingsFileThatIsAPipeStopsTheRunAtOnceNamingIt) {
   EXPECT_NE(r.output.find("named pipe"), std::string::npos) << r.output;
 }
 
+// Pipes planted where the game writes its own files: opening one for writing would wait for a
+// reader forever. The run must go on, and progress be saved as usual.
+class PipeInTheDataFolder : public HostileProgram, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PipeInTheDataFolder, DoesNotHoldTheGameUp) {
+  ASSERT_EQ(::mkfifo((dir.path() / GetParam()).c_str(), 0644), 0);
+  auto r = runFark(headless() + "--quit-after 1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(slurp(dir.path() / "prefs.json").find("\"activeLevel\": 1"), std::string::npos) << "progress saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PipeInTheDataFolder, ::testing::Values("fark.log", "analytics.jsonl", "prefs.json.tmp"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (c == '.') c = '_';
+                           return n;
+                         });
+
 // --- outputs that were not written ----------------------------------------------------------
 
 struct Unwritten {

@@ -11,7 +11,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalPushService.h"
 #include "platform/services/Services.h"
-#include "scenes/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 
 namespace fark::app {
 

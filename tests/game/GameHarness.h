@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/spotcount.h"
-#include "menu/AnimasyonScript.h"
+#include "game/level/TimerCountdown.h"
+#include "game/level/spotcount.h"
+#include "game/menu/AnimasyonScript.h"
 #include "platform/Camera.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::test {

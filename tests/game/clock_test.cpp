@@ -2,7 +2,7 @@
 // extra-time reward.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
+#include "game/level/TimerCountdown.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {

@@ -4,9 +4,9 @@
 
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
-#include "scenes/LevelScene.h"
+#include "game/scenes/LevelScene.h"
 #include "tests/game/GameHarness.h"
-#include "view/setCamera.h"
+#include "game/view/setCamera.h"
 
 namespace fark {
 namespace {

@@ -2,8 +2,8 @@
 // of the frame, and bad records, missing records and missing pictures logged without harm.
 #include <gtest/gtest.h>
 
-#include "level/LevelRecord.h"
-#include "level/levelCreator.h"
+#include "game/level/LevelRecord.h"
+#include "game/level/levelCreator.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/game/GameHarness.h"

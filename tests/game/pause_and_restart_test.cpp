@@ -2,9 +2,9 @@
 // resume after time-up, and the next level inside the same scene.
 #include <gtest/gtest.h>
 
-#include "level/LevelRecord.h"
-#include "level/PauseScript.h"
-#include "level/levelCreator.h"
+#include "game/level/LevelRecord.h"
+#include "game/level/PauseScript.h"
+#include "game/level/levelCreator.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
 #include "tests/game/GameHarness.h"

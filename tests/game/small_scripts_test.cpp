@@ -2,10 +2,10 @@
 // without a level object fail without harm, and the extra-time helper adds its thirty seconds.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/addtime.h"
-#include "level/destroythis.h"
-#include "level/restartscript.h"
+#include "game/level/TimerCountdown.h"
+#include "game/level/addtime.h"
+#include "game/level/destroythis.h"
+#include "game/level/restartscript.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {

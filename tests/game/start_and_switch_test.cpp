@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "flow/selectlevel.h"
-#include "flow/startGame.h"
+#include "game/flow/selectlevel.h"
+#include "game/flow/startGame.h"
 #include "platform/ui/Slider.h"
 #include "tests/game/GameHarness.h"
 

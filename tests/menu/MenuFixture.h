@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/AnimasyonScript.h"
-#include "menu/LevelMenusu.h"
+#include "game/menu/AnimasyonScript.h"
+#include "game/menu/LevelMenusu.h"
 #include "platform/render/Passes.h"
 #include "platform/ui/Button.h"
-#include "scenes/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::game::menutest {

@@ -2,8 +2,8 @@
 // buttons' stars, borders and locks, and which level a button starts.
 #include <gtest/gtest.h>
 
-#include "menu/blurornot.h"
-#include "menu/starscript.h"
+#include "game/menu/blurornot.h"
+#include "game/menu/starscript.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace fark::game {

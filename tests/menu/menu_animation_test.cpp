@@ -2,7 +2,7 @@
 // refusal of a switch while one runs, and main-button slides timed by their distance.
 #include <gtest/gtest.h>
 
-#include "menu/AnimasyonScript.h"
+#include "game/menu/AnimasyonScript.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/menu/MenuFixture.h"

@@ -2,14 +2,14 @@
 // mixers, toggles that animate, store and persist, and the mute button.
 #include <gtest/gtest.h>
 
-#include "audio/Mixers.h"
-#include "audio/mutesound.h"
-#include "audio/setVolume.h"
+#include "game/audio/Mixers.h"
+#include "game/audio/mutesound.h"
+#include "game/audio/setVolume.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/SettingsKit.h"
+#include "game/scenes/SettingsKit.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::game {

@@ -3,8 +3,8 @@
 // size best fit gave the whole text.
 #include <gtest/gtest.h>
 
-#include "menu/TranslateSC.h"
-#include "menu/Translations.h"
+#include "game/menu/TranslateSC.h"
+#include "game/menu/Translations.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestEngine.h"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/Camera.h"
-#include "scenes/GameScenes.h"
-#include "scenes/LevelZoomKit.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelZoomKit.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/TestEngine.h"
-#include "view/dragcamera.h"
-#include "view/zoom.h"
+#include "game/view/dragcamera.h"
+#include "game/view/zoom.h"
 
 namespace fark::game {
 namespace {

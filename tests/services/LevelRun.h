@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "level/hintscript.h"
+#include "game/level/hintscript.h"
 #include "platform/Camera.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/ui/Button.h"
-#include "scenes/AdSceneKit.h"
-#include "scenes/GameScenes.h"
-#include "scenes/LevelHintsKit.h"
-#include "scenes/LevelScene.h"
-#include "services/Reklamsc.h"
+#include "game/scenes/AdSceneKit.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelHintsKit.h"
+#include "game/scenes/LevelScene.h"
+#include "game/services/Reklamsc.h"
 #include "tests/services/AdsTestKit.h"
 
 namespace fark::test {

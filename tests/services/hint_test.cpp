@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "level/hintscript.h"
-#include "level/spotcount.h"
+#include "game/level/hintscript.h"
+#include "game/level/spotcount.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "tests/services/LevelRun.h"

@@ -3,8 +3,8 @@
 // and whether the connection is up.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/spotcount.h"
+#include "game/level/TimerCountdown.h"
+#include "game/level/spotcount.h"
 #include "platform/services/SimPlacementNetwork.h"
 #include "platform/ui/Text.h"
 #include "tests/services/LevelRun.h"

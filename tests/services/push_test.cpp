@@ -7,7 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/services/LocalPushService.h"
-#include "services/bildirimScript.h"
+#include "game/services/bildirimScript.h"
 #include "tests/services/LevelRun.h"
 
 namespace fark {

@@ -5,7 +5,7 @@
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/ReviewDialog.h"
 #include "platform/ui/Image.h"
-#include "services/colorAlpha.h"
+#include "game/services/colorAlpha.h"
 #include "tests/services/LevelRun.h"
 
 namespace fark {

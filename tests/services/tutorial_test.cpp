@@ -3,9 +3,9 @@
 // level 1.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/spotcount.h"
-#include "level/tutorial.h"
+#include "game/level/TimerCountdown.h"
+#include "game/level/spotcount.h"
+#include "game/level/tutorial.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Image.h"

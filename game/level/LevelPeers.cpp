@@ -1,21 +1,21 @@
 #include "game/level/LevelPeers.h"
 
-#include "game/level/hintscript.h"
-#include "game/level/tutorial.h"
-#include "game/view/zoom.h"
+#include "game/level/Hint.h"
+#include "game/level/Tutorial.h"
+#include "game/view/Zoom.h"
 
 namespace fark::game::peers {
 
 void clearHint() {
-  if (auto* h = hintscript::instance.tryGet()) h->clearHint();
+  if (auto* h = Hint::instance.tryGet()) h->clearHint();
 }
 
 void clearTutorial() {
-  if (auto* t = tutorial::instance.tryGet()) t->clearTutorial();
+  if (auto* t = Tutorial::instance.tryGet()) t->clearTutorial();
 }
 
 void resetZoom() {
-  if (auto* z = zoom::instance.tryGet()) z->resetZoom();
+  if (auto* z = Zoom::instance.tryGet()) z->resetZoom();
 }
 
 }  // namespace fark::game::peers

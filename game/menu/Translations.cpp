@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/menu/TranslateSC.h"
+#include "game/menu/TranslatedLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
@@ -190,13 +190,13 @@ std::vector<std::string> Translations::texts(std::string_view key) {
   return out;
 }
 
-TranslateSC& Translations::attach(GameObject& label, std::string_view key, bool daktilo) {
+TranslatedLabel& Translations::attach(GameObject& label, std::string_view key, bool typewriter) {
   Text& text = label.require<Text>();
-  auto& t = label.add<TranslateSC>();
-  t.langtext = Ref<Text>(&text);
-  t.diller = languages();
-  t.yazilar = texts(key);
-  t.daktiloEfekt = daktilo;
+  auto& t = label.add<TranslatedLabel>();
+  t.label = Ref<Text>(&text);
+  t.languages = languages();
+  t.texts = texts(key);
+  t.typewriter = typewriter;
   return t;
 }
 

@@ -1,5 +1,5 @@
 // The game's label texts in every language it speaks, by key. Scene builders copy a key's texts
-// into the label's own TranslateSC; nothing reads this table while the game runs.
+// into the label's own TranslatedLabel; nothing reads this table while the game runs.
 #pragma once
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ class GameObject;
 
 namespace fark::game {
 
-class TranslateSC;
+class TranslatedLabel;
 
 class Translations {
  public:
@@ -22,8 +22,8 @@ class Translations {
   // A key's texts in the order of languages(). An unknown key is logged once and gives the key
   // itself in every language, so a missing text shows up on screen instead of an empty label.
   static std::vector<std::string> texts(std::string_view key);
-  // Puts a TranslateSC filled with the key's texts on a label object (it needs a Text).
-  static TranslateSC& attach(GameObject& label, std::string_view key, bool daktilo = false);
+  // Puts a TranslatedLabel filled with the key's texts on a label object (it needs a Text).
+  static TranslatedLabel& attach(GameObject& label, std::string_view key, bool typewriter = false);
 };
 
 }  // namespace fark::game

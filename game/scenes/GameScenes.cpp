@@ -1,10 +1,10 @@
 #include "game/scenes/GameScenes.h"
 
-#include "platform/Engine.h"
 #include "game/scenes/AdScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LoaderScene.h"
 #include "game/scenes/MenuScene.h"
+#include "platform/Engine.h"
 
 namespace fark::game {
 

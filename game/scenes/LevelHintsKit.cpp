@@ -5,15 +5,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/level/hintscript.h"
-#include "game/level/spotcount.h"
-#include "game/level/tutorial.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/Hint.h"
+#include "game/level/Tutorial.h"
 #include "game/menu/Translations.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
-#include "game/services/rewardedads.h"
+#include "game/services/AdManager.h"
+#include "game/services/VideoButtons.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
 
 namespace fark::game {
 
@@ -33,7 +34,7 @@ GameObject& named(Scene& scene, const std::string& name, GameObject* within = nu
 }
 
 // A full-screen dark image on the back canvas: it dims the bars while the pictures, drawn by
-// their cameras above it, stay bright. Inactive until a hint or the tutorial shows it.
+// their cameras above it, stay bright. Inactive until a hint or the Tutorial shows it.
 Image& darkImage(Scene& s, GameObject& parent, const std::string& name, Vec2 pos, float W, float H, float alpha) {
   Color shade = kit::colors::shade;
   shade.a = alpha;
@@ -44,7 +45,7 @@ Image& darkImage(Scene& s, GameObject& parent, const std::string& name, Vec2 pos
 
 void addHint(Scene& s, float W, float H) {
   GameObject& hint = named(s, "Hint");
-  hintscript& script = hint.add<hintscript>();
+  Hint& script = hint.add<Hint>();
 
   // Templates are copied, never drawn: their holder stays inactive.
   GameObject& templates = s.create("HintTemplates", &hint);
@@ -63,10 +64,10 @@ void addHint(Scene& s, float W, float H) {
   GameObject& dark = kit::group(s, &named(s, "HudCanvas"), "HintDarkness", {W / 2, H / 2}, {W, H});
   darkImage(s, dark, "HintDarknessImage", {0, 0}, W, H, 0.6f);
   dark.setActive(false);
-  script.karanlikArkaplan = &dark;
+  script.darkBackground = &dark;
 }
 
-// --- the tutorial -----------------------------------------------------------------------------
+// --- the Tutorial -----------------------------------------------------------------------------
 
 Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, float W, bool active) {
   Color backing = kit::colors::shade;
@@ -84,10 +85,10 @@ Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, 
   return t;
 }
 
-void addPages(Scene& s, GameObject& holder, tutorial& t, const levelscene::Bands& bands, float W) {
+void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands& bands, float W) {
   float bandH = bands.bottomHigh - bands.bottomLow;
   float cardH = std::max(bandH * 0.86f, W * 0.2f), cardW = W * 0.94f;
-  // Child 0 of the tutorial: shown by the set-up on level 1 only.
+  // Child 0 of the Tutorial: shown by the set-up on level 1 only.
   GameObject& panel = kit::image(s, &holder,
                                  {"TutorialPages", {0, bands.bottomLow + bandH / 2 - holder.localPosition().y}, {cardW, cardH},
                                   "UI/panel", Color::white(), 120, true, false, false})
@@ -106,7 +107,7 @@ void addPages(Scene& s, GameObject& holder, tutorial& t, const levelscene::Bands
   }
   // The last entry is the card itself: the page after the last one puts the card away.
   t.pages.push_back(&panel);
-  Ref<tutorial> self(&t);
+  Ref<Tutorial> self(&t);
   kit::button(s, &panel, {"TutorialNextButton", {cardW / 2 - next * 0.75f, 0}, {next, next}, "UI/button_round",
                           Color::white(), 0, "UI/icon_next"},
               [self] { self->nextPage(); });
@@ -114,14 +115,14 @@ void addPages(Scene& s, GameObject& holder, tutorial& t, const levelscene::Bands
 
 void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
   GameObject& holder = named(s, "Tutorial");
-  tutorial& t = holder.add<tutorial>();
+  Tutorial& t = holder.add<Tutorial>();
   addPages(s, holder, t, bands, W);
 
-  // Moved by the tutorial onto the lower picture's top edge.
+  // Moved by the Tutorial onto the lower picture's top edge.
   GameObject& edge = kit::group(s, &holder, "TutorialTextHolder", {0, 0});
   t.textTransform = &edge;
-  t.tutorialText = &textLine(s, edge, "TutorialText", "tutorial.find", W, true).gameObject();
-  t.timetutorialText = &textLine(s, edge, "TimeTutorialText", "tutorial.time", W, false).gameObject();
+  t.findText = &textLine(s, edge, "TutorialText", "tutorial.find", W, true).gameObject();
+  t.timeText = &textLine(s, edge, "TimeTutorialText", "tutorial.time", W, false).gameObject();
 
   GameObject& templates = s.create("TutorialTemplates", &holder);
   templates.setActive(false);
@@ -133,12 +134,12 @@ void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
   sr.unitsPerPixel = 0.37f;
   sr.extendEdges = true;
   sr.sortingOrder = 20;
-  t.ipucuIsaret = &mask;
+  t.maskTemplate = &mask;
 
   t.level = &named(s, "templateLevel");
   GameObject& dark = darkImage(s, named(s, "HudCanvas"), "TutorialDarkness", {W / 2, H / 2}, W, H, 0.55f).gameObject();
   dark.setActive(false);
-  t.karanlikBackground = &dark;
+  t.darkBackground = &dark;
 
   GameObject& timerPanel = named(s, "TimerPanel");
   auto img = [&](GameObject& o) { return Ref<Image>(&o.require<Image>()); };
@@ -148,18 +149,18 @@ void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
   for (int i = 1; i <= 5; ++i) t.uiImages.push_back(img(named(s, "Slot" + std::to_string(i))));
   t.uiTexts = {Ref<Text>(&named(s, "Caption", &named(s, "TimeButton")).require<Text>())};
 
-  // Each find while the tutorial runs takes its next step. A tap on a difference found before
+  // Each find while the Tutorial runs takes its next step. A tap on a difference found before
   // is no find: the step goes only with a count that rose during this tap.
-  Ref<tutorial> self(&t);
+  Ref<Tutorial> self(&t);
   for (const char* side : {"UpperPicture", "LowerPicture"}) {
     GameObject& parent = named(s, side);
     for (int k = 1; k <= 5; ++k) {
       Button& b = named(s, "Area" + std::to_string(k), &parent).require<Button>();
       auto before = std::make_shared<int>(0);
-      b.onClick.insert(b.onClick.begin(), [before] { *before = spotcount::count; });
+      b.onClick.insert(b.onClick.begin(), [before] { *before = DifferenceCounter::count; });
       b.addClick([before, self] {
-        if (spotcount::count > *before)
-          if (auto* tut = self.tryGet()) tut->nextSpotIsaretle();
+        if (DifferenceCounter::count > *before)
+          if (auto* tut = self.tryGet()) tut->markNextDifference();
       });
     }
   }
@@ -168,18 +169,18 @@ void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
 // --- the video buttons --------------------------------------------------------------------------
 
 void bindVideo(GameObject& button, bool indicators, const std::string& reward, bool retry) {
-  rewardedads& ads = button.add<rewardedads>();
+  VideoButtons& ads = button.add<VideoButtons>();
   Button& b = button.require<Button>();
   if (indicators)
     ads.hintButton = &b;
   else
     ads.retryButton = &b;
-  Ref<rewardedads> self(&ads);
+  Ref<VideoButtons> self(&ads);
   b.addClick([self, reward] { self->setReward(reward); });
   if (retry)
-    b.addClick([self] { self->rewardedRetryReklamCek(); });
+    b.addClick([self] { self->askForRetryVideo(); });
   else
-    b.addClick([self] { self->rewardedReklamCek(); });
+    b.addClick([self] { self->askForHintVideo(); });
 }
 
 }  // namespace
@@ -189,9 +190,9 @@ void addLevelHints(Scene& scene) {
   const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
   addHint(scene, W, H);
   addTutorial(scene, levelscene::barBands(W, H), W, H);
-  bindVideo(named(scene, "HintButton"), true, "hint", false);
-  bindVideo(named(scene, "TimeButton"), true, "time", false);
-  bindVideo(named(scene, "LoseResumeButton"), false, "resumeAD", true);
+  bindVideo(named(scene, "HintButton"), true, AdManager::kHintReward, false);
+  bindVideo(named(scene, "TimeButton"), true, AdManager::kTimeReward, false);
+  bindVideo(named(scene, "LoseResumeButton"), false, AdManager::kResumeReward, true);
 }
 
 }  // namespace fark::game

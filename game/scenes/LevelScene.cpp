@@ -3,21 +3,22 @@
 // LevelSceneMenus.
 #include "game/scenes/LevelScene.h"
 
-#include "game/audio/AllSoundsSc.h"
+#include "game/audio/GameSounds.h"
 #include "game/audio/Mixers.h"
-#include "game/flow/startGame.h"
+#include "game/flow/SceneSwitcher.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/LevelBuilder.h"
+#include "game/level/LevelClock.h"
 #include "game/level/LevelRecord.h"
-#include "game/level/PauseScript.h"
-#include "game/level/TimerCountdown.h"
-#include "game/level/levelCreator.h"
-#include "game/level/spotcount.h"
-#include "game/menu/AnimasyonScript.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "game/level/PauseControl.h"
+#include "game/level/StoredKeys.h"
+#include "game/menu/MenuAnimations.h"
 #include "game/scenes/LevelHintsKit.h"
 #include "game/scenes/LevelZoomKit.h"
 #include "game/scenes/SceneKit.h"
-#include "game/view/setCamera.h"
+#include "game/view/PictureLayout.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 
 namespace fark::game {
 
@@ -35,20 +36,20 @@ void buildSounds(Wiring& w) {
   auto clip = [](std::string name, std::string path) {
     return std::make_shared<const AudioClip>(AudioClip{std::move(name), std::move(path)});
   };
-  AllSoundsSc& sounds = o.add<AllSoundsSc>();
-  sounds.AsWrongCLick = source("AsWrongCLick", false);
-  sounds.AsMusic = source("AsMusic", true);
-  sounds.AsAlarm = source("AsAlarm", false);
-  sounds.Asclicksounds = source("Asclicksounds", false);
-  sounds.wrongclick = clip("wrongclick", "Sounds/wrong.wav");
-  sounds.music = clip("music", "Sounds/music.wav");
-  sounds.zrr = clip("zrr", "Sounds/timeup.wav");
-  sounds.tiktak = clip("tiktak", "Sounds/tick.wav");
-  sounds.Winsound = clip("Winsound", "Sounds/win.wav");
+  GameSounds& sounds = o.add<GameSounds>();
+  sounds.effectsSource = source("effects", false);
+  sounds.musicSource = source("music", true);
+  sounds.alarmSource = source("alarm", false);
+  sounds.findSource = source("finds", false);
+  sounds.wrongTapClip = clip("wrongTap", "Sounds/wrong.wav");
+  sounds.musicClip = clip("music", "Sounds/music.wav");
+  sounds.timeUpClip = clip("timeUp", "Sounds/timeup.wav");
+  sounds.tickingClip = clip("ticking", "Sounds/tick.wav");
+  sounds.winClip = clip("win", "Sounds/win.wav");
   for (int i = 0; i < 5; ++i)
-    sounds.clicksounds.push_back(
-        clip("clicksounds[" + std::to_string(i) + "]", "Sounds/click" + std::to_string(i + 1) + ".wav"));
-  sounds.AsMusic->clip = sounds.music;
+    sounds.findClips.push_back(
+        clip("find[" + std::to_string(i) + "]", "Sounds/click" + std::to_string(i + 1) + ".wav"));
+  sounds.musicSource->clip = sounds.musicClip;
   w.sounds = &sounds;
 }
 
@@ -59,49 +60,49 @@ std::vector<Ref<GameObject>> refs(const std::vector<GameObject*>& objects) {
 }
 
 void wireScripts(Wiring& w) {
-  AnimasyonScript& anim = *w.animations;
-  anim.mainmenu_mu = false;
-  anim.karanlikArkaplan = w.darkness;
+  MenuAnimations& anim = *w.animations;
+  anim.inMenuScene = false;
+  anim.darkBackground = w.darkness;
   anim.popupMenu = w.pausePopup;
-  anim.usttekiUI = refs({w.pauseButton, w.timerPanel, w.infoPanel});
-  anim.level_ve_hint = refs({w.hintButton, w.timeButton});
-  anim.alttaki_yildizlar = refs(w.slots);
+  anim.topBarItems = refs({w.pauseButton, w.timerPanel, w.infoPanel});
+  anim.bottomBarItems = refs({w.hintButton, w.timeButton});
+  anim.starRow = refs(w.slots);
 
-  spotcount& c = *w.counter;
-  c.ust = refs(w.markers[0]);
-  c.alt = refs(w.markers[1]);
+  DifferenceCounter& c = *w.counter;
+  c.upperMarks = refs(w.markers[0]);
+  c.lowerMarks = refs(w.markers[1]);
   c.covers = refs({w.covers[0], w.covers[1]});
-  c.spottext = w.spotText->get<Text>();
-  c.Winmenu = w.winMenu;
-  c.gameisEnd = w.gameEndMenu;
+  c.countText = w.spotText->get<Text>();
+  c.winMenu = w.winMenu;
+  c.gameEndMenu = w.gameEndMenu;
   c.stars = refs(w.winStars);
-  c.tiks = refs(w.ticks);
+  c.ticks = refs(w.ticks);
   // Never the level object or the timer label: hiding the clock would restart its three
   // minutes when it is shown again.
-  c.kapatilacakSeyler = refs({w.pauseButton, w.hintButton, w.timeButton});
-  c.timercount = w.clock;
-  c.SetCamera = w.layout;
+  c.playControls = refs({w.pauseButton, w.hintButton, w.timeButton});
+  c.clock = w.clock;
+  c.layout = w.layout;
   c.uiParticleParent = w.particles;
   c.uiParticleCamera = w.particleCamera;
-  c.ucan_Yildiz = w.flyingStar;
+  c.flyingStar = w.flyingStar;
 
-  TimerCountdown& clock = *w.clock;
+  LevelClock& clock = *w.clock;
   clock.text = w.timer->get<Text>();
-  clock.gameovermenu = w.gameOverMenu;
+  clock.loseMenu = w.gameOverMenu;
   clock.minus30 = w.minus30;
   clock.cross = w.cross;
 
-  w.layout->ustpanel = w.topBar;
-  w.layout->altpanel = w.bottomBar;
+  w.layout->topBar = w.topBar;
+  w.layout->bottomBar = w.bottomBar;
 
-  PauseScript& p = *w.pause;
-  p.PauseMenu = w.pauseMenu;
-  p.BackMenu = w.backMenu;
-  p.tcd = w.clock;
-  p.isTek = true;
+  PauseControl& p = *w.pause;
+  p.pauseMenu = w.pauseMenu;
+  p.leaveMenu = w.backMenu;
+  p.clock = w.clock;
+  p.answersBackKey = true;
 
-  w.creator->levelNumb = w.levelNumber->get<Text>();
-  w.creator->seedList = LevelRecord::readFile(w.scene.engine().resources().assetDir() + "/levels.txt");
+  w.creator->levelLabel = w.levelNumber->get<Text>();
+  w.creator->records = LevelRecord::readFile(w.scene.engine().resources().assetDir() + "/levels.txt");
 }
 
 void build(Scene& s) {
@@ -112,7 +113,7 @@ void build(Scene& s) {
   // Tree order is waking order: the sound player and the animations first, so their
   // instances are there when the level builds and the layout runs.
   buildSounds(w);
-  w.animations = &s.create("Animations").add<AnimasyonScript>();
+  w.animations = &s.create("Animations").add<MenuAnimations>();
   buildHud(w);
   buildPictures(w);
   buildBar(w);
@@ -120,14 +121,14 @@ void build(Scene& s) {
 
   GameObject& level = s.create("Level");
   level.setTag("level");
-  w.counter = &level.add<spotcount>();
-  w.layout = &s.create("Layout").add<setCamera>();
-  w.pause = &s.create("Pause").add<PauseScript>();
+  w.counter = &level.add<DifferenceCounter>();
+  w.layout = &s.create("Layout").add<PictureLayout>();
+  w.pause = &s.create("Pause").add<PauseControl>();
 
   GameObject& loading = kit::canvas(s, "LoadingCanvas", 1000);
   kit::LoadingScreen screen = kit::loadingScreen(s, loading, false);
-  startGame& flow = s.create("Flow").add<startGame>();
-  flow.startInstant = false;
+  SceneSwitcher& flow = s.create("Flow").add<SceneSwitcher>();
+  flow.runsStartUp = false;
   flow.loadingScreen = &screen.screen;
   flow.slider = &screen.bar;
 
@@ -138,7 +139,7 @@ void build(Scene& s) {
   bindPictures(w);
   bindMenus(w);
 
-  // Zoom and pan, the hint, the tutorial and the reward buttons come last: they find the
+  // Zoom and pan, the hint, the Tutorial and the reward buttons come last: they find the
   // objects above by name.
   Camera& upper = e.findIncludingInactive("üstkamera")->require<Camera>();
   Camera& lower = e.findIncludingInactive("altkamera")->require<Camera>();
@@ -147,10 +148,10 @@ void build(Scene& s) {
 }
 
 std::vector<std::string> pictures(Engine& e) {
-  int level = e.prefs().getInt("activeLevel");
-  std::vector<std::string> list = {levelCreator::picturePath(level, 1), levelCreator::picturePath(level, 2)};
+  int level = e.prefs().getInt(StoredKeys::kActiveLevel);
+  std::vector<std::string> list = {LevelBuilder::picturePath(level, 1), LevelBuilder::picturePath(level, 2)};
   for (auto& p : kit::uiSprites()) list.push_back(p);
-  // The tutorial and the pause menu's settings build with the scene: pictures missing here
+  // The Tutorial and the pause menu's settings build with the scene: pictures missing here
   // would be decoded one after another on the main thread in the frame the level opens.
   for (const char* p : {"UI/spotlight", "UI/tutorial_mask", "UI/switch_on", "UI/switch_off", "UI/icon_music",
                         "UI/icon_sound", "UI/icon_vibration"})

@@ -19,13 +19,13 @@ class Slider;
 
 namespace fark::game {
 
-class AllSoundsSc;
-class AnimasyonScript;
-class PauseScript;
-class TimerCountdown;
-class levelCreator;
-class setCamera;
-class spotcount;
+class GameSounds;
+class MenuAnimations;
+class PauseControl;
+class LevelClock;
+class LevelBuilder;
+class PictureLayout;
+class DifferenceCounter;
 
 SceneDef levelScene();
 
@@ -56,7 +56,7 @@ struct Wiring {
   GameObject* overlay = nullptr;
 
   // pictures
-  levelCreator* creator = nullptr;
+  LevelBuilder* creator = nullptr;
   GameObject* pictures[2] = {nullptr, nullptr};
   std::vector<GameObject*> areas[2];
   std::vector<GameObject*> markers[2];
@@ -91,12 +91,12 @@ struct Wiring {
   std::vector<GameObject*> winStars;
 
   // scripts
-  AllSoundsSc* sounds = nullptr;
-  AnimasyonScript* animations = nullptr;
-  spotcount* counter = nullptr;
-  TimerCountdown* clock = nullptr;
-  setCamera* layout = nullptr;
-  PauseScript* pause = nullptr;
+  GameSounds* sounds = nullptr;
+  MenuAnimations* animations = nullptr;
+  DifferenceCounter* counter = nullptr;
+  LevelClock* clock = nullptr;
+  PictureLayout* layout = nullptr;
+  PauseControl* pause = nullptr;
 };
 
 void buildSounds(Wiring& w);

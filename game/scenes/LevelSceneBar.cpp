@@ -3,7 +3,7 @@
 // of tick slots and the two video buttons in the bottom bar.
 #include <algorithm>
 
-#include "game/level/TimerCountdown.h"
+#include "game/level/LevelClock.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
 
@@ -56,7 +56,7 @@ void buildBar(Wiring& w) {
   Text& timer = kit::label(s, w.timerPanel,
                            {"Timer", {eh * 0.38f, 0}, {timerW - eh * 1.25f, eh * 0.7f}, "03:00", 12, 110, kit::colors::ink});
   w.timer = &timer.gameObject();
-  w.clock = &w.timer->add<TimerCountdown>();
+  w.clock = &w.timer->add<LevelClock>();
 
   float infoW = eh * 2.3f;
   Image& info = kit::image(s, &overlay, {"InfoPanel", {W - margin - infoW / 2, cy}, {infoW, eh}, "UI/panel", Color::white(), kPanelSlice});
@@ -89,7 +89,7 @@ void buildBar(Wiring& w) {
   w.minus30 = &kit::label(s, &overlay, {"minus30", {W / 2, cy}, {eh * 1.3f, eh * 0.6f}, "-30", 10, 90,
                                         kit::colors::danger, 5, Color::white(), Align::Center, "DejaVuSans-Bold", false})
                    .gameObject();
-  // The tutorial's texts and pages arrive with the first-level tutorial.
+  // The Tutorial's texts and pages arrive with the first-level Tutorial.
   kit::group(s, &overlay, "Tutorial", {W / 2, H / 2}, {W, H});
   w.particles = &kit::group(s, &overlay, "UiParticles", {0, 0});
 

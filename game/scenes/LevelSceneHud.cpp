@@ -5,7 +5,7 @@
 
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
-#include "game/view/setSize.h"
+#include "game/view/FitToScreen.h"
 
 namespace fark::game::levelscene {
 
@@ -21,19 +21,19 @@ Bands barBands(float W, float H) {
     b.bottomHigh = (kBottomBarHeight + 2 * m) * k;
     return b;
   }
-  float oran = (W / H) / 0.5625f;
+  float aspect = (W / H) / 0.5625f;
   auto pixels = [H](float y, float h) {
     float top = std::min(y + h, 1.f), bottom = std::max(y, 0.f);
     return static_cast<float>(std::max(0L, std::lround((top - bottom) * H)));
   };
-  if (0.375f * oran > 0.375f) {
-    float E = (0.375f - 0.375f / oran - 0.01f) * 0.5f;
-    float h = 0.375f / oran;
+  if (0.375f * aspect > 0.375f) {
+    float E = (0.375f - 0.375f / aspect - 0.01f) * 0.5f;
+    float h = 0.375f / aspect;
     b.topLow = (0.53f - E) * H + pixels(0.53f - E, h);
     b.bottomHigh = (E + 0.155f) * H;
   } else {
-    float D = (0.375f - 0.375f * oran - 0.01f) * 0.5f;
-    float h = 0.355f * oran;
+    float D = (0.375f - 0.375f * aspect - 0.01f) * 0.5f;
+    float h = 0.355f * aspect;
     b.topLow = (0.55f - D) * H + pixels(0.55f - D, h);
     b.bottomHigh = (D + 0.19f) * H;
   }
@@ -45,7 +45,7 @@ void buildHud(Wiring& w) {
   GameObject& hud = kit::canvas(s, "HudCanvas", 0);
   Image& back = kit::image(s, &hud, {"Background", {w.W / 2, w.H / 2}, {w.W, w.H}, "UI/background"});
   back.preserveAspect = false;
-  back.gameObject().add<setSize>().arkaplanmi = true;
+  back.gameObject().add<FitToScreen>().isBackground = true;
 
   // The bars live in a layer 3413.333 units high scaled onto the screen: the unit the
   // layout's formulas use for bar sizes.

@@ -3,13 +3,13 @@
 // popup's scene place, the screen's centre; the end menus wait, inactive, above the screen.
 #include <algorithm>
 
-#include "game/level/PauseScript.h"
-#include "game/level/restartscript.h"
-#include "game/menu/AnimasyonScript.h"
-#include "platform/GameObject.h"
+#include "game/level/EndMenuButtons.h"
+#include "game/level/PauseControl.h"
+#include "game/menu/MenuAnimations.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/SettingsKit.h"
+#include "platform/GameObject.h"
 
 namespace fark::game::levelscene {
 
@@ -130,39 +130,39 @@ void bindMenus(Wiring& w) {
   auto bind = [&](const char* name, std::function<void()> fn) { find(name).require<Button>().addClick(std::move(fn)); };
   // A menu's buttons act only while it is down: a quick second tap while it goes up again
   // must not move on another level or pause again.
-  Ref<AnimasyonScript> anim = w.animations;
+  Ref<MenuAnimations> anim = w.animations;
   auto bindWhileDown = [&](const char* name, GameObject* menu, std::function<void()> fn) {
     Ref<GameObject> m = menu;
     bind(name, [anim, m, fn] {
       if (anim->isDown(*m)) fn();
     });
   };
-  auto restarter = [&](const char* name) { return Ref<restartscript>(&find(name).add<restartscript>()); };
+  auto restarter = [&](const char* name) { return Ref<EndMenuButtons>(&find(name).add<EndMenuButtons>()); };
 
-  Ref<PauseScript> pause = w.pause;
+  Ref<PauseControl> pause = w.pause;
   Ref<GameObject> back = w.backMenu;
-  bind("PauseButton", [pause] { pause->pauseIt(); });
-  bindWhileDown("PauseContinueButton", w.pausePopup, [pause] { pause->pauseIt(); });
+  bind("PauseButton", [pause] { pause->togglePause(); });
+  bindWhileDown("PauseContinueButton", w.pausePopup, [pause] { pause->togglePause(); });
   // Restarting from the pause closes the pause first, so the covers and popup go away.
-  Ref<restartscript> fromPause = restarter("PauseRestartButton");
+  Ref<EndMenuButtons> fromPause = restarter("PauseRestartButton");
   bindWhileDown("PauseRestartButton", w.pausePopup, [pause, fromPause] {
-    pause->pauseIt();
-    fromPause->restartgame(false);
+    pause->togglePause();
+    fromPause->restart(false);
   });
-  bindWhileDown("PauseLeaveButton", w.pausePopup, [pause] { pause->opengoMenu(); });
-  bind("LeaveYesButton", [pause] { pause->goMenu(); });
+  bindWhileDown("PauseLeaveButton", w.pausePopup, [pause] { pause->askToLeave(); });
+  bind("LeaveYesButton", [pause] { pause->leaveToMenu(); });
   bind("LeaveNoButton", [back] { back->setActive(false); });
 
-  Ref<restartscript> winRestart = restarter("WinRestartButton");
-  bindWhileDown("WinRestartButton", w.winMenu, [winRestart] { winRestart->restartgame(false); });
-  Ref<restartscript> winNext = restarter("WinNextButton");
-  bindWhileDown("WinNextButton", w.winMenu, [winNext] { winNext->nextlevel(); });
-  Ref<restartscript> loseRestart = restarter("LoseRestartButton");
-  bindWhileDown("LoseRestartButton", w.gameOverMenu, [loseRestart] { loseRestart->restartgame(false); });
+  Ref<EndMenuButtons> winRestart = restarter("WinRestartButton");
+  bindWhileDown("WinRestartButton", w.winMenu, [winRestart] { winRestart->restart(false); });
+  Ref<EndMenuButtons> winNext = restarter("WinNextButton");
+  bindWhileDown("WinNextButton", w.winMenu, [winNext] { winNext->goToNextLevel(); });
+  Ref<EndMenuButtons> loseRestart = restarter("LoseRestartButton");
+  bindWhileDown("LoseRestartButton", w.gameOverMenu, [loseRestart] { loseRestart->restart(false); });
   // "LoseResumeButton" pays through a rewarded video; the video buttons bind it.
-  bindWhileDown("WinMenuButton", w.winMenu, [pause] { pause->goMenu(); });
-  bindWhileDown("LoseMenuButton", w.gameOverMenu, [pause] { pause->goMenu(); });
-  bindWhileDown("GameEndMenuButton", w.gameEndMenu, [pause] { pause->goMenu(); });
+  bindWhileDown("WinMenuButton", w.winMenu, [pause] { pause->leaveToMenu(); });
+  bindWhileDown("LoseMenuButton", w.gameOverMenu, [pause] { pause->leaveToMenu(); });
+  bindWhileDown("GameEndMenuButton", w.gameEndMenu, [pause] { pause->leaveToMenu(); });
 }
 
 }  // namespace fark::game::levelscene

@@ -1,14 +1,14 @@
 // The two pictures, their difference areas with found markers, the pause covers and the two
 // picture cameras, all under the level builder "templateLevel"; and the camera the flying
 // stars are placed through.
-#include "game/level/TimerCountdown.h"
-#include "game/level/levelCreator.h"
-#include "game/level/spotcount.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/LevelBuilder.h"
+#include "game/level/LevelClock.h"
+#include "game/scenes/LevelScene.h"
+#include "game/scenes/SceneKit.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Button.h"
-#include "game/scenes/LevelScene.h"
-#include "game/scenes/SceneKit.h"
 
 namespace fark::game::levelscene {
 
@@ -56,7 +56,7 @@ void buildPictures(Wiring& w) {
   float whitePx = white && white->width() > 0 ? static_cast<float>(white->width()) : 16.f;
 
   GameObject& root = s.create("templateLevel");
-  w.creator = &root.add<levelCreator>();
+  w.creator = &root.add<LevelBuilder>();
   for (int i = 0; i < 2; ++i) {
     const Side& side = kSides[i];
     GameObject& holder = s.create(side.holder, &root);
@@ -119,8 +119,8 @@ void buildPictures(Wiring& w) {
 }
 
 void bindPictures(Wiring& w) {
-  Ref<TimerCountdown> clock = w.clock;
-  Ref<spotcount> counter = w.counter;
+  Ref<LevelClock> clock = w.clock;
+  Ref<DifferenceCounter> counter = w.counter;
   for (int i = 0; i < 2; ++i) {
     // A tap on the picture reaches it only outside every area: the areas come after it in
     // tree order and are hit first.
@@ -128,7 +128,7 @@ void bindPictures(Wiring& w) {
     for (std::size_t k = 0; k < w.areas[i].size(); ++k) {
       Ref<GameObject> own = w.markers[i][k], upper = w.markers[0][k], lower = w.markers[1][k];
       Button& b = w.areas[i][k]->require<Button>();
-      b.addClick([counter, own] { counter->countarttir(*own); });
+      b.addClick([counter, own] { counter->onDifferenceFound(*own); });
       b.addClick([upper] { upper->setActive(true); });
       b.addClick([lower] { lower->setActive(true); });
     }

@@ -1,4 +1,4 @@
-// Adds zoom and pan to a level scene: one object carrying `zoom` and `dragcamera` for the two
+// Adds Zoom and pan to a level scene: one object carrying `Zoom` and `DragPan` for the two
 // picture cameras.
 #pragma once
 #include <vector>
@@ -14,10 +14,10 @@ namespace fark::game {
 struct LevelZoomDef {
   // Size 5 shows the whole picture; 2 magnifies it 2.5 times. Zooming out past the whole
   // picture would only show the empty world around it.
-  float zoommin = 2;
-  float zoommax = 5;
-  float groundZ = 0;  // the pictures' plane
-  std::vector<GameObject*> zoomHints;  // entry 0 is shown when the zoom comes on
+  float minSize = 2;
+  float maxSize = 5;
+  float groundZ = 0;                   // the pictures' plane
+  std::vector<GameObject*> zoomHints;  // entry 0 is shown when the Zoom comes on
 };
 
 // `upper` is the camera held inside the pan bounds; `lower` follows it.

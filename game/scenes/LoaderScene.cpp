@@ -1,6 +1,6 @@
 #include "game/scenes/LoaderScene.h"
 
-#include "game/flow/startGame.h"
+#include "game/flow/SceneSwitcher.h"
 #include "game/scenes/SceneKit.h"
 
 namespace fark::game {
@@ -10,8 +10,8 @@ namespace {
 void build(Scene& s) {
   GameObject& canvas = kit::canvas(s, "LoaderCanvas", 1000);
   kit::LoadingScreen screen = kit::loadingScreen(s, canvas, true);
-  startGame& flow = s.create("Loader").add<startGame>();
-  flow.startInstant = true;
+  SceneSwitcher& flow = s.create("Loader").add<SceneSwitcher>();
+  flow.runsStartUp = true;
   flow.loadingScreen = &screen.screen;
   flow.slider = &screen.bar;
 }

@@ -1,4 +1,4 @@
-// The loader scene (build index 0): the start-up's loading screen and its `startGame`.
+// The loader scene (build index 0): the start-up's loading screen and its `SceneSwitcher`.
 #pragma once
 #include "platform/Scene.h"
 

@@ -10,20 +10,21 @@
 #include <algorithm>
 #include <string>
 
-#include "game/audio/mutesound.h"
-#include "game/flow/openlevelmenu.h"
-#include "game/flow/selectlevel.h"
-#include "game/flow/startGame.h"
-#include "game/menu/AnimasyonScript.h"
-#include "game/menu/LevelMenusu.h"
+#include "game/audio/MuteButton.h"
+#include "game/flow/LevelSelectToggle.h"
+#include "game/flow/LevelStarter.h"
+#include "game/flow/SceneSwitcher.h"
+#include "game/level/StoredKeys.h"
+#include "game/menu/LevelButtonBorder.h"
+#include "game/menu/LevelButtonStars.h"
+#include "game/menu/LevelSelect.h"
+#include "game/menu/MenuAnimations.h"
 #include "game/menu/Translations.h"
-#include "game/menu/blurornot.h"
-#include "game/menu/starscript.h"
-#include "platform/Engine.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/RateButtonKit.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/SettingsKit.h"
+#include "platform/Engine.h"
 
 namespace fark::game {
 
@@ -95,14 +96,14 @@ struct Built {
   std::vector<GameObject*> levelSelectButtons;
   GameObject* darkness = nullptr;
   GameObject* settingsPanel = nullptr;
-  LevelMenusu* levels = nullptr;
+  LevelSelect* levels = nullptr;
 };
 
 // The screen switch and the settings go through the scene's animation script, found when
 // pressed: the buttons exist before the script's instance is set.
-void switchScreens() { AnimasyonScript::instance->sahnelerArasiGecis(); }
+void switchScreens() { MenuAnimations::instance->toggleScreens(); }
 
-void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref<openlevelmenu> exit) {
+void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref<LevelSelectToggle> exit) {
   GameObject& screen = screenRoot(s, canvas, "MainScreen", f);
   b.mainScreen = &screen;
 
@@ -128,12 +129,12 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
   addRateButton(rate);
   b.mainButtons.push_back(&rate);
   b.mainButtons.push_back(&captionButton(s, &screen, "QuitButton", {0, -430}, {540, 180}, "UI/icon_quit", "menu.quit",
-                                         [exit] { exit->exitgame(); })
+                                         [exit] { exit->quitGame(); })
                                .gameObject());
   b.settingsButton = &kit::button(s, &screen,
                                   {"SettingsButton", {f.width / 2 - 100, 850}, {140, 140}, "UI/button_round",
                                    Color::white(), 0, "UI/icon_settings", 0.6f},
-                                  [] { AnimasyonScript::instance->popupMenuYukardanIndir(); })
+                                  [] { MenuAnimations::instance->bringPopupDown(); })
                           .gameObject();
 }
 
@@ -157,15 +158,15 @@ GameObject& buildLevelButton(Scene& s, GameObject& holder) {
   Image& lock = kit::image(s, &root, {"Lock", {0, 40}, {120, 120}, "UI/icon_lock"});
 
   root.add<Button>();
-  root.add<starscript>().stars = stars;
-  auto& dress = root.add<blurornot>();
-  dress.kilit = &lock.gameObject();
+  root.add<LevelButtonStars>().stars = stars;
+  auto& dress = root.add<LevelButtonBorder>();
+  dress.lockIcon = &lock.gameObject();
   dress.levelBorder = &border;
   dress.passedColor = kPassed;
   return root;
 }
 
-void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref<selectlevel> starter,
+void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref<LevelStarter> starter,
                       GameObject& templates) {
   GameObject& screen = screenRoot(s, canvas, "LevelSelect", f);
   screen.setActive(false);  // the animations show it the first time it opens
@@ -191,19 +192,19 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
   Image& badge = kit::image(s, &head, {"PageBadge", {headerW / 2 - 70, 0}, {110, 110}, "UI/button_round"});
   Text& number = kit::label(s, &badge.gameObject(), {"PageNumber", {0, 4}, {80, 70}, "", 20, 60, Color::white(), 4});
 
-  LevelMenusu& levels = screen.add<LevelMenusu>();
-  levels.LevelPanel = &panel;
-  levels.indexText = &number;
-  levels.fakePanel = &page;
+  LevelSelect& levels = screen.add<LevelSelect>();
+  levels.buttonPanel = &panel;
+  levels.pageLabel = &number;
+  levels.pagePicture = &page;
   levels.passedColor = kPassed;
   levels.lockedColor = kLocked;
-  levels.selectLevel = starter;
+  levels.levelStarter = starter;
   levels.levelButton = &buildLevelButton(s, templates);
-  levels.maxLevelCount = 100;
+  levels.levelCount = 100;
   b.levels = &levels;
-  Ref<LevelMenusu> menu(&levels);
-  prev.setClick([menu] { menu->geriPanelYukle(); });
-  next.setClick([menu] { menu->ileriPanelYukle(); });
+  Ref<LevelSelect> menu(&levels);
+  prev.setClick([menu] { menu->previousPage(); });
+  next.setClick([menu] { menu->nextPage(); });
 
   // Slot order of the slides: 0 and 3 enter from above, 1 and 2 from below.
   b.levelSelectButtons = {&back.gameObject(), &prev.gameObject(), &next.gameObject(), &head};
@@ -228,7 +229,7 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   kit::button(s, &panel,
               {"SettingsCloseButton", {size.x / 2 - 80, 340}, {110, 110}, "UI/button_round", Color::white(), 0,
                "UI/icon_close", 0.6f},
-              [] { AnimasyonScript::instance->popupMenuYukariCikar(); });
+              [] { MenuAnimations::instance->sendPopupUp(); });
 
   const float rowW = size.x - 140;
   addSettingsSwitches(panel, {rowW, 140, 150});
@@ -245,10 +246,10 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
                                                      Color::rgba8(255, 150, 160)});
   kit::image(s, &effect.gameObject(), {"Icon", {0, 0}, {72, 72}, "UI/icon_mute"});
   effect.gameObject().setActive(false);
-  auto& m = mute.gameObject().add<mutesound>();
-  m.muteeffect = &effect.gameObject();
-  Ref<mutesound> ms(&m);
-  mute.setClick([ms] { ms->mutethesound(); });
+  auto& m = mute.gameObject().add<MuteButton>();
+  m.mutedIcon = &effect.gameObject();
+  Ref<MuteButton> ms(&m);
+  mute.setClick([ms] { ms->toggleMute(); });
 }
 
 void build(Scene& s) {
@@ -259,10 +260,10 @@ void build(Scene& s) {
   // before anything needs them.
   levelscene::Wiring sounds{s, f.W, f.H, {}};
   levelscene::buildSounds(sounds);
-  AnimasyonScript& anim = s.create("MenuAnimations").add<AnimasyonScript>();
-  startGame& flow = s.create("Flow").add<startGame>();
-  selectlevel& starter = s.create("SelectLevel").add<selectlevel>();
-  openlevelmenu& exit = s.create("OpenLevelMenu").add<openlevelmenu>();
+  MenuAnimations& anim = s.create("MenuAnimations").add<MenuAnimations>();
+  SceneSwitcher& flow = s.create("Flow").add<SceneSwitcher>();
+  LevelStarter& starter = s.create("SelectLevel").add<LevelStarter>();
+  LevelSelectToggle& exit = s.create("OpenLevelMenu").add<LevelSelectToggle>();
 
   GameObject& canvas = kit::canvas(s, "MenuCanvas", 0);
   kit::image(s, &canvas, {"Background", {f.W / 2, f.H / 2}, {f.W, f.H}, "UI/background", Color::white(), 0, false,
@@ -271,30 +272,30 @@ void build(Scene& s) {
   templates.setActive(false);
 
   Built b;
-  buildMainScreen(s, canvas, f, b, Ref<openlevelmenu>(&exit));
-  buildLevelSelect(s, canvas, f, b, Ref<selectlevel>(&starter), templates);
+  buildMainScreen(s, canvas, f, b, Ref<LevelSelectToggle>(&exit));
+  buildLevelSelect(s, canvas, f, b, Ref<LevelStarter>(&starter), templates);
   buildSettingsPanel(s, canvas, f, b);
   kit::LoadingScreen loading = kit::loadingScreen(s, canvas, false);
 
-  flow.startInstant = false;
+  flow.runsStartUp = false;
   flow.slider = &loading.bar;
   flow.loadingScreen = &loading.screen;
-  flow.mainmenu = b.mainScreen;
+  flow.mainMenu = b.mainScreen;
   flow.levelSelect = b.levelSelect;
-  starter.startgame = &flow;
-  exit.MainMenu = b.mainScreen;
+  starter.switcher = &flow;
+  exit.mainMenu = b.mainScreen;
 
-  anim.mainmenu_mu = true;
-  anim.MainButonlar_AnimasyonSuresi = 0.9f;
-  anim.MainButonlarArasi_gecenSure = 0.12f;
-  anim.buyutecler = b.magnifiers;
-  anim.Mainbutonlar = {b.mainButtons.begin(), b.mainButtons.end()};
+  anim.inMenuScene = true;
+  anim.mainButtonSeconds = 0.9f;
+  anim.mainButtonGap = 0.12f;
+  anim.magnifiers = b.magnifiers;
+  anim.mainButtons = {b.mainButtons.begin(), b.mainButtons.end()};
   anim.mainMenu = b.mainScreen;
   anim.settingsButton = b.settingsButton;
   anim.titleGraphic = b.title;
-  anim.levelSelectButonlar = {b.levelSelectButtons.begin(), b.levelSelectButtons.end()};
-  anim.levelSecme = b.levelSelect;
-  anim.karanlikArkaplan = b.darkness;
+  anim.levelSelectButtons = {b.levelSelectButtons.begin(), b.levelSelectButtons.end()};
+  anim.levelSelect = b.levelSelect;
+  anim.darkBackground = b.darkness;
   anim.popupMenu = b.settingsPanel;
 }
 
@@ -305,7 +306,7 @@ std::vector<std::string> pictures(Engine& e) {
                         "UI/level_border"})
     list.emplace_back(p);
   // The page the level menu opens on, so it shows at once.
-  list.push_back("fakeLevels/sayfa" + std::to_string(e.prefs().getInt("lastLevel") / 9 + 1));
+  list.push_back("fakeLevels/sayfa" + std::to_string(e.prefs().getInt(StoredKeys::kLastLevel) / 9 + 1));
   return list;
 }
 

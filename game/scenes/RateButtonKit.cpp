@@ -1,19 +1,19 @@
 #include "game/scenes/RateButtonKit.h"
 
+#include "game/services/RateButtonGlow.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "game/services/colorAlpha.h"
 
 namespace fark::game {
 
-colorAlpha& addRateButton(GameObject& button) {
+RateButtonGlow& addRateButton(GameObject& button) {
   button.require<Image>();
-  colorAlpha& c = button.add<colorAlpha>();
-  c.lerptime = 1.5f;
-  c.myColor = {Color::rgba8(255, 214, 90), Color::rgba8(255, 150, 90), Color::rgba8(255, 120, 170),
+  RateButtonGlow& c = button.add<RateButtonGlow>();
+  c.approachRate = 1.5f;
+  c.palette = {Color::rgba8(255, 214, 90), Color::rgba8(255, 150, 90), Color::rgba8(255, 120, 170),
                Color::rgba8(255, 255, 255)};
-  Ref<colorAlpha> self(&c);
+  Ref<RateButtonGlow> self(&c);
   button.require<Button>().addClick([self] { self->rate(); });
   return c;
 }

@@ -8,9 +8,9 @@ class GameObject;
 
 namespace fark::game {
 
-class colorAlpha;
+class RateButtonGlow;
 
 // The button needs an Image and a Button on the same object.
-colorAlpha& addRateButton(GameObject& button);
+RateButtonGlow& addRateButton(GameObject& button);
 
 }  // namespace fark::game

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/audio/Mixers.h"
-#include "game/audio/setVolume.h"
+#include "game/audio/SettingsSwitches.h"
 #include "game/menu/Translations.h"
+#include "game/scenes/SceneKit.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/ui/Animator.h"
-#include "game/scenes/SceneKit.h"
 
 namespace fark::game {
 
@@ -68,7 +68,7 @@ GameObject& addRow(Scene& s, GameObject& parent, const Row& row, float y, const 
 
 }  // namespace
 
-setVolume& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& def) {
+SettingsSwitches& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& def) {
   Scene& s = *parent.scene();
   GameObject& holder = kit::group(s, &parent, "SettingsSwitches", {0, 0}, {def.width, def.rowHeight * 3});
   GameObject& music = addRow(s, holder, {"Music", "UI/icon_music", "settings.music"}, def.firstRowY, def);
@@ -77,17 +77,17 @@ setVolume& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& de
   GameObject& vibration = addRow(s, holder, {"Vibration", "UI/icon_vibration", "settings.vibration"},
                                  def.firstRowY - 2 * def.rowHeight, def);
 
-  auto& vol = holder.add<setVolume>();
-  vol.musicmixer = Mixers::music();
-  vol.FXmixer = Mixers::fx();
+  auto& vol = holder.add<SettingsSwitches>();
+  vol.musicMixer = Mixers::music();
+  vol.effectsMixer = Mixers::fx();
   vol.musicAnim = &addSwitchLooks(music);
   vol.soundAnim = &addSwitchLooks(sound);
   vol.vibrationAnim = &addSwitchLooks(vibration);
 
-  Ref<setVolume> v(&vol);
-  music.require<Button>().setClick([v] { v->mutemusic("music"); });
-  sound.require<Button>().setClick([v] { v->mutevolume("sound"); });
-  vibration.require<Button>().setClick([v] { v->openVibration("vibration"); });
+  Ref<SettingsSwitches> v(&vol);
+  music.require<Button>().setClick([v] { v->toggleMusic("music"); });
+  sound.require<Button>().setClick([v] { v->toggleEffects("sound"); });
+  vibration.require<Button>().setClick([v] { v->toggleVibration("vibration"); });
   return vol;
 }
 

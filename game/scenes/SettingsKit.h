@@ -1,4 +1,4 @@
-// The settings switches (music, sound effects, vibration) with their looks and `setVolume`,
+// The settings switches (music, sound effects, vibration) with their looks and `SettingsSwitches`,
 // built under any panel: the menu's settings panel and the level's pause popup share them.
 #pragma once
 
@@ -8,7 +8,7 @@ class GameObject;
 
 namespace fark::game {
 
-class setVolume;
+class SettingsSwitches;
 
 struct SettingsSwitchesDef {
   float width = 640;       // of each row, in the parent's units
@@ -17,7 +17,7 @@ struct SettingsSwitchesDef {
 };
 
 // Adds "MusicSwitch", "SoundSwitch" and "VibrationSwitch", each in a row with its icon and
-// translated label, and the `setVolume` that binds them (on an object "SettingsSwitches").
-setVolume& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& def = {});
+// translated label, and the `SettingsSwitches` that binds them (on an object "SettingsSwitches").
+SettingsSwitches& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& def = {});
 
 }  // namespace fark::game

@@ -23,8 +23,8 @@ struct Result {
   std::string output;  // stdout and stderr together
 };
 
-Result runFark(const std::string& args) {
-  std::string cmd = std::string(FARK_BIN_DIR) + "/fark " + args + " 2>&1";
+Result runProgram(const std::string& program, const std::string& args) {
+  std::string cmd = program + " " + args + " 2>&1";
   Result r;
   std::FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -34,6 +34,8 @@ Result runFark(const std::string& args) {
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
 }
+
+Result runFark(const std::string& args) { return runProgram(std::string(FARK_BIN_DIR) + "/fark", args); }
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -182,6 +184,69 @@ INSTANTIATE_TEST_SUITE_P(Names, PipeInTheDataFolder, ::testing::Values("fark.log
                              if (c == '.') c = '_';
                            return n;
                          });
+
+// An install whose level records are missing or broken: the game says what is wrong as it
+// starts (file, line, fault), and the first run's level 1 is not opened blank with its clock
+// running: the player is told and lands on the menu.
+struct BrokenAssets {
+  const char* what;
+  std::function<void(const fs::path& assets)> make;
+  std::string startMessage;  // in the log; ASSETS stands for the folder
+};
+
+class BrokenAssetFolder : public HostileProgram, public ::testing::WithParamInterface<BrokenAssets> {};
+
+TEST_P(BrokenAssetFolder, IsNamedAtStartAndNoLevelOpensBlank) {
+  fs::path assets = dir.path() / "assets", data = dir.path() / "data", trace = dir.path() / "trace.jsonl";
+  GetParam().make(assets);
+  // A copy of the program finds DIR/assets beside its own folder, as an installed game does,
+  // whether or not that folder is there.
+  fs::create_directories(dir.path() / "bin");
+  fs::copy_file(fs::path(FARK_BIN_DIR) / "fark", dir.path() / "bin" / "fark");
+  auto r = runProgram((dir.path() / "bin" / "fark").string(),
+                      "--headless --data-dir " + data.string() + " --quit-after 4 --trace " + trace.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::string expected = GetParam().startMessage;
+  for (std::size_t at; (at = expected.find("ASSETS")) != std::string::npos;) expected.replace(at, 6, assets.string());
+  std::string log = slurp(data / "fark.log");
+  EXPECT_NE(log.find(expected), std::string::npos) << log;
+  EXPECT_EQ(log.find("_M_"), std::string::npos) << "a library's own words reached the log: " << log;
+  EXPECT_EQ(r.output.find("_M_"), std::string::npos) << r.output;
+  int told = 0, ticks = 0;
+  bool menu = false;
+  std::istringstream in(slurp(trace));
+  for (std::string l; std::getline(in, l);) {
+    auto j = nlohmann::json::parse(l);
+    if (j["ev"] == "text" && j["text"].get<std::string>().find("Level 1 cannot be played") != std::string::npos) ++told;
+    if (j["ev"] == "text" && j["object"] == "Timer" && j["text"] != "03:00" && j["text"] != "03:01") ++ticks;
+    if (j["ev"] == "scene" && j["action"] == "loaded" && j["index"] == 1) menu = true;
+  }
+  EXPECT_EQ(told, 1) << "told on screen, once";
+  EXPECT_EQ(ticks, 0) << "the clock of a level that cannot be played ran";
+  EXPECT_TRUE(menu) << "back on the menu";
+}
+
+std::string record(int numbers) {
+  std::string r;
+  for (int i = 0; i < numbers; ++i) r += (i ? " " : "") + std::to_string(i % 7 < 2 ? 10 * i : 1);
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installs, BrokenAssetFolder,
+    ::testing::Values(
+        BrokenAssets{"no_asset_folder", [](const fs::path&) {}, "the asset folder ASSETS is missing"},
+        BrokenAssets{"records_a_folder", [](const fs::path& a) { fs::create_directories(a / "levels.txt"); },
+                     "ASSETS/levels.txt cannot be read (a folder"},
+        BrokenAssets{"thirty_four_numbers",
+                     [](const fs::path& a) {
+                       fs::create_directories(a);
+                       std::ofstream out(a / "levels.txt");
+                       out << record(34) << "\n";
+                       for (int n = 2; n <= 100; ++n) out << record(35) << "\n";
+                     },
+                     "ASSETS/levels.txt:1: level 1 cannot be played: it has 34 numbers, 35 are needed"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // --- outputs that were not written ----------------------------------------------------------
 

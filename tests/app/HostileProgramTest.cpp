@@ -142,6 +142,20 @@ TEST_F(HostileProgram, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheFirstAlon
   EXPECT_FALSE(fs::exists(dir.path() / "trace.jsonl")) << "the second copy started nothing";
 }
 
+TEST_F(HostileProgram, ATextWhereTheLevelBelongsCostsOnlyThatKey) {
+  const std::string bytes = R"({"activeLevel": "abc", "12": 3, "12passed": "1"})";
+  put(dir.path() / "prefs.json", bytes);
+  auto r = runFark(headless() + "--quit-after 1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  auto saved = nlohmann::json::parse(slurp(dir.path() / "prefs.json"));
+  EXPECT_EQ(saved["activeLevel"], 1) << "the level is stored as a number again: " << saved.dump();
+  EXPECT_EQ(saved["12"], 3) << "the rest of the progress stays";
+  EXPECT_EQ(saved["12passed"], "1");
+  EXPECT_EQ(slurp(dir.path() / "prefs.json.bad"), bytes) << "the file as it was is kept";
+  std::string log = slurp(dir.path() / "fark.log");
+  EXPECT_NE(log.find("\"activeLevel\" holds the text \"abc\""), std::string::npos) << log;
+}
+
 TEST_F(HostileProgram, PreferencesThatAreAPipeAreNeitherWaitedOnNorReplacedAndThePlayerIsTold) {
   ASSERT_EQ(::mkfifo((dir.path() / "prefs.json").c_str(), 0644), 0);
   fs::path trace = dir.path() / "trace.jsonl";

@@ -119,6 +119,7 @@ class Engine {
   void setPlatform(std::unique_ptr<Platform> p);
   // Throws MissingObject until a program or test has set the services.
   Services& services();
+  bool hasServices() const { return services_ != nullptr; }
   void setServices(std::unique_ptr<Services> s);
   void setRenderer(Renderer* r) { renderer_ = r; }
   Renderer* renderer() const { return renderer_; }

@@ -4,6 +4,7 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LoaderScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/services/ReviewDialogWords.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -13,6 +14,7 @@ void registerScenes(Engine& engine) {
   engine.registerScene(1, menuScene());
   engine.registerScene(2, levelScene());
   engine.registerScene(3, adScene());
+  giveReviewDialogItsWords(engine);
 }
 
 }  // namespace fark::game

@@ -1,5 +1,6 @@
 // The game's four scenes, registered with the engine by build index: loader 0, menu 1,
-// level 2, ad scene 3.
+// level 2, ad scene 3. The services' own screens (the rating dialog) get the game's words
+// in the same call, once the services are set.
 #pragma once
 
 namespace fark {

@@ -78,6 +78,7 @@ void wireScripts(Wiring& w) {
   c.winMenu = w.winMenu;
   c.gameEndMenu = w.gameEndMenu;
   c.stars = refs(w.winStars);
+  c.gameEndStars = refs(w.gameEndStars);
   c.ticks = refs(w.ticks);
   // Never the level object or the timer label: hiding the clock would restart its three
   // minutes when it is shown again.

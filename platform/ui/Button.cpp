@@ -6,9 +6,9 @@
 namespace fark {
 
 void Button::click() {
-  if (!interactable || !isActiveAndEnabled()) return;
+  if (!isActiveAndEnabled()) return;
   // Copy: an action may replace the button's actions (a level button moved to another level).
-  auto actions = onClick;
+  auto actions = interactable ? onClick : onRefusedClick;
   for (auto& fn : actions) engine().guard(("click on \"" + gameObject().name() + "\"").c_str(), fn);
 }
 

@@ -15,6 +15,10 @@ struct AudioClip {
   std::string name;  // the name the trace uses for it
   std::string path;  // under the asset folder, e.g. "Sounds/win.wav"
   double lengthSeconds = 0;
+  // Played from its file as it goes rather than decoded whole: for long music. It applies when
+  // a source plays the clip as its own (a one-shot is always decoded), and one such clip
+  // sounds at a time: a second source streaming takes over from the first.
+  bool stream = false;
   mutable std::shared_ptr<void> chunk;  // the backend's decoded sound
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace fark {
@@ -14,6 +15,9 @@ std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p
 }  // namespace
 
 double wavSeconds(const std::string& path) {
+  // Only a regular file is opened: a pipe planted at a sound's path would hold the game up.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
   std::ifstream f(path, std::ios::binary);
   unsigned char head[12];
   if (!f.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||

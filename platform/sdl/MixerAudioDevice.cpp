@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SafeRead.h"
 
 namespace fark::sdl {
 
@@ -75,13 +76,20 @@ std::string MixerAudioDevice::pathOf(const AudioSource& src, const AudioClip& cl
 
 bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip, bool loop) {
   std::string path = pathOf(src, clip);
-  Mix_Music* m = Mix_LoadMUS(path.c_str());
+  // The file comes in through the same door as every other (a pipe at its path must not stop
+  // the frame loop); the stream then decodes from those bytes as it plays, a few megabytes
+  // instead of the whole track at the output format.
+  auto file = std::make_shared<FileRead>(readRegularFile(path, kMaxSoundBytes));
+  Mix_Music* m = file->ok() ? Mix_LoadMUS_RW(SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size())), 1)
+                            : nullptr;
   if (!m) {
-    if (missing_.insert(path).second) log::warn("sound " + path + " cannot be played: " + Mix_GetError());
+    if (missing_.insert(path).second)
+      log::warn("sound " + path + " cannot be played: " + (file->ok() ? std::string(Mix_GetError()) : file->reason));
     return false;
   }
   endStream();
-  stream_.music = std::shared_ptr<void>(m, [](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
+  // The bytes must outlive the stream that reads them.
+  stream_.music = std::shared_ptr<void>(m, [file](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
   stream_.owner = &src;
   stream_.loop = loop;
   Mix_VolumeMusic(volumeFor(src));
@@ -123,9 +131,14 @@ int MixerAudioDevice::streamVolume() const { return Mix_VolumeMusic(-1); }
 void* MixerAudioDevice::chunkFor(const AudioSource& src, const AudioClip& clip) {
   if (clip.chunk) return clip.chunk.get();
   std::string path = pathOf(src, clip);
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  // Read through the same door as every other file, so a pipe at a sound's path cannot stop
+  // the frame loop.
+  FileRead file = readRegularFile(path, kMaxSoundBytes);
+  Mix_Chunk* c = file.ok() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)
+                           : nullptr;
   if (!c) {
-    if (missing_.insert(path).second) log::warn("sound " + path + " cannot be played: " + Mix_GetError());
+    if (missing_.insert(path).second)
+      log::warn("sound " + path + " cannot be played: " + (file.ok() ? std::string(Mix_GetError()) : file.reason));
     return nullptr;
   }
   // Mix_FreeChunk is safe after the mixer closes, so a clip may outlive this device.

@@ -1,9 +1,10 @@
 // Sound through SDL_mixer channels. Each source owns the channels it plays on: its main clip on
 // one, every one-shot layered on another. A streamed clip (music) plays through SDL_mixer's one
 // music stream instead: decoded whole, a 100 s track is 19 MB at the output format and takes a
-// 170 ms frame to load; streamed it opens in a tenth of a millisecond. Gains are applied each
+// 170 ms frame to load; streamed it holds only its file's bytes and opens at once. Gains are applied each
 // frame in update(), so mixer parameter and listener changes reach sounds already playing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@ class MixerAudioDevice : public AudioDevice {
  public:
   // nullptr (after one log line) when no audio device can be opened.
   static std::unique_ptr<MixerAudioDevice> open();
+  // The game's clips are short; a sound file far over this is not one of them.
+  static constexpr std::size_t kMaxSoundBytes = 32u << 20;
   ~MixerAudioDevice() override;
 
   void play(const AudioSource& src, const AudioClip& clip, bool loop, bool oneShot) override;

@@ -1,6 +1,8 @@
 // Audio routing and tracing, and the device facts the headless platform gives.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/Audio.h"
@@ -146,6 +148,10 @@ TEST(WavLengthTest, ReadsTheLengthFromTheHeaderAndZeroFromAnythingElse) {
   std::string compressed = wav;
   compressed[20] = 3;  // format 3 is not PCM
   EXPECT_EQ(wavSeconds(write("d.wav", compressed)), 0);
+  // A pipe at a sound's path is not waited on.
+  std::string pipe = (dir.path() / "pipe.wav").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(wavSeconds(pipe), 0);
 }
 
 TEST(LanguageTest, LocalesMapOntoTheLabelsLanguageNames) {

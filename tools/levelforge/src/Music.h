@@ -11,9 +11,9 @@ namespace forge {
 
 constexpr int kMusicRate = 22050;
 
-// Calm, for the menus: about 104 s.
+// Calm, for the menus: 40 bars at 88 beats a minute, 109 s.
 Synth composeMenuMusic(uint64_t seed);
-// Livelier, for play: about 98 s.
+// Livelier, for play: 48 bars at 116 beats a minute, 99 s.
 Synth composeLevelMusic(uint64_t seed);
 
 }  // namespace forge

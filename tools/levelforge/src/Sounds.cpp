@@ -127,8 +127,8 @@ int levelMusic(std::vector<int16_t>& out) {
 const std::vector<ClipSpec>& soundClips() {
     // Music first: it is the longest to make, and the generator starts the first clip first.
     static const std::vector<ClipSpec> clips = {
-        {"menu-music.wav", 90, ClipKind::Music, "music of the menus, 104 s, loops seamlessly (mono 22050 Hz)", menuMusic},
-        {"level-music.wav", 90, ClipKind::Music, "music of the levels, 98 s, loops seamlessly (mono 22050 Hz)", levelMusic},
+        {"menu-music.wav", 90, ClipKind::Music, "music of the menus, 109 s, loops seamlessly (mono 22050 Hz)", menuMusic},
+        {"level-music.wav", 90, ClipKind::Music, "music of the levels, 99 s, loops seamlessly (mono 22050 Hz)", levelMusic},
         {"click1.wav", 0.2, ClipKind::Effect, "first difference found", click1},
         {"click2.wav", 0.2, ClipKind::Effect, "second difference found", click2},
         {"click3.wav", 0.2, ClipKind::Effect, "third difference found", click3},

@@ -1,4 +1,4 @@
-// Fonts from Debian's packages through SDL2_ttf. Every size is its own TTF_Font: changing the
+// Fonts through SDL2_ttf, from the game's own folder or Debian's packages. Every size is its own TTF_Font: changing the
 // size of an open font throws away its glyph cache, and best fit would do that on every probe.
 #include "platform/Fonts.h"
 
@@ -27,7 +27,7 @@ namespace {
 const char* const kFontDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/wqy/",
                                  "/usr/share/fonts/truetype/"};
 const char* const kFallbackName = "DejaVuSans";
-const char* const kCjkPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const char* const kCjkName = "wqy-microhei";
 
 std::vector<std::string> splitParagraphs(const std::string& text) {
   std::vector<std::string> out;
@@ -44,6 +44,10 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
 }  // namespace
 
 struct Fonts::Impl {
+  explicit Impl(std::string bundled) : bundledDir(std::move(bundled)) {}
+  std::string bundledDir;
+  std::string cjkPath;  // found once: every non-ASCII text asks for it
+  bool cjkLooked = false;
   std::recursive_mutex mu;
   bool ttfReady = false;
   // (path, size, script) → font; script is empty for left-to-right text.
@@ -71,10 +75,23 @@ struct Fonts::Impl {
   std::string fileFor(const std::string& name) {
     namespace fs = std::filesystem;
     if (name.find('/') != std::string::npos) return fs::exists(name) ? name : std::string();
-    for (const char* dir : kFontDirs)
+    std::error_code ec;
+    auto look = [&](const std::string& dir) -> std::string {
       for (const char* ext : {".ttf", ".ttc", ".otf"})
-        if (std::string p = std::string(dir) + name + ext; fs::exists(p)) return p;
+        if (std::string p = dir + name + ext; fs::exists(p, ec)) return p;
+      return {};
+    };
+    if (!bundledDir.empty())
+      if (std::string p = look(bundledDir + "/"); !p.empty()) return p;
+    for (const char* dir : kFontDirs)
+      if (std::string p = look(dir); !p.empty()) return p;
     return {};
+  }
+
+  const std::string& cjkFile() {
+    if (!cjkLooked) cjkPath = fileFor(kCjkName);
+    cjkLooked = true;
+    return cjkPath;
   }
 
   std::string namedPath(const std::string& name) {
@@ -90,11 +107,11 @@ struct Fonts::Impl {
     std::string key = name + '\x1f' + text;
     if (auto it = pathCache.find(key); it != pathCache.end()) return it->second;
     std::string p = namedPath(name);
-    if (!isAscii(text) && !p.empty() && std::filesystem::exists(kCjkPath)) {
+    if (!isAscii(text) && !p.empty() && !cjkFile().empty()) {
       // Glyph coverage does not depend on the size, so any size answers the question. The
       // fallback is taken only where it has more of the text's glyphs (it has no Thai, say).
       TTF_Font* named = open(p, 16, nullptr);
-      TTF_Font* cjk = open(kCjkPath, 16, nullptr);
+      TTF_Font* cjk = open(cjkFile(), 16, nullptr);
       int missingNamed = 0, missingCjk = 0;
       for (std::size_t i = 0; i < text.size() && named && cjk;) {
         std::uint32_t cp = nextCodepoint(text, i);
@@ -102,7 +119,7 @@ struct Fonts::Impl {
         missingNamed += !TTF_GlyphIsProvided32(named, cp);
         missingCjk += !TTF_GlyphIsProvided32(cjk, cp);
       }
-      if (missingNamed > missingCjk) p = kCjkPath;
+      if (missingNamed > missingCjk) p = cjkFile();
     }
     if (pathCache.size() > 4096) pathCache.clear();
     pathCache[key] = p;
@@ -175,7 +192,7 @@ struct Fonts::Impl {
   }
 };
 
-Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
+Fonts::Fonts(std::string bundledDir) : impl_(std::make_unique<Impl>(std::move(bundledDir))) {
   // TTF_Init counts its callers, so every Fonts can own one reference; it needs no video.
   if (TTF_Init() == 0) impl_->ttfReady = true;
   else log::error(std::string("fonts unavailable: ") + TTF_GetError());

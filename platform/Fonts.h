@@ -1,5 +1,6 @@
 // Font metrics from SDL2_ttf, shared by every backend so that best fit and wrapping are the same
-// with and without a window. Fonts come from Debian's packages, found by name.
+// with and without a window. Fonts are found by name, in the folder a game installed beside its
+// assets first, then in Debian's font packages.
 #pragma once
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ namespace fark {
 
 class Fonts {
  public:
-  Fonts();
+  // bundledDir: a folder of font files looked in before the system's (may be empty or absent).
+  explicit Fonts(std::string bundledDir = "");
   ~Fonts();
   // The TTF font for a name ("DejaVuSans", "DejaVuSans-Bold", ...) at a pixel size; falls back to
   // a font that covers the text's script (CJK) when the named one lacks its glyphs.

@@ -73,8 +73,12 @@ set(CPACK_PACKAGE_NAME fark)
 set(CPACK_PACKAGE_VENDOR "Fark")
 set(CPACK_PACKAGE_CONTACT "Fark developers <fark@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spot-the-difference puzzle game")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Two nearly identical pictures stand one above the other and five places differ: tap them before the three-minute clock runs out. 100 levels, hints, zoom and stored best stars.")
+# Lines of the package's long description stay under 80 columns, as Debian asks.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Two nearly identical pictures stand one above the other and five places"
+  "differ: tap them before the three-minute clock runs out. A wrong tap costs"
+  "30 seconds; finding all five wins the level with one to three stars."
+  "100 levels, a paged level menu, hints, zoom, and best stars kept between runs.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -14,6 +14,19 @@ set(FARK_RELEASE_DATE 2026-12-25)  # of PROJECT_VERSION, for the metainfo and th
 set(FARK_INSTALL_BINDIR bin)
 set(FARK_INSTALL_DATADIR share/fark)
 
+# A build tree's program finds build/assets beside bin/. A tree that borrows another's assets
+# (FARK_ASSETS_DIR elsewhere, as the sanitizer build does) gets a link there, so its program
+# runs the same way without --assets.
+set(FARK_BUILD_ASSETS_LINK ${CMAKE_BINARY_DIR}/assets)
+if(NOT FARK_ASSETS_DIR STREQUAL FARK_BUILD_ASSETS_LINK)
+  if(IS_SYMLINK ${FARK_BUILD_ASSETS_LINK})
+    file(REMOVE ${FARK_BUILD_ASSETS_LINK})
+  endif()
+  if(NOT EXISTS ${FARK_BUILD_ASSETS_LINK})
+    file(CREATE_LINK ${FARK_ASSETS_DIR} ${FARK_BUILD_ASSETS_LINK} SYMBOLIC)
+  endif()
+endif()
+
 # Icons in the sizes the hicolor theme has folders for, drawn by levelforge (the same list as
 # its appIconSizes()).
 set(FARK_ICON_SIZES 16 22 24 32 48 64 128 256 512)

@@ -38,12 +38,7 @@ Area areaAround(const PixelBox& b, double margin) {
     return a;
 }
 
-Image copyOf(const Image& src) {
-    Image out(src.width(), src.height(), src.hasAlpha());
-    std::memcpy(out.data(), src.data(), size_t(src.stride()) * size_t(src.height()));
-    out.markDirty();
-    return out;
-}
+Image copyOf(const Image& src) { return src.copy(); }
 
 double shareChanged(DiffKind k) {
     switch (k) {
@@ -93,7 +88,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
     std::vector<Box> ink(base.objs.size());
     for (size_t i = 0; i < base.objs.size(); ++i) ink[i] = inkBox(base.objs[i]);
 
-    Image full(kPicW, kPicH, false);
+    Image full = blankPicture();
     renderScene(base, full, nullptr, &ink);
 
     std::vector<Candidate> cands;

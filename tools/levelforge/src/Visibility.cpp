@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace forge {
@@ -38,6 +39,8 @@ private:
 
 ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     ChangeStats s;
+    const int ppu = a.pixelsPerUnit();
+    r = {r.x0 * ppu, r.y0 * ppu, r.x1 * ppu, r.y1 * ppu};
     r.x0 = std::max(r.x0, 0);
     r.y0 = std::max(r.y0, 0);
     r.x1 = std::min(r.x1, std::min(a.width(), b.width()));
@@ -46,6 +49,8 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     double sumDE = 0;
     thread_local SeenCache cache;
     for (int y = r.y0; y < r.y1; ++y) {
+        // Most rows of a region match byte for byte: one compare skips them.
+        if (r.x1 > r.x0 && std::memcmp(a.row(y) + r.x0, b.row(y) + r.x0, size_t(r.x1 - r.x0) * 4) == 0) continue;
         for (int x = r.x0; x < r.x1; ++x) {
             uint32_t pa = a.pixel(x, y), pb = b.pixel(x, y);
             if (pa == pb) continue;
@@ -69,8 +74,21 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
             }
         }
     }
-    if (s.differing) s.bounds = {bx0, by0, bx1, by1};
     s.meanDeltaE = s.seen[0] ? sumDE / s.seen[0] : 0;
+    const bool any = s.differing > 0;
+    if (ppu > 1) {
+        auto down = [ppu](int v) { return v >= 0 ? v / ppu : -((-v + ppu - 1) / ppu); };
+        auto up = [&](int v) { return -down(-v); };
+        bx0 = down(bx0);
+        by0 = down(by0);
+        bx1 = up(bx1);
+        by1 = up(by1);
+        const int perUnit = ppu * ppu;
+        // A change smaller than a unit still counts as one: it must not read as no change.
+        s.differing = std::max(any ? 1 : 0, (s.differing + perUnit / 2) / perUnit);
+        for (int& v : s.seen) v = (v + perUnit / 2) / perUnit;
+    }
+    if (any) s.bounds = {bx0, by0, bx1, by1};
     return s;
 }
 

@@ -160,13 +160,18 @@ bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rn
             break;
         case DiffKind::Count: return false;
     }
+    // The edited object must stay whole inside the picture and keep clear of faces, the sun and
+    // the main part of its neighbours, as the scene's own objects do.
+    if (kind != DiffKind::Missing && kind != DiffKind::Colour && kind != DiffKind::Part &&
+        !fitsAmong(s, a, kind == DiffKind::Added ? -1 : obj))
+        return false;
     Box before = influenceBox(s, o);
-    if (!insidePicture(inkBox(o), 0.9)) return false;
+    if (!insidePicture(inkBox(o), 0.999)) return false;
     if (kind == DiffKind::Missing) {
         out.influence = before;
     } else {
         Box ink = inkBox(a);
-        if (!insidePicture(ink, 0.95)) return false;
+        if (!insidePicture(ink, 0.999)) return false;
         out.influence = kind == DiffKind::Added ? influenceBox(s, a) : before.unite(influenceBox(s, a));
     }
     out.influence = out.influence.intersect(kPicture);

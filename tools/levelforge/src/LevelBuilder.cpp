@@ -101,6 +101,8 @@ LevelResult buildLevel(uint64_t seed, int level) {
         const Obj& o = base.objs[i];
         const KindInfo& k = kindInfo(o.kind);
         if (o.layer == kFar && o.haze > 0) continue;
+        if (!kindTraits(o.kind).nameable) continue;
+        if (k.name == std::string("cloud") && !base.cloudDifference) continue;
         if (ink[i].w() < 20 || ink[i].h() < 20) continue;
         double scale = std::sqrt(ink[i].area());
         for (int kk = 0; kk < int(DiffKind::Count); ++kk) {
@@ -133,10 +135,13 @@ LevelResult buildLevel(uint64_t seed, int level) {
         // Late rounds relax the difficulty window rather than fail the level.
         const bool relaxed = round >= kMaxRounds / 2;
         while (chosen.size() < size_t(kDiffs)) {
+            const int cloud = kindId("cloud");
+            bool cloudChosen = std::any_of(chosen.begin(), chosen.end(), [&](const Diff& df) { return df.after.kind == cloud; });
             std::vector<double> w;
             for (const Candidate& c : cands) {
                 double x = c.weight * std::pow(0.35, kindCount[int(c.kind)]);
                 if (usedObj.count(c.obj) || tried.count({c.obj, int(c.kind)})) x = 0;
+                if (cloudChosen && base.objs[size_t(c.obj)].kind == cloud) x = 0;
                 w.push_back(x);
             }
             int pick = rng.weighted(w);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Layout.h"
+#include "LevelPlan.h"
 #include "Themes.h"
 
 namespace forge {
@@ -33,15 +35,24 @@ int themeForLevel(uint64_t seed, int level) {
     return perm[size_t((level - 1) % n)];
 }
 
-Scene makeScene(uint64_t seed, int level) {
+Scene blankScene(uint64_t seed, int level, const LevelPlan& plan) {
     Scene s;
     s.level = level;
-    s.theme = themeForLevel(seed, level);
+    s.theme = plan.theme;
+    s.layout = plan.layout;
+    s.mood = plan.mood;
+    s.banned = plan.banned;
+    s.cloudDifference = plan.cloudDifference;
     Rng rng(mixSeed(seed, uint64_t(level) * 7919));
     s.bgSeed = uint32_t(rng.next());
-    s.mood = rng.irange(0, 2);
     theme(s.theme).populate(s, rng);
     for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
+    return s;
+}
+
+Scene makeScene(uint64_t seed, int level) {
+    Scene s = blankScene(seed, level, levelPlan(seed, level));
+    settle(s);
     return s;
 }
 

@@ -23,6 +23,21 @@ const char* diffKindName(DiffKind k) {
     return "?";
 }
 
+double kindHardness(DiffKind k) {
+    switch (k) {
+        case DiffKind::Missing: return 0;
+        case DiffKind::Added: return 0.1;
+        case DiffKind::Colour: return 0.25;
+        case DiffKind::Size: return 0.4;
+        case DiffKind::Moved: return 0.5;
+        case DiffKind::Shape: return 0.6;
+        case DiffKind::Flipped: return 0.85;
+        case DiffKind::Part: return 0.9;
+        case DiffKind::Count: break;
+    }
+    return 0;
+}
+
 namespace {
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 const Box kPicture{0, 0, kPicW, kPicH};

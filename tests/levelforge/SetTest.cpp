@@ -53,6 +53,14 @@ TEST_P(Set, ScenesKeepTheirCompositionRules) {
     }
 }
 
+TEST_P(Set, EveryLevelHoldsThirtyToEightyObjects) {
+    for (int n = 1; n <= kLevelCount; ++n) {
+        Scene s = makeScene(GetParam(), n);
+        EXPECT_GE(s.objs.size(), 30u) << "level " << n << " " << theme(s.theme).name << " layout " << s.layout;
+        EXPECT_LE(s.objs.size(), 80u) << "level " << n << " " << theme(s.theme).name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Set, ::testing::Values(1, 2));
 
 TEST(Composition, WhatMayHideWhat) {

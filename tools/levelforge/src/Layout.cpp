@@ -90,6 +90,59 @@ void settle(Scene& s) {
     for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
 }
 
+void fillUp(Scene& s, Rng& rng, int want) {
+    static const char* const kGroundProps[] = {"tree",  "pine",      "bush",   "flower",  "rock",  "mushroom", "shell",
+                                               "starfish", "seaweed", "coral", "pumpkin", "sunflower", "haystack",
+                                               "present", "candycane", "lollipop", "grass", "logs", "lantern", "asteroid", "flag"};
+    auto isProp = [](int kind) {
+        for (const char* n : kGroundProps)
+            if (kindId(n) == kind) return true;
+        return false;
+    };
+    double ground = kPicH;
+    for (const Obj& o : s.objs)
+        if (o.layer == kMid && o.y >= s.horizon) ground = std::min(ground, o.y);
+    for (int attempt = 0; attempt < 600 && int(s.objs.size()) < want; ++attempt) {
+        const Obj& t = s.objs[size_t(rng.irange(0, int(s.objs.size()) - 1))];
+        if (t.layer != kMid || kindTraits(t.kind).sky) continue;
+        double rowX0 = kPicW, rowX1 = 0;
+        int row = 0;
+        for (const Obj& o : s.objs)
+            if (o.layer == kMid && std::abs(o.y - t.y) < 4) {
+                ++row;
+                rowX0 = std::min(rowX0, o.x);
+                rowX1 = std::max(rowX1, o.x);
+            }
+        Obj o = t;
+        if (row >= 3) {
+            o.x = rng.range(std::max(30.0, rowX0 - 60), std::min(kPicW - 30.0, rowX1 + 60));
+            o.size = t.size * rng.range(0.75, 1.0);
+        } else if (isProp(t.kind) && t.y >= s.horizon && !kindTraits(t.kind).face) {
+            // Farther down the picture is nearer: the same thing drawn bigger.
+            o.y = std::clamp(t.y + rng.range(-90, 90), ground, kPicH - 4.0);
+            o.x = rng.range(30, kPicW - 30);
+            double near = std::max(20.0, o.y - s.horizon + 60), was = std::max(20.0, t.y - s.horizon + 60);
+            o.size = t.size * std::clamp(near / was, 0.6, 1.6);
+        } else {
+            continue;
+        }
+        o.seed = uint32_t(rng.next());
+        o.flip = kindInfo(o.kind).flippable && rng.chance(0.5);
+        o.order = int(s.objs.size());
+        Box foot = layoutBox(o);
+        foot.y0 = foot.y1 - foot.h() * 0.15;
+        bool onKeepOut = std::any_of(s.keepOut.begin(), s.keepOut.end(), [&](const Box& k) { return foot.intersects(k); });
+        if (onKeepOut || !fitsAmong(s, o)) continue;
+        bool crowd = false;
+        for (const Obj& other : s.objs)
+            if (other.visible && depthPlane(other) == kMid &&
+                layoutBox(other).intersect(layoutBox(o)).area() > 0.3 * std::min(layoutBox(other).area(), layoutBox(o).area()))
+                crowd = true;
+        if (crowd) continue;
+        s.objs.push_back(o);
+    }
+}
+
 Obj& put(Scene& scene, Rng& rng, const Spawn& s, double x, double y, double size) {
     Obj o;
     o.kind = kindId(s.kind);

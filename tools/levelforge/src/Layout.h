@@ -64,5 +64,8 @@ bool fitsAmong(const Scene& s, const Obj& o, int skip = -1);
 // two objects where one hides the other badly the smaller goes (the sun and moon always stay).
 // Ground objects of the near plane join the middle plane, so the ground is painted by depth.
 void settle(Scene& s);
+// Tops a sparse scene up to a full one with more of what it already has: plants, stones and such
+// on open ground at their depth's size, and more of a row's things along the row.
+void fillUp(Scene& s, Rng& rng, int want);
 
 }  // namespace forge

@@ -2,6 +2,7 @@
 // pictures of a level are the same Scene with five edits, so everything that is not an edit is
 // drawn from the same numbers and comes out pixel-identical.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ struct Scene {
     std::vector<bool> banned;  // kinds this level leaves out so no kind crowds the whole set
     bool cloudDifference = false;  // whether a cloud may be one of this level's differences
     double horizon = 400;  // picture row where the far planes meet the ground
+    double layoutHorizon = 400;  // the same row before the camera moved the scene
     Rgb haze{0.8, 0.9, 1};
     Rgb shadowCol{0.1, 0.1, 0.25};
     double shadowAlpha = 0.28;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Camera.h"
 #include "Layout.h"
 #include "LevelPlan.h"
 #include "Themes.h"
@@ -9,8 +10,19 @@
 namespace forge {
 
 namespace {
+// The theme paints its background as it laid the scene out; the camera moves it into view.
+template <void (*Paint)(Ctx&, const Scene&)>
+void throughCamera(Ctx& c, const Scene& s) {
+    Scene laidOut = s;
+    laidOut.horizon = s.layoutHorizon;
+    cairo_save(c.cr);
+    cameraTransform(c.cr, s);
+    Paint(c, laidOut);
+    cairo_restore(c.cr);
+}
+
 const Theme kThemes[] = {
-#define THEME(name, pop, bg, ov) {#name, pop, bg, ov},
+#define THEME(name, pop, bg, ov) {#name, pop, throughCamera<bg>, ov},
 #include "ThemeList.h"
 #undef THEME
 };
@@ -46,6 +58,7 @@ Scene blankScene(uint64_t seed, int level, const LevelPlan& plan) {
     Rng rng(mixSeed(seed, uint64_t(level) * 7919));
     s.bgSeed = uint32_t(rng.next());
     theme(s.theme).populate(s, rng);
+    applyCamera(s);
     for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
     return s;
 }
@@ -53,6 +66,8 @@ Scene blankScene(uint64_t seed, int level, const LevelPlan& plan) {
 Scene makeScene(uint64_t seed, int level) {
     Scene s = blankScene(seed, level, levelPlan(seed, level));
     settle(s);
+    Rng rng(mixSeed(seed, uint64_t(level) * 6007 + 3));
+    fillUp(s, rng, 36);
     return s;
 }
 

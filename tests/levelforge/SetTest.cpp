@@ -46,7 +46,7 @@ TEST_P(Set, ScenesKeepTheirCompositionRules) {
         for (size_t i = 0; i < s.objs.size(); ++i) {
             const Obj& o = s.objs[i];
             EXPECT_TRUE(s.allows(o.kind)) << "level " << n << " holds a left-out " << kindInfo(o.kind).name;
-            EXPECT_FALSE(cutByFrame(o)) << "level " << n << ": the frame cuts a " << kindInfo(o.kind).name;
+            EXPECT_FALSE(inkCutByFrame(o)) << "level " << n << ": the frame cuts a " << kindInfo(o.kind).name;
             EXPECT_TRUE(fitsAmong(s, o, int(i))) << "level " << n << ": " << kindInfo(o.kind).name << " at " << o.x << ","
                                                  << o.y << " hides or is hidden badly";
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Box.h"
+#include "Render.h"
 
 namespace forge {
 
@@ -44,6 +45,12 @@ bool cutByFrame(const Obj& o) {
     Box b = layoutBox(o);
     const double slack = 3;
     return b.x0 < -slack || b.y0 < -slack || b.x1 > kPicW + slack || b.y1 > kPicH + slack;
+}
+
+bool inkCutByFrame(const Obj& o) {
+    if (kindTraits(o.kind).cropped) return false;
+    Box b = inkBox(o).grown(-2);  // inkBox pads by two pixels
+    return b.x0 < 0 || b.y0 < 0 || b.x1 > kPicW || b.y1 > kPicH;
 }
 
 bool fitsAmong(const Scene& s, const Obj& o, int skip) {
@@ -132,7 +139,7 @@ void fillUp(Scene& s, Rng& rng, int want) {
         Box foot = layoutBox(o);
         foot.y0 = foot.y1 - foot.h() * 0.15;
         bool onKeepOut = std::any_of(s.keepOut.begin(), s.keepOut.end(), [&](const Box& k) { return foot.intersects(k); });
-        if (onKeepOut || !fitsAmong(s, o)) continue;
+        if (onKeepOut || !fitsAmong(s, o) || inkCutByFrame(o)) continue;
         bool crowd = false;
         for (const Obj& other : s.objs)
             if (other.visible && depthPlane(other) == kMid &&

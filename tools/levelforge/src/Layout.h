@@ -58,6 +58,8 @@ bool paintedBefore(const Obj& a, const Obj& b);
 bool hidesBadly(const Obj& back, const Obj& front);
 // A kind a player would name that the picture's edge cuts.
 bool cutByFrame(const Obj& o);
+// The same judged on what the object really paints, which the layout box only estimates.
+bool inkCutByFrame(const Obj& o);
 // Whether o can join the scene's visible objects (skip: an index to leave out of the test).
 bool fitsAmong(const Scene& s, const Obj& o, int skip = -1);
 // Makes a populated scene obey the composition rules: banned kinds and cut objects go, and of

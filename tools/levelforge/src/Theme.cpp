@@ -1,5 +1,6 @@
 #include "Theme.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Camera.h"
@@ -66,8 +67,10 @@ Scene blankScene(uint64_t seed, int level, const LevelPlan& plan) {
 Scene makeScene(uint64_t seed, int level) {
     Scene s = blankScene(seed, level, levelPlan(seed, level));
     settle(s);
+    s.objs.erase(std::remove_if(s.objs.begin(), s.objs.end(), inkCutByFrame), s.objs.end());
     Rng rng(mixSeed(seed, uint64_t(level) * 6007 + 3));
     fillUp(s, rng, 36);
+    for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
     return s;
 }
 

@@ -66,6 +66,7 @@ void backgroundBeach(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x7A9CE0), hex(0xFFC3A0), hex(0xFFE8C8), h); break;
         default: skyGradient(cr, hex(0x7FD6E8), hex(0xEAFBFF), h); break;
     }
+    farBackdrop(c, s, h + 2, hex(0x6F8FB0));
     Rng r(s.bgSeed);
     // A far island.
     double ix = r.range(200, 1000);

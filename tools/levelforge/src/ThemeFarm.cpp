@@ -70,6 +70,7 @@ void backgroundFarm(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x7CB8E8), hex(0xFFD3A5), hex(0xFFF0D6), h + 40); break;
         default: skyGradient(cr, hex(0x94D2E8), hex(0xF7F3DE), h + 40); break;
     }
+    farBackdrop(c, s, h - 5, hex(0x7C8DB5));
     ridge(c, s.bgSeed + 1, h, 80, 3, mix(hex(0x9BC96A), s.haze, 0.45), kPicH, false, 1.0);
     // Patchwork fields: stripes clipped to the middle hills.
     Rng r(s.bgSeed + 7);

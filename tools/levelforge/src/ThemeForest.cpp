@@ -72,6 +72,7 @@ void backgroundForest(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x8CC6E8), hex(0xCFEFE0), hex(0xF2FBF2), h + 40); break;
         default: skyGradient3(cr, hex(0x6A5ACD), hex(0xF3A683), hex(0xFFE0B5), h + 40); break;
     }
+    farBackdrop(c, s, h - 40, hex(0x6F86A8));
     // Rows of pine silhouettes, paler with distance.
     Rng r(s.bgSeed);
     for (int row = 0; row < 2; ++row) {

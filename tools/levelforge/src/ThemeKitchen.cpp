@@ -70,6 +70,7 @@ void backgroundKitchen(Ctx& c, const Scene& s) {
     const Rgb walls[3] = {hex(0xFFF1D6), hex(0xDDF5EC), hex(0xFFE3EA)};
     Rgb wall = walls[s.mood % 3];
     skyGradient(cr, lighten(wall, 0.3), wall, g.counter);
+    wallPattern(cr, s, 0, 440, darken(wall, 0.08));
     // Tiles behind the counter.
     band(cr, 440, g.counter, lighten(wall, 0.5), lighten(wall, 0.3));
     cairo_set_line_width(cr, 2);

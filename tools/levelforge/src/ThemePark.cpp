@@ -91,6 +91,7 @@ void backgroundPark(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x7CB8E8), hex(0xFFD3A5), hex(0xFFF0D6), h + 40); break;
         default: skyGradient(cr, hex(0x8ED3E6), hex(0xFDF1DC), h + 40); break;
     }
+    farBackdrop(c, s, h - 10, hex(0x7C8DB5));
     ridge(c, s.bgSeed + 1, h - 10, 90, 3, mix(hex(0x7BBF6A), s.haze, 0.55), kPicH, false, 1.0);
     ridge(c, s.bgSeed + 2, h + 20, 50, 4, mix(hex(0x86C95F), s.haze, 0.25), kPicH, false, 1.2);
     ridge(c, s.bgSeed + 3, h + 48, 26, 5, s.mood == 1 ? hex(0x8CC850) : hex(0x7BC557), kPicH, false, 1.4);

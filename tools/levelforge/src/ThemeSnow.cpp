@@ -76,6 +76,7 @@ void backgroundSnow(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x8FB8E8), hex(0xCFE4FA), hex(0xF4F9FF), h + 40); break;
         default: skyGradient3(cr, hex(0x6D6CC7), hex(0xE7A8C9), hex(0xFCE3E8), h + 40); break;
     }
+    farBackdrop(c, s, h - 40, hex(0x8E9FD0));
     ridge(c, s.bgSeed + 1, h - 10, 170, 3, mix(hex(0x8E9FD0), s.haze, 0.35), kPicH, true, 1.0);
     ridgeSnow(c, s.bgSeed + 1, h - 10, 170, 3, hex(0xFFFFFF));
     ridge(c, s.bgSeed + 2, h + 10, 60, 4, hex(0xDCE8F8), kPicH, false, 1.2);

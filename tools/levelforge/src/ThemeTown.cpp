@@ -95,6 +95,7 @@ void backgroundTown(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x6FA8DC), hex(0xB9E3FF), hex(0xEAF7FF), row); break;
         default: skyGradient3(cr, hex(0x7A8CE0), hex(0xFFB8A0), hex(0xFFE3C2), row); break;
     }
+    farBackdrop(c, s, row - 60, hex(0x8A9CC8));
     // Skyline: blocks of towers in two hazy rows.
     Rng r(s.bgSeed);
     for (int rowi = 0; rowi < 2; ++rowi) {

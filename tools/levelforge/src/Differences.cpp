@@ -43,11 +43,13 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 const Box kPicture{0, 0, kPicW, kPicH};
 }  // namespace
 
-double Difficulty::targetSize() const { return 200 * std::pow(0.23, t); }
-double Difficulty::colourDeltaE() const { return lerp(70, 26, t); }
-double Difficulty::moveDistance() const { return lerp(95, 20, t); }
-double Difficulty::sizeFactor() const { return lerp(1.55, 1.22, t); }
-int Difficulty::minSeen() const { return int(lerp(5000, 320, std::sqrt(t))); }
+// A level that measures easier than its target asks for a difficulty past 1: the edits get
+// smaller still, but colour steps, moves and growth keep the floors that make them plain.
+double Difficulty::targetSize() const { return std::max(24.0, 200 * std::pow(0.23, t)); }
+double Difficulty::colourDeltaE() const { return std::max(26.0, lerp(70, 26, t)); }
+double Difficulty::moveDistance() const { return std::max(20.0, lerp(95, 20, t)); }
+double Difficulty::sizeFactor() const { return std::max(1.22, lerp(1.55, 1.22, t)); }
+int Difficulty::minSeen() const { return std::max(320, int(lerp(5000, 320, std::sqrt(std::min(t, 1.0))))); }
 int Difficulty::maxSeen() const { return int(90000 * std::pow(0.08, t)); }
 
 double Difficulty::kindWeight(DiffKind k) const {
@@ -72,7 +74,7 @@ namespace {
 Rgb recolour(Rgb old, const Difficulty& d, Rng& rng) {
     Lab lo = toLab(old);
     double want = d.colourDeltaE();
-    double minDL = lerp(26, 14, d.t);
+    double minDL = std::max(14.0, lerp(26, 14, d.t));
     Rgb best = old;
     double bestScore = 1e9;
     for (int i = 0; i < 48; ++i) {

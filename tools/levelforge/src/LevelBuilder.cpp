@@ -225,6 +225,35 @@ LevelResult buildLevel(uint64_t seed, int level) {
         }
     };
 
+    // Paints the pictures of the chosen five and fills in the result.
+    auto finish = [&](std::vector<Diff> chosen) {
+        // Areas in a stable order: by where the edit sits, top to bottom, so the record reads
+        // the same whichever round found each edit.
+        std::sort(chosen.begin(), chosen.end(), [](const Diff& x, const Diff& y) {
+            return x.influence.y0 != y.influence.y0 ? x.influence.y0 < y.influence.y0 : x.influence.x0 < y.influence.x0;
+        });
+        std::vector<Measured> final;
+        paint(chosen, res.a, res.b, final);
+        res.diffs.clear();
+        res.score = 0;
+        for (size_t k = 0; k < final.size(); ++k) {
+            res.areas[k] = final[k].area;
+            DiffResult dr;
+            dr.kind = final[k].diff.kind;
+            dr.object = kindInfo(final[k].diff.after.kind).name;
+            dr.area = final[k].area;
+            dr.stats = final[k].stats;
+            dr.hardness = final[k].hard;
+            dr.score = final[k].score;
+            res.score += final[k].score / kDiffs;
+            res.diffs.push_back(dr);
+        }
+        auto problems = verifyLevelPictures(res.a, res.b, res.areas);
+        if (!problems.empty()) res.error = problems.front();
+        return std::move(res);
+    };
+    std::vector<Diff> fallback;
+    double fallbackErr = 1e9;
     std::vector<int> best;
     double steer = 0;
     for (int round = 0; round < kMaxRounds; ++round) {
@@ -243,7 +272,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             err -= target;
             steer = std::clamp(steer - 1.2 * err / (kLastScore - kFirstScore), -0.6, 0.6);
         }
-        const Difficulty dd{std::clamp(d.t + steer, 0.0, 1.0)};
+        const Difficulty dd{std::clamp(d.t + steer, 0.0, 1.25)};
         // A batch of new edits that keep clear of each other, to be measured in one painting.
         std::vector<Diff> batch;
         int misses = 0;
@@ -285,7 +314,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             tried.clear();
             // No room left for new edits: give up the measured one that pulls the level
             // furthest from its target, so its spot can hold a better one.
-            if (int(pool.size()) >= kDiffs && round < kMaxRounds - 8) {
+            if (int(pool.size()) >= kDiffs && round < kMaxRounds / 2) {
                 double mean = 0;
                 for (int i : best) mean += pool[size_t(i)].score / kDiffs;
                 const double dir = best.empty() || mean >= target ? 1 : -1;
@@ -330,37 +359,21 @@ LevelResult buildLevel(uint64_t seed, int level) {
         }
         if (best.empty()) continue;
         double mean = 0;
-        for (int i : best) mean += pool[size_t(i)].score / kDiffs;
-        const double tol = round < kMaxRounds / 3 ? kScoreTolerance : round < kMaxRounds - 2 ? 2 * kScoreTolerance : 100;
-        if (std::abs(mean - target) > tol) continue;
-
-        std::vector<Diff> chosen;
-        for (int i : best) chosen.push_back(pool[size_t(i)].diff);
-        // Areas in a stable order: by where the edit sits, top to bottom, so the record reads
-        // the same whichever round found each edit.
-        std::sort(chosen.begin(), chosen.end(), [](const Diff& x, const Diff& y) {
-            return x.influence.y0 != y.influence.y0 ? x.influence.y0 < y.influence.y0 : x.influence.x0 < y.influence.x0;
-        });
-        std::vector<Measured> final;
-        paint(chosen, res.a, res.b, final);
-        res.diffs.clear();
-        res.score = 0;
-        for (size_t k = 0; k < final.size(); ++k) {
-            res.areas[k] = final[k].area;
-            DiffResult dr;
-            dr.kind = final[k].diff.kind;
-            dr.object = kindInfo(final[k].diff.after.kind).name;
-            dr.area = final[k].area;
-            dr.stats = final[k].stats;
-            dr.hardness = final[k].hard;
-            dr.score = final[k].score;
-            res.score += final[k].score / kDiffs;
-            res.diffs.push_back(dr);
+        std::vector<Diff> five;
+        for (int i : best) {
+            mean += pool[size_t(i)].score / kDiffs;
+            five.push_back(pool[size_t(i)].diff);
         }
-        auto problems = verifyLevelPictures(res.a, res.b, res.areas);
-        if (!problems.empty()) res.error = problems.front();
-        return res;
+        // The nearest five seen so far stay at hand in case the pool shrinks before a five
+        // within the tolerance turns up.
+        if (std::abs(mean - target) < fallbackErr) {
+            fallbackErr = std::abs(mean - target);
+            fallback = five;
+        }
+        const double tol = round < kMaxRounds / 3 ? kScoreTolerance : 2 * kScoreTolerance;
+        if (std::abs(mean - target) <= tol) return finish(five);
     }
+    if (!fallback.empty()) return finish(fallback);
     res.error = "could not place five fair differences";
     return res;
 }

@@ -53,6 +53,7 @@ void populateKitchen(Scene& s, Rng& rng) {
         {"pot", kPots, kCeramic, kPots, 120},     {"toaster", kPots, kCeramic, kPots, 110}, {"teapot", kCeramic, kPots, kPots, 110},
         {"jar", kCeramic, kPots, kPots, 130},     {"bottle", kPots, kCeramic, kPots, 160},  {"bread", pal({0xE8A15A}), kPots, kPots, 80},
         {"plant", kCeramic, kPots, kPots, 130},   {"plates", kCeramic, kPots, kPots, 90},
+        {"saucepan", kPots, kCeramic, kPots, 70},
     };
     const std::vector<RowItem> front = {
         {"apple", pal({0xF2545B, 0x8AC926, 0xFFCA3A}), kFruit, kFruit, 86}, {"pear", pal({0xC5E063, 0xFFD36E}), kFruit, kFruit, 101},

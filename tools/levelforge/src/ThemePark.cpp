@@ -55,6 +55,14 @@ void populatePark(Scene& s, Rng& rng) {
                    .size1 = 200, .c0 = pal({0x3D405B, 0x2F4858}), .c1 = pal({0xFFF1A8}), .maxOverlap = 0.15});
     spawn(s, rng, {.kind = "bench", .count = rng.irange(1, 2), .layer = kMid, .y0 = h + 90, .y1 = h + 300, .size0 = 55,
                    .size1 = 80, .c0 = pal({0xC97B47, 0xE09F3E, 0x3A86FF}), .c1 = pal({0x4A4E69}), .partChance = 0.85});
+    spawn(s, rng, {.kind = "fountain", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 120, .y1 = h + 280, .size0 = 90,
+                   .size1 = 120, .c0 = pal({0xD9D4CC, 0xC9C2D9}), .c1 = pal({0xB8B0A8})});
+    spawn(s, rng, {.kind = "bin", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 100, .y1 = h + 300, .size0 = 50,
+                   .size1 = 66, .c0 = pal({0x2A9D8F, 0x3D405B, 0x6A994E})});
+    spawn(s, rng, {.kind = "bicycle", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 120, .y1 = h + 320, .size0 = 60,
+                   .size1 = 80, .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0xC97B47})});
+    spawn(s, rng, {.kind = "birdhouse", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 80, .y1 = h + 220, .size0 = 90,
+                   .size1 = 110, .c0 = pal({0xE9C46A, 0xF4A261, 0x8ECAE6}), .c1 = pal({0xE63946, 0x6A4C93})});
     spawn(s, rng, {.kind = "bush", .count = rng.irange(4, 6), .layer = kMid, .y0 = h + 70, .y1 = 700, .size0 = 60,
                    .size1 = 100, .c0 = leaves, .c2 = pal({0xFF6F91, 0xFFFFFF, 0xE8423F, 0xFFD93D}), .partChance = 0.6});
     spawn(s, rng, {.kind = "rock", .count = rng.irange(2, 3), .layer = kNear, .y0 = h + 150, .y1 = 790, .size0 = 28,

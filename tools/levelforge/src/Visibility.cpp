@@ -122,7 +122,7 @@ double hardnessScore(const Hardness& h) {
     double faint = unit((75.0 - h.meanDeltaE) / 55.0);
     double tiny = unit(std::log(300.0 / std::max(1.0, h.objectSide)) / std::log(300.0 / 30.0));
     double busy = unit(h.clutter / 0.15);
-    return 100 * (0.35 * small + 0.2 * faint + 0.15 * tiny + 0.15 * unit(h.kind) + 0.15 * busy);
+    return 100 * (0.3 * small + 0.3 * faint + 0.1 * tiny + 0.15 * unit(h.kind) + 0.15 * busy);
 }
 
 }  // namespace forge

@@ -100,7 +100,9 @@ void settle(Scene& s) {
 void fillUp(Scene& s, Rng& rng, int want) {
     static const char* const kGroundProps[] = {"tree",  "pine",      "bush",   "flower",  "rock",  "mushroom", "shell",
                                                "starfish", "seaweed", "coral", "pumpkin", "sunflower", "haystack",
-                                               "present", "candycane", "lollipop", "grass", "logs", "lantern", "asteroid", "flag"};
+                                               "present", "candycane", "lollipop", "grass", "logs", "lantern", "asteroid", "flag",
+                                               "beachball", "bucket", "sandcastle", "surfboard", "umbrella", "crate", "barrel",
+                                               "basket", "block", "dice", "drum", "cupcake", "donut", "candy", "icecream"};
     auto isProp = [](int kind) {
         for (const char* n : kGroundProps)
             if (kindId(n) == kind) return true;

@@ -17,6 +17,7 @@
 #include "Manifest.h"
 #include "Png.h"
 #include "Pool.h"
+#include "Render.h"
 #include "Scene.h"
 
 namespace {
@@ -25,14 +26,16 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Two level pictures' worth of plain shapes per level: a gradient-free fill and a few discs.
+// Two level pictures' worth of plain shapes per level, at the level pictures' size: a
+// gradient-free fill and a few discs.
 double floorRun(const std::string& dir, int jobs) {
     auto t0 = std::chrono::steady_clock::now();
     std::vector<std::function<void()>> tasks;
     for (int i = 0; i < 2 * forge::kLevelCount; ++i)
         tasks.push_back([i, &dir] {
-            forge::Image img(forge::kPicW, forge::kPicH, false);
+            forge::Image img = forge::blankPicture();
             cairo_t* cr = cairo_create(img.surface());
+            cairo_scale(cr, forge::kPictureDensity, forge::kPictureDensity);
             cairo_set_source_rgb(cr, 0.55, 0.8, 0.95);
             cairo_paint(cr);
             for (int k = 0; k < 40; ++k) {

@@ -1,11 +1,22 @@
 #include "Image.h"
 
+#include <cstring>
 #include <utility>
 
 namespace forge {
 
-Image::Image(int w, int h, bool alpha) {
+Image::Image(int w, int h, bool alpha, int pixelsPerUnit) {
     adopt(cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h));
+    setPixelsPerUnit(pixelsPerUnit);
+}
+
+Image Image::copy() const {
+    Image out(w_, h_, alpha_, ppu_);
+    if (out.valid() && valid()) {
+        std::memcpy(out.data_, data_, size_t(stride_) * size_t(h_));
+        out.markDirty();
+    }
+    return out;
 }
 
 Image::Image(cairo_surface_t* s) { adopt(s); }
@@ -54,6 +65,7 @@ Image& Image::operator=(Image&& o) noexcept {
         h_ = o.h_;
         stride_ = o.stride_;
         alpha_ = o.alpha_;
+        ppu_ = o.ppu_;
         mask_ = o.mask_;
     }
     return *this;

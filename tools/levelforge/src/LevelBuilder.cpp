@@ -38,12 +38,7 @@ Area areaAround(const PixelBox& b, double margin) {
     return a;
 }
 
-Image copyOf(const Image& src) {
-    Image out(src.width(), src.height(), src.hasAlpha());
-    std::memcpy(out.data(), src.data(), size_t(src.stride()) * size_t(src.height()));
-    out.markDirty();
-    return out;
-}
+Image copyOf(const Image& src) { return src.copy(); }
 
 double shareChanged(DiffKind k) {
     switch (k) {
@@ -153,7 +148,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
     std::vector<Box> ink(base.objs.size());
     for (size_t i = 0; i < base.objs.size(); ++i) ink[i] = inkBox(base.objs[i]);
 
-    Image full(kPicW, kPicH, false);
+    Image full = blankPicture();
     renderScene(base, full, nullptr, &ink);
 
     std::vector<Candidate> cands;
@@ -276,7 +271,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
         // A batch of new edits that keep clear of each other, to be measured in one painting.
         std::vector<Diff> batch;
         int misses = 0;
-        while (batch.size() < size_t(kDiffs) && misses < 40) {
+        while (batch.size() < size_t(kDiffs) && misses < 80) {
             std::vector<double> w;
             for (const Candidate& c : cands) {
                 double x = weigh(c, dd) * std::pow(0.5, kindCount[int(c.kind)]);
@@ -312,16 +307,18 @@ LevelResult buildLevel(uint64_t seed, int level) {
         // Out of candidates: forget what was tried and go again with what is left.
         if (batch.empty()) {
             tried.clear();
-            // No room left for new edits: give up the measured one that pulls the level
-            // furthest from its target, so its spot can hold a better one.
-            if (int(pool.size()) >= kDiffs && round < kMaxRounds / 2) {
+            // No room left for new edits: give up the measured ones that pull the level
+            // furthest from its target, so their spots can hold better ones.
+            if (!fallback.empty() && !pool.empty() && round < kMaxRounds - 6) {
                 double mean = 0;
                 for (int i : best) mean += pool[size_t(i)].score / kDiffs;
                 const double dir = best.empty() || mean >= target ? 1 : -1;
-                size_t worst = 0;
-                for (size_t i = 1; i < pool.size(); ++i)
-                    if (dir * pool[i].score > dir * pool[worst].score) worst = i;
-                pool.erase(pool.begin() + long(worst));
+                for (int drop = 0; drop < 3 && !pool.empty(); ++drop) {
+                    size_t worst = 0;
+                    for (size_t i = 1; i < pool.size(); ++i)
+                        if (dir * pool[i].score > dir * pool[worst].score) worst = i;
+                    pool.erase(pool.begin() + long(worst));
+                }
                 best.clear();
             }
         }

@@ -38,7 +38,7 @@ struct LevelResult {
 // The difficulty score a level aims at: it rises by the same step from each level to the next,
 // and a level's score stays within kScoreTolerance of it while the builder can find such five.
 constexpr double kFirstScore = 34;
-constexpr double kLastScore = 64;
+constexpr double kLastScore = 62;
 constexpr double kScoreTolerance = 0.6;
 double targetScore(int level);
 Difficulty difficultyOf(int level);

@@ -8,7 +8,7 @@
 
 namespace forge {
 
-struct PixelBox {  // half-open, in image pixels
+struct PixelBox {  // half-open, in picture units (pixels of a one-pixel-a-unit picture)
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
@@ -22,6 +22,8 @@ struct ChangeStats {
 
 constexpr double kSeenDeltaE = 10.0;
 
+// Region, bounds and pixel counts are in units, whatever the pictures' density: a count is the
+// changed area in unit pixels, so rules and reports read the same at any picture resolution.
 ChangeStats measureChange(const Image& a, const Image& b, PixelBox region);
 
 struct VisibilityRule {

@@ -1,7 +1,9 @@
 #include "Visibility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -107,6 +109,42 @@ std::string judgeVisibility(const ChangeStats& s, const VisibilityRule& rule) {
         }
     }
     return {};
+}
+
+double clutterAround(const Image& img, PixelBox r) {
+    // Judged on one pixel a unit, so a denser picture reads as just as busy.
+    const int ppu = img.pixelsPerUnit();
+    const int uw = img.width() / ppu, uh = img.height() / ppu;
+    r.x0 = std::max(r.x0, 0);
+    r.y0 = std::max(r.y0, 0);
+    r.x1 = std::min(r.x1, uw - 1);
+    r.y1 = std::min(r.y1, uh - 1);
+    if (r.x1 <= r.x0 || r.y1 <= r.y0) return 0;
+    auto step = [](uint32_t a, uint32_t b) {
+        int d = 0;
+        for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+        return d;
+    };
+    auto at = [&](int x, int y) { return img.pixel(x * ppu, y * ppu); };
+    constexpr int kEdge = 28;
+    long edges = 0, total = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            uint32_t p = at(x, y);
+            if (step(p, at(x + 1, y)) > kEdge || step(p, at(x, y + 1)) > kEdge) ++edges;
+            ++total;
+        }
+    return double(edges) / double(total);
+}
+
+double hardnessScore(const Hardness& h) {
+    auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    // Each term runs from the boldest change the set makes (0) to the subtlest it allows (1).
+    double small = unit(std::log(30000.0 / std::max(1, h.seen)) / std::log(30000.0 / 200.0));
+    double faint = unit((75.0 - h.meanDeltaE) / 55.0);
+    double tiny = unit(std::log(300.0 / std::max(1.0, h.objectSide)) / std::log(300.0 / 30.0));
+    double busy = unit(h.clutter / 0.15);
+    return 100 * (0.3 * small + 0.3 * faint + 0.1 * tiny + 0.15 * unit(h.kind) + 0.15 * busy);
 }
 
 }  // namespace forge

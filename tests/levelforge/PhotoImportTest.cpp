@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -51,14 +52,21 @@ void disc(Image& img, const Box& b, Rgb c) {
     test::fillCircle(img, b.cx() * kPx, b.cy() * kPx, b.w() / 2 * kPx, c);
 }
 
-Image edited(const Image& src, bool sevenEdits) {
+// With subtle, the recoloured patch is only lifted by 30 levels, a change a player still sees.
+Image edited(const Image& src, bool sevenEdits, bool subtle = false) {
     Image img = src.copy();
     disc(img, kDisc, hex(0xD03030));
     PixelBox r = px(kRecolour);
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) {
             uint32_t p = img.row(y)[x];
-            img.row(y)[x] = (p & 0xFF00FF00u) | ((p >> 16) & 255) | ((p & 255) << 16);  // red and blue swapped
+            if (subtle) {
+                uint32_t v = 0xFF000000u;
+                for (int sh = 0; sh < 24; sh += 8) v |= uint32_t(std::min(255u, ((p >> sh) & 255) + 30)) << sh;
+                img.row(y)[x] = v;
+            } else {
+                img.row(y)[x] = (p & 0xFF00FF00u) | ((p >> 16) & 255) | ((p & 255) << 16);  // red and blue swapped
+            }
         }
     PixelBox c = px(kClone);
     for (int y = c.y0; y < c.y1; ++y)
@@ -183,12 +191,16 @@ TEST_F(PhotoImport, JpegNoiseMakesNoDifferenceAndDropsNoEdit) {
     ImportResult same = importFiles(*dir_ / "a.png", *dir_ / "a.jpg");
     EXPECT_GT(same.noiseFloor, 0);
     EXPECT_EQ(same.regions, 0) << same.message;
-    // The edits through JPEG, against the lossless upper picture and against its JPEG.
-    for (const char* upper : {"a.png", "a.jpg"}) {
-        ImportResult r = importFiles(*dir_ / upper, *dir_ / "b.jpg");
-        ASSERT_TRUE(r.ok) << upper << ": " << r.message << " (" << r.regions << " candidates, noise " << r.noiseFloor << ")";
-        expectAreasHold(r.areas, kFiveEdits);
-    }
+    // The edits through JPEG, against the lossless upper picture and against its JPEG; and with
+    // the recolour only a faint lift, which the noise must not hide.
+    ASSERT_TRUE(save(edited(*original_, false, true), *dir_ / "faint.jpg", Format::Jpeg));
+    for (const char* lower : {"b.jpg", "faint.jpg"})
+        for (const char* upper : {"a.png", "a.jpg"}) {
+            ImportResult r = importFiles(*dir_ / upper, *dir_ / lower);
+            ASSERT_TRUE(r.ok) << upper << " " << lower << ": " << r.message << " (" << r.regions << " candidates, noise "
+                              << r.noiseFloor << ")";
+            expectAreasHold(r.areas, kFiveEdits);
+        }
 }
 
 TEST_F(PhotoImport, MoreThanFiveAreShownNumberedAndFiveArePicked) {

@@ -168,7 +168,7 @@ int reviewsAfterWinning(int level) {
   run.boot();
   test::TraceLog trace;
   for (int k = 0; k < 5; ++k) {
-    run.tapDifference(k);
+    run.tapDifference(k, 0);  // the upper copy: the Tutorial's card stands over the lower one's foot
     run.te.stepSeconds(1.1);  // the first level's Tutorial opens each difference in turn
   }
   run.te.stepSeconds(1);

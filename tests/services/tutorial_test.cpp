@@ -38,8 +38,9 @@ bool dimmed(LevelRun& run) {
 
 float clockScale(LevelRun& run) { return run.obj("TimerPanel").localScale().x; }
 
+// A find in the upper picture: the lower one's foot lies under the pages' card while it is up.
 void find(LevelRun& run, int k) {
-  run.tapDifference(k);
+  run.tapDifference(k, 0);
   run.te.stepSeconds(1.1);
 }
 

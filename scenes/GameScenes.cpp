@@ -15,4 +15,10 @@ void registerScenes(Engine& engine) {
   engine.registerScene(3, adScene());
 }
 
+void decodeFirstScenes(Engine& engine) {
+  engine.preloadScene(0);
+  // The loader opens the menu once a level has been played, else the first level.
+  engine.preloadScene(engine.prefs().getInt("activeLevel") != 0 ? 1 : 2);
+}
+
 }  // namespace fark::game

@@ -3,6 +3,8 @@
 // LevelSceneMenus.
 #include "scenes/LevelScene.h"
 
+#include <algorithm>
+
 #include "audio/AllSoundsSc.h"
 #include "audio/Mixers.h"
 #include "flow/startGame.h"
@@ -147,7 +149,8 @@ void build(Scene& s) {
 }
 
 std::vector<std::string> pictures(Engine& e) {
-  int level = e.prefs().getInt("activeLevel");
+  // A fresh install has no level yet; the loader makes it the first before the level loads.
+  int level = std::max(1, e.prefs().getInt("activeLevel"));
   std::vector<std::string> list = {levelCreator::picturePath(level, 1), levelCreator::picturePath(level, 2)};
   for (auto& p : kit::uiSprites()) list.push_back(p);
   // The tutorial and the pause menu's settings build with the scene: pictures missing here

@@ -77,6 +77,7 @@ const ImageTexture* ImageTextures::get(const ImageData& image, bool makeTexture)
   }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   held->texture = t;
+  if (releasePixels_) image.releasePixels();
   return held;
 }
 

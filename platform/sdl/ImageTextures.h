@@ -35,6 +35,8 @@ class ImageTextures {
   // Frees textures whose pictures went away since the last call. Pictures may die on any
   // thread, but SDL's render calls belong to this one, so their textures wait here.
   void collect();
+  // A window draws only from textures: the pixels are let go once uploaded.
+  void releasePixelsOnUpload(bool on) { releasePixels_ = on; }
   std::uint64_t owner() const { return owner_; }
   // Pictures taken in, each once however often drawn.
   int made() const { return made_; }
@@ -49,6 +51,7 @@ class ImageTextures {
   std::shared_ptr<Graveyard> graveyard_ = std::make_shared<Graveyard>();
   int made_ = 0;
   bool warned_ = false;
+  bool releasePixels_ = false;
 };
 
 }  // namespace fark::sdl

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/sdl/Occlusion.h"
 
 namespace fark::sdl {
 
@@ -68,20 +69,6 @@ void SdlRenderer::draw(const DrawList& list) {
   last_ = list;
 }
 
-namespace {
-// The parts of r outside cut (at most four).
-void subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
-  SDL_Rect i;
-  if (!SDL_IntersectRect(&r, &cut, &i)) {
-    out.push_back(r);
-    return;
-  }
-  if (i.y > r.y) out.push_back({r.x, r.y, r.w, i.y - r.y});
-  if (i.y + i.h < r.y + r.h) out.push_back({r.x, i.y + i.h, r.w, r.y + r.h - (i.y + i.h)});
-  if (i.x > r.x) out.push_back({r.x, i.y, i.x - r.x, i.h});
-  if (i.x + i.w < r.x + r.w) out.push_back({i.x + i.w, i.y, r.x + r.w - (i.x + i.w), i.h});
-}
-}  // namespace
 
 std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
   // Clearing is a full-screen write; pixels some opaque quad will overwrite anyway, whenever
@@ -103,7 +90,7 @@ std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
     SDL_Rect dst = snap(cmd.dst, offset_), covered;
     if (!SDL_IntersectRect(&dst, &clip, &covered)) continue;
     next.clear();
-    for (const SDL_Rect& r : open) subtract(r, covered, next);
+    for (const SDL_Rect& r : open) subtractRect(r, covered, next);
     open.swap(next);
     if (open.empty()) break;
   }
@@ -129,10 +116,15 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
     SDL_RenderFillRect(renderer_, &all);
   }
   clippedAway_ = false;
-  for (const DrawCmd& cmd : list.cmds) {
+  if (!painter_) planVisibility(list);
+  else visible_.clear();
+  for (std::size_t i = 0; i < list.cmds.size(); ++i) {
+    const DrawCmd& cmd = list.cmds[i];
     switch (cmd.kind) {
       case DrawCmd::Kind::Quad:
-        if (!clippedAway_) quad(cmd);
+        if (clippedAway_) break;
+        if (i < visible_.size() && visible_[i].hidden) break;
+        quad(cmd, i < visible_.size() && visible_[i].cut ? &visible_[i].pieces : nullptr);
         break;
       case DrawCmd::Kind::Label:
         if (!clippedAway_) label(cmd, labelScale);
@@ -162,7 +154,50 @@ void SdlRenderer::clip(const DrawCmd& cmd) {
   if (painter_) painter_->setClip(&r);
 }
 
-void SdlRenderer::quad(const DrawCmd& cmd) {
+void SdlRenderer::planVisibility(const DrawList& list) {
+  // Forward: the clip each command is drawn under. Backward: what of it the opaque layers
+  // drawn after it leave to see.
+  const std::size_t n = list.cmds.size();
+  visible_.assign(n, {});
+  std::vector<SDL_Rect> clips(n);
+  const SDL_Rect all{0, 0, list.width, list.height};
+  SDL_Rect clip = all;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DrawCmd& cmd = list.cmds[i];
+    if (cmd.kind == DrawCmd::Kind::Clip) {
+      SDL_Rect r = snap(cmd.dst, offset_);
+      if (!SDL_IntersectRect(&r, &all, &clip)) clip = {0, 0, 0, 0};
+    } else if (cmd.kind == DrawCmd::Kind::NoClip) {
+      clip = all;
+    }
+    clips[i] = clip;
+  }
+  occlusion_.clear();
+  for (std::size_t k = n; k-- > 0;) {
+    const DrawCmd& cmd = list.cmds[k];
+    if (cmd.kind != DrawCmd::Kind::Quad) continue;
+    Visible& v = visible_[k];
+    SDL_Rect dst = snap(cmd.dst, offset_), shown;
+    if (byte(cmd.color.a) == 0 || !SDL_IntersectRect(&dst, &clips[k], &shown)) {
+      v.hidden = true;
+      continue;
+    }
+    occlusion_.visibleParts(shown, v.pieces);
+    if (v.pieces.empty()) {
+      v.hidden = true;
+      continue;
+    }
+    v.cut = !(v.pieces.size() == 1 && SDL_RectEquals(&v.pieces[0], &shown));
+    bool opaque = byte(cmd.color.a) == 255;
+    if (opaque && cmd.image) {
+      const ImageTexture* t = images_.get(*cmd.image, true);
+      opaque = t && t->opaque;
+    }
+    if (opaque) occlusion_.cover(shown);
+  }
+}
+
+void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) {
   SDL_Rect dst = snap(cmd.dst, offset_);
   if (dst.w <= 0 || dst.h <= 0) return;
   Uint8 a = byte(cmd.color.a);
@@ -173,10 +208,7 @@ void SdlRenderer::quad(const DrawCmd& cmd) {
     return;
   }
   if (!cmd.image) {
-    sdlPending_ = true;
-    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a);
-    SDL_RenderFillRect(renderer_, &dst);
+    fillPieces(dst, {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a}, pieces);
     return;
   }
   const ImageTexture* t = images_.get(*cmd.image, !painter_);
@@ -188,12 +220,64 @@ void SdlRenderer::quad(const DrawCmd& cmd) {
     paintPicture(cmd, *t, src, dst, a);
     return;
   }
+  if (t->uniform) {
+    // One colour stretched is a filled rectangle, and a fill costs the rasteriser no texture reads.
+    auto mul = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
+    fillPieces(dst, {mul(t->rgba[0], byte(cmd.color.r)), mul(t->rgba[1], byte(cmd.color.g)), mul(t->rgba[2], byte(cmd.color.b)), mul(t->rgba[3], a)},
+               pieces);
+    return;
+  }
   sdlPending_ = true;
+  if (pieces) {
+    copyPieces(cmd, *t, src, dst, a, *pieces);
+    return;
+  }
   SDL_SetTextureColorMod(t->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
   SDL_SetTextureAlphaMod(t->texture, a);
   SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (cmd.flipX) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else SDL_RenderCopy(renderer_, t->texture, &src, &dst);
+}
+
+void SdlRenderer::fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces) {
+  sdlPending_ = true;
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (pieces) SDL_RenderFillRects(renderer_, pieces->data(), static_cast<int>(pieces->size()));
+  else SDL_RenderFillRect(renderer_, &dst);
+}
+
+void SdlRenderer::copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, Uint8 a,
+                             const std::vector<SDL_Rect>& pieces) {
+  // Each piece samples the picture exactly where the whole quad would have: its corners'
+  // texture coordinates come from the same mapping of screen to picture.
+  const float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
+  auto u = [&](float x) {
+    float f = (x - static_cast<float>(dst.x)) / static_cast<float>(dst.w);
+    if (cmd.flipX) f = 1 - f;
+    return (static_cast<float>(src.x) + f * static_cast<float>(src.w)) / tw;
+  };
+  auto v = [&](float y) {
+    return (static_cast<float>(src.y) + (y - static_cast<float>(dst.y)) / static_cast<float>(dst.h) * static_cast<float>(src.h)) / th;
+  };
+  const SDL_Color c{byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a};
+  geometry_.clear();
+  indices_.clear();
+  for (const SDL_Rect& p : pieces) {
+    const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
+    const float x1 = static_cast<float>(p.x + p.w), y1 = static_cast<float>(p.y + p.h);
+    const int base = static_cast<int>(geometry_.size());
+    geometry_.push_back({{x0, y0}, c, {u(x0), v(y0)}});
+    geometry_.push_back({{x1, y0}, c, {u(x1), v(y0)}});
+    geometry_.push_back({{x1, y1}, c, {u(x1), v(y1)}});
+    geometry_.push_back({{x0, y1}, c, {u(x0), v(y1)}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  }
+  SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.texture, 255);
+  SDL_SetTextureBlendMode(t.texture, t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, t.texture, geometry_.data(), static_cast<int>(geometry_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a) {

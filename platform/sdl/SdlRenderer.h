@@ -10,10 +10,13 @@
 #include "platform/render/DrawList.h"
 #include "platform/sdl/ImageTextures.h"
 #include "platform/sdl/LabelCache.h"
+#include "platform/sdl/Occlusion.h"
 #include "platform/sdl/ScaledCopies.h"
 #include "platform/sdl/SurfacePainter.h"
 
+#include <SDL2/SDL_pixels.h>
 #include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -48,6 +51,8 @@ class SdlRenderer : public Renderer {
   void setOffset(Vec2 offset) { offset_ = offset; }
   // Output pixels per game pixel, so labels are drawn sharp in a large or HiDPI window.
   void setLabelScale(float scale) { labelScale_ = scale > 0 ? scale : 1; }
+  // For a window: pictures are drawn from their textures only, so their pixels are let go.
+  void releasePixelsOnUpload(bool on) { images_.releasePixelsOnUpload(on); }
 
   struct Stats {
     int texturesMade = 0;   // pictures taken in (a texture, or for the painter the facts about its pixels)
@@ -61,7 +66,11 @@ class SdlRenderer : public Renderer {
 
  private:
   void drawCommands(const DrawList& list, float labelScale);
-  void quad(const DrawCmd& cmd);
+  void quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces);
+  void planVisibility(const DrawList& list);
+  void fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces);
+  void copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
+                  const std::vector<SDL_Rect>& pieces);
   void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
   void label(const DrawCmd& cmd, float labelScale);
   void clip(const DrawCmd& cmd);
@@ -81,6 +90,16 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<SurfacePainter> painter_;
   bool sdlPending_ = false;  // SDL holds queued commands the painter must not overtake
   DrawList last_;
+  // The window's drawing only: what of each command is left to see (see Occlusion).
+  struct Visible {
+    bool hidden = false;
+    bool cut = false;  // drawn as `pieces` rather than whole
+    std::vector<SDL_Rect> pieces;
+  };
+  std::vector<Visible> visible_;
+  Occlusion occlusion_;
+  std::vector<SDL_Vertex> geometry_;
+  std::vector<int> indices_;
 };
 
 }  // namespace fark::sdl

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -20,6 +21,41 @@ struct Held : ImageTexture {
     if (texture && bury) bury(texture);
   }
 };
+}  // namespace
+
+bool ImageTexture::opaqueIn(int x, int y, int w, int h) const {
+  if (opaque) return true;
+  if (seeThrough.empty() || w <= 0 || h <= 0) return false;
+  const int x0 = std::max(0, x - 1) / kBlock, y0 = std::max(0, y - 1) / kBlock;
+  const int x1 = std::min(width - 1, x + w) / kBlock + 1, y1 = std::min(height - 1, y + h) / kBlock + 1;
+  if (x1 <= x0 || y1 <= y0) return false;
+  auto at = [&](int bx, int by) { return seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide + 1) + static_cast<std::size_t>(bx)]; };
+  return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+}
+
+namespace {
+// Which blocks of the picture hold a pixel below full alpha, as prefix sums.
+void mapSeeThrough(const ImageData& image, ImageTexture& t) {
+  const int bw = (image.width + ImageTexture::kBlock - 1) / ImageTexture::kBlock;
+  const int bh = (image.height + ImageTexture::kBlock - 1) / ImageTexture::kBlock;
+  std::vector<std::uint8_t> clear(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh), 0);
+  const std::uint8_t* p = image.pixels.data();
+  for (int y = 0; y < image.height; ++y) {
+    std::uint8_t* row = clear.data() + static_cast<std::size_t>(y / ImageTexture::kBlock) * static_cast<std::size_t>(bw);
+    for (int x = 0; x < image.width; ++x, p += 4)
+      if (p[3] != 255) row[x / ImageTexture::kBlock] = 1;
+  }
+  t.blocksWide = bw;
+  t.blocksHigh = bh;
+  t.seeThrough.assign(static_cast<std::size_t>(bw + 1) * static_cast<std::size_t>(bh + 1), 0);
+  for (int by = 0; by < bh; ++by)
+    for (int bx = 0; bx < bw; ++bx)
+      t.seeThrough[static_cast<std::size_t>(by + 1) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx + 1)] =
+          clear[static_cast<std::size_t>(by) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(bx)] +
+          t.seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx + 1)] +
+          t.seeThrough[static_cast<std::size_t>(by + 1) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx)] -
+          t.seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx)];
+}
 }  // namespace
 
 ImageTextures::ImageTextures(SDL_Renderer* renderer) : renderer_(renderer), owner_(g_nextOwner++) {}
@@ -77,6 +113,7 @@ const ImageTexture* ImageTextures::get(const ImageData& image, bool makeTexture)
   }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   held->texture = t;
+  if (!held->opaque && !held->uniform) mapSeeThrough(image, *held);
   if (releasePixels_) image.releasePixels();
   return held;
 }

@@ -19,6 +19,15 @@ struct ImageTexture {
   bool uniform = false;  // every pixel is the same: any stretch of it is a filled rectangle
   std::uint8_t rgba[4] = {0, 0, 0, 0};  // the first pixel (the only colour when uniform)
   int width = 0, height = 0;
+  // Whether every pixel of this part of the picture (and its neighbours, which filtering reads)
+  // has full alpha: the middle of a framed panel hides what is under it though its corners do
+  // not. Known for textures only (the window's pictures).
+  bool opaqueIn(int x, int y, int w, int h) const;
+
+  // Blocks of kBlock×kBlock pixels; prefix sums of the blocks holding a pixel below full alpha.
+  static constexpr int kBlock = 8;
+  int blocksWide = 0, blocksHigh = 0;
+  std::vector<int> seeThrough;  // (blocksWide + 1) × (blocksHigh + 1)
 };
 
 class ImageTextures {

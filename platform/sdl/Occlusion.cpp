@@ -1,5 +1,7 @@
 #include "platform/sdl/Occlusion.h"
 
+#include <algorithm>
+
 namespace fark::sdl {
 
 void subtractRect(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
@@ -30,12 +32,14 @@ void Occlusion::visibleParts(const SDL_Rect& r, std::vector<SDL_Rect>& out) cons
 }
 
 void Occlusion::cover(const SDL_Rect& r) {
-  if (r.w <= 0 || r.h <= 0) return;
+  if (r.w <= 0 || r.h <= 0 || r.w * r.h < kLeastCover) return;
   for (const SDL_Rect& c : covers_) {
     SDL_Rect i;
     if (SDL_IntersectRect(&r, &c, &i) && SDL_RectEquals(&i, &r)) return;  // already covered
   }
-  if (covers_.size() < kMaxCovers) covers_.push_back(r);
+  if (covers_.size() >= kMaxCovers) return;
+  auto area = [](const SDL_Rect& a) { return static_cast<long>(a.w) * a.h; };
+  covers_.insert(std::upper_bound(covers_.begin(), covers_.end(), r, [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); }), r);
 }
 
 }  // namespace fark::sdl

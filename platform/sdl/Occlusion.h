@@ -11,10 +11,12 @@ namespace fark::sdl {
 
 class Occlusion {
  public:
-  // Beyond this many pieces a layer is drawn whole: more calls would cost more than the pixels.
-  static constexpr std::size_t kMaxPieces = 12;
-  // Covers beyond this many are not kept (the first, usually the largest, matter most).
-  static constexpr std::size_t kMaxCovers = 48;
+  // Beyond this many pieces a layer is drawn whole. The pieces of one layer go in one call, so
+  // this only bounds the vertices and the cutting.
+  static constexpr std::size_t kMaxPieces = 64;
+  // Covers beyond this many are not kept, nor ones too small to save more than they cost to test.
+  static constexpr std::size_t kMaxCovers = 64;
+  static constexpr int kLeastCover = 64 * 64;
 
   void clear() { covers_.clear(); }
   // The parts of `r` no cover added so far overlaps, at most kMaxPieces of them; `r` itself
@@ -25,7 +27,7 @@ class Occlusion {
   std::size_t covers() const { return covers_.size(); }
 
  private:
-  std::vector<SDL_Rect> covers_;
+  std::vector<SDL_Rect> covers_;  // largest first: they cut the most with the fewest pieces
 };
 
 // The parts of r outside cut (at most four).

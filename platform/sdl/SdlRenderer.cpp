@@ -65,6 +65,9 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 
 void SdlRenderer::draw(const DrawList& list) {
   images_.collect();
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  unscaledOutput_ = sx == 1.f && sy == 1.f;
   drawCommands(list, labelScale_);
   last_ = list;
 }
@@ -191,7 +194,8 @@ void SdlRenderer::planVisibility(const DrawList& list) {
     bool opaque = byte(cmd.color.a) == 255;
     if (opaque && cmd.image) {
       const ImageTexture* t = images_.get(*cmd.image, true);
-      opaque = t && t->opaque;
+      SDL_Rect src = snap(cmd.src, {});
+      opaque = t && t->opaqueIn(src.x, src.y, src.w, src.h);
     }
     if (opaque) occlusion_.cover(shown);
   }
@@ -234,9 +238,23 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) 
   }
   SDL_SetTextureColorMod(t->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
   SDL_SetTextureAlphaMod(t->texture, a);
-  SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t->texture, a == 255 && t->opaqueIn(src.x, src.y, src.w, src.h) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  sampleFor(*t, src, dst);
   if (cmd.flipX) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else SDL_RenderCopy(renderer_, t->texture, &src, &dst);
+}
+
+void SdlRenderer::sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst) {
+  // A picture drawn at its own size onto whole output pixels needs no filtering, and nearest
+  // sampling costs a software rasteriser a quarter of the texture reads.
+  const bool exact = unscaledOutput_ && src.w == dst.w && src.h == dst.h;
+  const SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(t.texture, &now);
+  if (now == want) return;
+  // SDL applies a scale mode at once, to draws still queued too.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(t.texture, want);
 }
 
 void SdlRenderer::fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces) {
@@ -275,7 +293,8 @@ void SdlRenderer::copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect
   }
   SDL_SetTextureColorMod(t.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(t.texture, 255);
-  SDL_SetTextureBlendMode(t.texture, t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t.texture, a == 255 && t.opaqueIn(src.x, src.y, src.w, src.h) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  sampleFor(t, src, dst);
   SDL_RenderGeometry(renderer_, t.texture, geometry_.data(), static_cast<int>(geometry_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }

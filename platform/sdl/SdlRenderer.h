@@ -68,6 +68,7 @@ class SdlRenderer : public Renderer {
   void drawCommands(const DrawList& list, float labelScale);
   void quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces);
   void planVisibility(const DrawList& list);
+  void sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst);
   void fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces);
   void copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
                   const std::vector<SDL_Rect>& pieces);
@@ -98,6 +99,7 @@ class SdlRenderer : public Renderer {
   };
   std::vector<Visible> visible_;
   Occlusion occlusion_;
+  bool unscaledOutput_ = false;  // one game pixel is one output pixel
   std::vector<SDL_Vertex> geometry_;
   std::vector<int> indices_;
 };

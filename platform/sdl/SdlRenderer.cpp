@@ -119,8 +119,7 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
     SDL_RenderFillRect(renderer_, &all);
   }
   clippedAway_ = false;
-  if (!painter_) planVisibility(list);
-  else visible_.clear();
+  planVisibility(list);
   for (std::size_t i = 0; i < list.cmds.size(); ++i) {
     const DrawCmd& cmd = list.cmds[i];
     switch (cmd.kind) {
@@ -193,9 +192,14 @@ void SdlRenderer::planVisibility(const DrawList& list) {
     v.cut = !(v.pieces.size() == 1 && SDL_RectEquals(&v.pieces[0], &shown));
     bool opaque = byte(cmd.color.a) == 255;
     if (opaque && cmd.image) {
-      const ImageTexture* t = images_.get(*cmd.image, true);
+      const ImageTexture* t = images_.get(*cmd.image, !painter_);
       SDL_Rect src = snap(cmd.src, {});
-      opaque = t && t->opaqueIn(src.x, src.y, src.w, src.h);
+      const SDL_Rect whole{0, 0, t ? t->width : 0, t ? t->height : 0};
+      opaque = t && SDL_IntersectRect(&src, &whole, &src) && t->opaqueIn(src.x, src.y, src.w, src.h);
+      // The painter cuts a stretch crossing the clip the way SDL does, which may leave a pixel
+      // of its edge unwritten: only a stretch it draws whole hides what is under it.
+      if (painter_ && opaque && !t->uniform && !(src.w == dst.w && src.h == dst.h && !cmd.flipX))
+        opaque = SDL_RectEquals(&shown, &dst);
     }
     if (opaque) occlusion_.cover(shown);
   }
@@ -208,7 +212,7 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) 
   if (a == 0) return;
   if (!cmd.image && painter_) {
     flushSdl();
-    painter_->fill(dst, {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a});
+    paintFill(dst, {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a}, pieces);
     return;
   }
   if (!cmd.image) {
@@ -221,7 +225,7 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) 
   SDL_Rect whole{0, 0, t->width, t->height};
   if (!SDL_IntersectRect(&src, &whole, &src)) return;
   if (painter_) {
-    paintPicture(cmd, *t, src, dst, a);
+    paintPicture(cmd, *t, src, dst, a, pieces);
     return;
   }
   if (t->uniform) {
@@ -299,18 +303,34 @@ void SdlRenderer::copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect
                      static_cast<int>(indices_.size()));
 }
 
-void SdlRenderer::paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a) {
+void SdlRenderer::paintFill(const SDL_Rect& dst, Rgba8 c, const std::vector<SDL_Rect>* pieces) {
+  if (!pieces) {
+    painter_->fill(dst, c);
+    return;
+  }
+  for (const SDL_Rect& p : *pieces) painter_->fill(p, c);
+}
+
+void SdlRenderer::paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
+                               const std::vector<SDL_Rect>* pieces) {
   flushSdl();
   const Rgba8 tint{byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a};
   if (t.uniform) {
     // Any stretch of one colour is that colour: no need to stretch a 16-pixel square to the
     // size of the screen.
     auto mul = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
-    painter_->fill(dst, {mul(t.rgba[0], tint.r), mul(t.rgba[1], tint.g), mul(t.rgba[2], tint.b), mul(t.rgba[3], a)});
+    paintFill(dst, {mul(t.rgba[0], tint.r), mul(t.rgba[1], tint.g), mul(t.rgba[2], tint.b), mul(t.rgba[3], a)}, pieces);
     return;
   }
   if (!cmd.flipX && src.w == dst.w && src.h == dst.h) {
-    painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, src, dst.x, dst.y, tint, t.opaque);
+    if (!pieces) {
+      painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, src, dst.x, dst.y, tint, t.opaque);
+      return;
+    }
+    // Each pixel comes from the same place of the picture as when it is copied whole.
+    for (const SDL_Rect& p : *pieces)
+      painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, {src.x + p.x - dst.x, src.y + p.y - dst.y, p.w, p.h}, p.x,
+                     p.y, tint, t.opaque);
     return;
   }
   const SDL_Rect& clip = painter_->clip();

@@ -72,7 +72,9 @@ class SdlRenderer : public Renderer {
   void fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces);
   void copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
                   const std::vector<SDL_Rect>& pieces);
-  void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
+  void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha,
+                    const std::vector<SDL_Rect>* pieces);
+  void paintFill(const SDL_Rect& dst, Rgba8 c, const std::vector<SDL_Rect>* pieces);
   void label(const DrawCmd& cmd, float labelScale);
   void clip(const DrawCmd& cmd);
   void flushSdl();
@@ -91,7 +93,7 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<SurfacePainter> painter_;
   bool sdlPending_ = false;  // SDL holds queued commands the painter must not overtake
   DrawList last_;
-  // The window's drawing only: what of each command is left to see (see Occlusion).
+  // What of each command is left to see under the opaque ones drawn after it (see Occlusion).
   struct Visible {
     bool hidden = false;
     bool cut = false;  // drawn as `pieces` rather than whole

@@ -33,6 +33,31 @@ bool ImageTexture::opaqueIn(int x, int y, int w, int h) const {
   return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
 }
 
+bool ImageTexture::opaqueRows(int x, int y, int w, int h, int& top, int& bottom) const {
+  if (opaque) {
+    top = y;
+    bottom = y + h;
+    return h > 0;
+  }
+  if (seeThrough.empty() || w <= 0 || h <= 0) return false;
+  const int x0 = std::max(0, x - 1) / kBlock, x1 = std::min(width - 1, x + w) / kBlock + 1;
+  const int y0 = std::max(0, y) / kBlock, y1 = std::min(height - 1, y + h - 1) / kBlock + 1;
+  auto at = [&](int bx, int by) { return seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide + 1) + static_cast<std::size_t>(bx)]; };
+  int best0 = 0, best1 = 0, run0 = y0;
+  for (int by = y0; by < y1; ++by) {
+    const bool clear = at(x1, by + 1) - at(x0, by + 1) - at(x1, by) + at(x0, by) == 0;
+    if (!clear) {
+      run0 = by + 1;
+      continue;
+    }
+    if (by + 1 - run0 > best1 - best0) best0 = run0, best1 = by + 1;
+  }
+  // One row in from a see-through neighbour, which filtering reads.
+  top = std::max(y, best0 * kBlock + (best0 * kBlock > 0 ? 1 : 0));
+  bottom = std::min(y + h, best1 * kBlock - (best1 * kBlock < height ? 1 : 0));
+  return bottom > top;
+}
+
 namespace {
 // Which blocks of the picture hold a pixel below full alpha, as prefix sums.
 void mapSeeThrough(const ImageData& image, ImageTexture& t) {

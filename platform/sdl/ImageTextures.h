@@ -23,6 +23,10 @@ struct ImageTexture {
   // has full alpha: the middle of a framed panel hides what is under it though its corners do
   // not. Known for textures only (the window's pictures).
   bool opaqueIn(int x, int y, int w, int h) const;
+  // The tallest run of whole rows of this part of the picture that are opaque by the same
+  // measure (a bar whose top edge is rounded is opaque below it), as [top, bottom) picture
+  // rows; false when there is none.
+  bool opaqueRows(int x, int y, int w, int h, int& top, int& bottom) const;
 
   // Blocks of kBlock×kBlock pixels; prefix sums of the blocks holding a pixel below full alpha.
   static constexpr int kBlock = 8;

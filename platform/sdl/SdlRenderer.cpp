@@ -114,9 +114,12 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
     SDL_RenderClear(renderer_);
   }
   if (!painter_ && (c.r > 0 || c.g > 0 || c.b > 0)) {
-    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
-    SDL_Rect all{0, 0, list.width, list.height};
-    SDL_RenderFillRect(renderer_, &all);
+    // Only where no opaque layer will land: a full-screen fill is a frame's worth of pixels.
+    std::vector<SDL_Rect> open = uncovered(list);
+    if (!open.empty()) {
+      SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+      SDL_RenderFillRects(renderer_, open.data(), static_cast<int>(open.size()));
+    }
   }
   clippedAway_ = false;
   planVisibility(list);
@@ -126,6 +129,7 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
       case DrawCmd::Kind::Quad:
         if (clippedAway_) break;
         if (i < visible_.size() && visible_[i].hidden) break;
+        currentBand_ = i < visible_.size() && visible_[i].band.h > 0 ? &visible_[i].band : nullptr;
         quad(cmd, i < visible_.size() && visible_[i].cut ? &visible_[i].pieces : nullptr);
         break;
       case DrawCmd::Kind::Label:
@@ -201,7 +205,25 @@ void SdlRenderer::planVisibility(const DrawList& list) {
       if (painter_ && opaque && !t->uniform && !(src.w == dst.w && src.h == dst.h && !cmd.flipX))
         opaque = SDL_RectEquals(&shown, &dst);
     }
-    if (opaque) occlusion_.cover(shown);
+    if (opaque) {
+      occlusion_.cover(shown);
+    } else if (!painter_ && cmd.image && byte(cmd.color.a) == 255) {
+      // A framed or rounded picture still hides what is under its opaque rows.
+      const ImageTexture* t = images_.get(*cmd.image, true);
+      SDL_Rect src = snap(cmd.src, {});
+      int top = 0, bottom = 0;
+      if (t && src.h > 0 && t->opaqueRows(src.x, src.y, src.w, src.h, top, bottom)) {
+        const double scale = static_cast<double>(dst.h) / src.h;
+        const int y0 = static_cast<int>(std::ceil(dst.y + (top - src.y) * scale));
+        const int y1 = static_cast<int>(std::floor(dst.y + (bottom - src.y) * scale));
+        SDL_Rect band{dst.x, y0, dst.w, y1 - y0}, kept;
+        if (band.h > 0 && SDL_IntersectRect(&band, &shown, &kept)) {
+          occlusion_.cover(kept);
+          v.band = kept;
+          v.cut = true;  // drawn in pieces: the band without blending, the rest blended
+        }
+      }
+    }
   }
 }
 
@@ -237,7 +259,20 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) 
   }
   sdlPending_ = true;
   if (pieces) {
-    copyPieces(cmd, *t, src, dst, a, *pieces);
+    const SDL_Rect* band = currentBand_;
+    if (!band) {
+      copyPieces(cmd, *t, src, dst, a, *pieces, t->opaqueIn(src.x, src.y, src.w, src.h));
+      return;
+    }
+    // The opaque rows need no blending, which costs a software rasteriser a read of every pixel.
+    std::vector<SDL_Rect> solid, rest;
+    for (const SDL_Rect& p : *pieces) {
+      SDL_Rect in;
+      if (SDL_IntersectRect(&p, band, &in)) solid.push_back(in);
+      subtractRect(p, *band, rest);
+    }
+    if (!solid.empty()) copyPieces(cmd, *t, src, dst, a, solid, true);
+    if (!rest.empty()) copyPieces(cmd, *t, src, dst, a, rest, false);
     return;
   }
   SDL_SetTextureColorMod(t->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
@@ -270,7 +305,7 @@ void SdlRenderer::fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector
 }
 
 void SdlRenderer::copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, Uint8 a,
-                             const std::vector<SDL_Rect>& pieces) {
+                             const std::vector<SDL_Rect>& pieces, bool opaque) {
   // Each piece samples the picture exactly where the whole quad would have: its corners'
   // texture coordinates come from the same mapping of screen to picture.
   const float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
@@ -297,7 +332,7 @@ void SdlRenderer::copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect
   }
   SDL_SetTextureColorMod(t.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(t.texture, 255);
-  SDL_SetTextureBlendMode(t.texture, a == 255 && t.opaqueIn(src.x, src.y, src.w, src.h) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t.texture, a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   sampleFor(t, src, dst);
   SDL_RenderGeometry(renderer_, t.texture, geometry_.data(), static_cast<int>(geometry_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));

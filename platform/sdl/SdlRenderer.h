@@ -71,7 +71,7 @@ class SdlRenderer : public Renderer {
   void sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst);
   void fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces);
   void copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
-                  const std::vector<SDL_Rect>& pieces);
+                  const std::vector<SDL_Rect>& pieces, bool opaque);
   void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha,
                     const std::vector<SDL_Rect>* pieces);
   void paintFill(const SDL_Rect& dst, Rgba8 c, const std::vector<SDL_Rect>* pieces);
@@ -98,7 +98,9 @@ class SdlRenderer : public Renderer {
     bool hidden = false;
     bool cut = false;  // drawn as `pieces` rather than whole
     std::vector<SDL_Rect> pieces;
+    SDL_Rect band{0, 0, 0, 0};  // its opaque rows, when the rest of it is see-through
   };
+  const SDL_Rect* currentBand_ = nullptr;
   std::vector<Visible> visible_;
   Occlusion occlusion_;
   bool unscaledOutput_ = false;  // one game pixel is one output pixel

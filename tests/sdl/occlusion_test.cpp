@@ -133,6 +133,30 @@ TEST(WindowPictures, OpacityIsKnownForEachPartOfAPicture) {
   EXPECT_FALSE(t->opaqueIn(8, 16, 48, 32)) << "its neighbour, which filtering reads, is see-through";
 }
 
+TEST(WindowPictures, TheOpaqueRowsOfARoundedBarAreKnown) {
+  WindowPath w;
+  sdl::ImageTextures textures(w.sdl);
+  // See-through above row 20, opaque from there down: a bar with a rounded top edge.
+  auto bar = makeImage(64, 64, [](int, int y) { return y < 20 ? Rgba{0, 0, 0, 0} : Rgba{5, 5, 5, 255}; });
+  const sdl::ImageTexture* t = textures.get(*bar);
+  ASSERT_NE(t, nullptr);
+  int top = 0, bottom = 0;
+  ASSERT_TRUE(t->opaqueRows(0, 0, 64, 64, top, bottom));
+  EXPECT_GE(top, 21) << "a row in from the see-through edge";
+  EXPECT_LE(top, 25) << "no more than a block further";
+  EXPECT_EQ(bottom, 64);
+  EXPECT_FALSE(t->opaqueRows(0, 0, 64, 16, top, bottom)) << "the see-through part has no opaque row";
+}
+
+TEST(WindowDrawing, WhatIsUnderABarsOpaqueRowsIsCutButItsRoundedEdgeShowsTheGround) {
+  WindowPath w;
+  auto bar = makeImage(60, 40, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{0, 200, 0, 255}; });
+  w.draw({quadCmd({0, 0, 120, 80}, Color::white(), halves()), quadCmd({0, 0, 120, 80}, Color::white(), bar)});
+  EXPECT_TRUE(near(w.at(10, 10), {255, 0, 0, 255}, 2)) << str(w.at(10, 10));
+  EXPECT_TRUE(near(w.at(110, 10), {0, 0, 255, 255}, 2)) << str(w.at(110, 10));
+  EXPECT_TRUE(near(w.at(60, 60), {0, 200, 0, 255}, 2)) << str(w.at(60, 60));
+}
+
 TEST(WindowPictures, PixelsGoOnceUploadedAndThePictureStillDraws) {
   WindowPath w;
   w.renderer->releasePixelsOnUpload(true);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "game/scenes/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
@@ -11,7 +12,6 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalPushService.h"
 #include "platform/services/Services.h"
-#include "scenes/GameScenes.h"
 
 namespace fark::app {
 

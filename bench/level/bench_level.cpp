@@ -18,8 +18,9 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptTargets.h"
 #include "bench/floors/BareSdl.h"
-#include "bench/level/BareFrame.h"
 #include "bench/floors/Figures.h"
+#include "bench/level/BareFrame.h"
+#include "game/level/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SoftwareRenderer.h"
@@ -91,7 +92,7 @@ int nextLevel(const Args& a) {
     // The release clicks: new record, label and pictures now, areas at the end of this frame.
     game.push_back(millisecondsOf([&] { g.step(); }));
     g.engine().setRenderer(nullptr);
-    if (g.engine().prefs().getInt("activeLevel") != level + 1) throw std::runtime_error("next level did not happen");
+    if (g.engine().prefs().getInt(game::StoredKeys::kActiveLevel) != level + 1) throw std::runtime_error("next level did not happen");
 
     floor.push_back(millisecondsOf([&] {
       for (int side : {1, 2}) {
@@ -164,7 +165,7 @@ int twentyLevels(const Args& a) {
   }
   g.stepSeconds(2);
   show();
-  if (g.engine().prefs().getInt("activeLevel") != levels) throw std::runtime_error("the levels did not follow one another");
+  if (g.engine().prefs().getInt(game::StoredKeys::kActiveLevel) != levels) throw std::runtime_error("the levels did not follow one another");
   report("memory_20_levels", residentMiB(), first, "MiB", 1.1);
   return 0;
 }

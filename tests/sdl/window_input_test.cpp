@@ -69,8 +69,14 @@ class FarkInAWindow : public ::testing::Test {
     ASSERT_GT(winW_, 0);
     ASSERT_LT(winH_, 900) << "the window fits the display";
     EXPECT_NEAR(static_cast<double>(winW_) / winH_, static_cast<double>(kScreenW) / kScreenH, 0.01) << "portrait";
-    // The game is up once its first scene is in the trace.
-    for (int i = 0; i < 100 && ofKind(readTrace(trace_), "scene").empty(); ++i) std::this_thread::sleep_for(50ms);
+    // The game is up once the level a fresh install opens is in the trace: a press made on the
+    // loading screen and released on the level is no tap, and the level may come within frames.
+    auto levelIn = [&] {
+      for (auto& e : ofKind(readTrace(trace_), "scene"))
+        if (e.value("action", "") == "loaded" && e.value("index", -1) == 2) return true;
+      return false;
+    };
+    for (int i = 0; i < 200 && !levelIn(); ++i) std::this_thread::sleep_for(50ms);
   }
 
   void TearDown() override {

@@ -7,5 +7,8 @@ namespace fark {
 class Engine;
 namespace game {
 void registerScenes(Engine& engine);
+// Starts decoding the pictures of the loader and of the scene it goes on to (the menu, or level
+// 1 on a fresh install), so they are coming in while the window and the sound are set up.
+void decodeFirstScenes(Engine& engine);
 }  // namespace game
 }  // namespace fark

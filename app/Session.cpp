@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalPushService.h"
 #include "platform/services/Services.h"
+#include "game/daily/DailyPuzzle.h"
 #include "scenes/GameScenes.h"
 
 namespace fark::app {
@@ -50,6 +51,7 @@ Session::Session(const RunPlan& plan, bool headless) {
   engine_->setServices(makeLocalServices(*engine_, plan.settings));
   if (auto* push = dynamic_cast<LocalPushService*>(engine_->services().push.get()))
     for (auto& text : o.pushMessages) push->queue(PushMessage{"command line", text});
+  game::DailyPuzzle::setToday(o.date.empty() ? std::nullopt : game::CalendarDate::parse(o.date));
   game::registerScenes(*engine_);
 }
 

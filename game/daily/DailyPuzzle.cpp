@@ -1,11 +1,15 @@
 #include "game/daily/DailyPuzzle.h"
 
 #include <array>
+#include <stdexcept>
 #include <deque>
 #include <utility>
 
+#include "game/daily/DailyProgress.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Trace.h"
 
 namespace fark::game {
 
@@ -91,6 +95,20 @@ std::shared_ptr<const DailyLevel> DailyPuzzle::level(const CalendarDate& date) {
   Making* m = find(date);
   if (!m) return nullptr;
   return m->level.get();
+}
+
+void DailyPuzzle::begin(Engine& engine) {
+  const CalendarDate day = today();
+  choose(day);
+  prepare(engine.resources(), day);
+  Trace::get().event(kTraceEvent, {{"date", day.text()}, {"action", "start"}});
+}
+
+int DailyPuzzle::recordWin(Engine& engine, int stars) {
+  if (!chosen_) throw std::logic_error("a daily win without a chosen day");
+  const int streak = DailyProgress(engine.prefs()).recordWin(*chosen_, stars);
+  Trace::get().event(kTraceEvent, {{"date", chosen_->text()}, {"action", "won"}, {"stars", stars}, {"streak", streak}});
+  return streak;
 }
 
 }  // namespace fark::game

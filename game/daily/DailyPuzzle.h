@@ -11,6 +11,7 @@
 #include "game/daily/DailyLevel.h"
 
 namespace fark {
+class Engine;
 class Resources;
 }
 
@@ -32,6 +33,12 @@ class DailyPuzzle {
   // The made level of a prepared day, waiting for it if it is still being made; nullptr for a
   // day never prepared.
   static std::shared_ptr<const DailyLevel> level(const CalendarDate& date);
+
+  // The player asked for today's puzzle: it is chosen for the level scene and its making
+  // begins, to be waited for under the loading bar of the switch that follows.
+  static void begin(Engine& engine);
+  // A win of the chosen day's puzzle: its stars and the run of days are stored. Returns the run.
+  static int recordWin(Engine& engine, int stars);
 
   // The day the level scene plays; none while it plays one of the hundred levels.
   static void choose(const CalendarDate& date) { chosen_ = date; }

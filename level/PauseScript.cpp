@@ -1,6 +1,7 @@
 #include "level/PauseScript.h"
 
 #include "flow/startGame.h"
+#include "game/reveal/MissedReveal.h"
 #include "level/TimerCountdown.h"
 #include "level/spotcount.h"
 #include "menu/AnimasyonScript.h"
@@ -13,6 +14,9 @@ void PauseScript::onFrame() {
   // With the win or lose menu down the attempt is over: the back key must neither start the
   // clock again nor bring the pause popup over that menu.
   if (auto* anim = AnimasyonScript::instance.tryGet(); anim && anim->endMenuIsDown()) return;
+  // Nor while the missed differences show with the lose menu taken up: the back key brings
+  // that menu back instead.
+  if (auto* reveal = MissedReveal::instance.tryGet(); reveal && reveal->isShowing()) return;
   inProcess = true;
   pauseIt();
   startRoutine(setProcess(), "setProcess");

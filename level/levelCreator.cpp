@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/daily/DailyPuzzle.h"
 #include "level/LevelRecord.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
@@ -56,6 +57,10 @@ void levelCreator::onCreate() {
 int levelCreator::getlevelIndex() const { return engine().prefs().getInt("activeLevel"); }
 
 void levelCreator::createLevel() {
+  if (DailyPuzzle::chosen()) {
+    createDailyLevel(*DailyPuzzle::chosen());
+    return;
+  }
   int n = getlevelIndex();
   if (n < 1 || n > static_cast<int>(seedList.size()))
     throw std::out_of_range("no level record for level " + std::to_string(n));
@@ -73,6 +78,27 @@ void levelCreator::createLevel() {
   // The previous level's pictures are held by nothing now; a hundred levels in a row must not
   // keep a hundred levels of pixels.
   res.trim();
+}
+
+void levelCreator::createDailyLevel(const CalendarDate& day) {
+  std::shared_ptr<const DailyLevel> level = DailyPuzzle::level(day);
+  if (!level || !level->ok())
+    throw std::runtime_error("no daily puzzle for " + day.text() +
+                             (level && !level->problems.empty() ? ": " + level->problems.front() : std::string()));
+  GameObject& upper = gameObject().child(0).child(0);
+  GameObject& lower = gameObject().child(1).child(0);
+  startRoutine(setCircles(LevelRecord::split(level->record), &upper, &lower), "setCircles");
+  // The label names the day, month first as in the day's own name.
+  levelNumb->setText(day.text().substr(5));
+  Resources& res = engine().resources();
+  GameObject* pictures[2] = {&upper.child(0), &lower.child(0)};
+  for (int which = 1; which <= 2; ++which) {
+    auto& sprite = pictures[which - 1]->require<SpriteRenderer>();
+    sprite.sprite = res.loadSprite(DailyPuzzle::picturePath(day, which));
+    // Drawn at whatever density the generator chose, shown over the record space.
+    if (sprite.sprite && sprite.sprite->width() > 0)
+      sprite.unitsPerPixel = static_cast<float>(kRecordWidth) / static_cast<float>(sprite.sprite->width());
+  }
 }
 
 Routine levelCreator::setCircles(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower) {

@@ -14,6 +14,8 @@
 
 namespace fark::game {
 
+struct CalendarDate;
+
 class levelCreator : public Behaviour<levelCreator> {
  public:
   static const char* kindName() { return "levelCreator"; }
@@ -27,6 +29,8 @@ class levelCreator : public Behaviour<levelCreator> {
   void onCreate() override;
   void createLevel();
   int getlevelIndex() const;
+  // The daily puzzle of `day`, made by the level generator, instead of a stored level.
+  void createDailyLevel(const CalendarDate& day);
   Routine setCircles(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower);
 
   // "Levels/new12/1" and "Levels/new12/2" for level 12.

@@ -5,6 +5,8 @@
 
 #include "audio/AllSoundsSc.h"
 #include "flow/openlevelmenu.h"
+#include "flow/startGame.h"
+#include "game/daily/DailyPuzzle.h"
 #include "level/LevelPeers.h"
 #include "level/TimerCountdown.h"
 #include "level/levelCreator.h"
@@ -117,6 +119,10 @@ Routine spotcount::startWin() {
 }
 
 void spotcount::win() {
+  if (DailyPuzzle::chosen()) {
+    winDaily();
+    return;
+  }
   Engine& e = engine();
   Prefs& prefs = e.prefs();
   thisLevel = prefs.getInt("activeLevel");
@@ -143,6 +149,20 @@ void spotcount::win() {
   // Best stars only ever rise.
   std::string key = std::to_string(prefs.getInt("activeLevel"));
   if (prefs.getInt(key) < endstarcount) prefs.setInt(key, endstarcount);
+}
+
+// The daily puzzle is won apart from the hundred levels: none of their keys, counters or
+// reports, and no end-of-game menu, whatever level was played last.
+void spotcount::winDaily() {
+  peers::clearTutorial();
+  timercount->isgamerunning = false;
+  endstarcount = starsFor(timercount->sure);
+  AnimasyonScript::instance->winLose_Menu_Asagi_Indir(Winmenu.get());
+  startRoutine(setthestars(), "setthestars");
+  count = 0;
+  AllSoundsSc::instance->playwinsound();
+  kapatilacakseyleri_kapat(false);
+  DailyPuzzle::recordWin(engine(), endstarcount);
 }
 
 Routine spotcount::setthestars() {
@@ -202,8 +222,10 @@ void spotcount::restartLevel(bool isResume) {
   for (auto& s : stars) s->setActive(false);
   Prefs& prefs = engine().prefs();
   thisLevel = prefs.getInt("activeLevel");
-  prefs.setInt("lastLevel", thisLevel);
-  reportLevel(engine(), "level_start", thisLevel);
+  if (!DailyPuzzle::chosen()) {
+    prefs.setInt("lastLevel", thisLevel);
+    reportLevel(engine(), "level_start", thisLevel);
+  }
   AnimasyonScript::instance->winLose_Menu_YukariCikar(timercount->gameovermenu.get());
   if (!isResume) {
     for (std::size_t i = 0; i < alt.size() || i < ust.size(); ++i) {
@@ -225,6 +247,11 @@ void spotcount::kapatilacakseyleri_kapat(bool ackapa) {
 }
 
 void spotcount::nextLevel() {
+  // After the daily puzzle the next thing is the menu: tomorrow brings the next one.
+  if (DailyPuzzle::chosen()) {
+    startGame::instance->loadLevelAdditive("1,2");
+    return;
+  }
   Prefs& prefs = engine().prefs();
   levelCreator& creator = levelCreator::instance.get();
   int level = prefs.getInt("activeLevel");

@@ -64,6 +64,7 @@ class spotcount : public Behaviour<spotcount> {
   void controllCount();
   Routine startWin();
   void win();
+  void winDaily();
   Routine setthestars();
   Routine RequestRewievs();
 

@@ -1,5 +1,6 @@
 #include "level/tutorial.h"
 
+#include "game/daily/DailyPuzzle.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
@@ -17,7 +18,8 @@ GameObject& area(GameObject& levelBuilder, int holder, int k) { return levelBuil
 void tutorial::onFirstFrame() {
   instance = this;
   Engine& e = engine();
-  if (e.prefs().getInt("activeLevel") != 1) {
+  // The daily puzzle is never the first level, whatever level was played last.
+  if (e.prefs().getInt("activeLevel") != 1 || DailyPuzzle::chosen()) {
     gameObject().setActive(false);
     return;
   }

@@ -6,6 +6,7 @@
 #include "audio/AllSoundsSc.h"
 #include "audio/Mixers.h"
 #include "flow/startGame.h"
+#include "game/daily/DailyPuzzle.h"
 #include "level/LevelRecord.h"
 #include "level/PauseScript.h"
 #include "level/TimerCountdown.h"
@@ -147,14 +148,24 @@ void build(Scene& s) {
 }
 
 std::vector<std::string> pictures(Engine& e) {
-  int level = e.prefs().getInt("activeLevel");
-  std::vector<std::string> list = {levelCreator::picturePath(level, 1), levelCreator::picturePath(level, 2)};
+  std::vector<std::string> list;
+  const auto& day = DailyPuzzle::chosen();
+  if (!day) {
+    int level = e.prefs().getInt("activeLevel");
+    list = {levelCreator::picturePath(level, 1), levelCreator::picturePath(level, 2)};
+  }
   for (auto& p : kit::uiSprites()) list.push_back(p);
   // The tutorial and the pause menu's settings build with the scene: pictures missing here
   // would be decoded one after another on the main thread in the frame the level opens.
   for (const char* p : {"UI/spotlight", "UI/tutorial_mask", "UI/switch_on", "UI/switch_off", "UI/icon_music",
-                        "UI/icon_sound", "UI/icon_vibration"})
+                        "UI/icon_sound", "UI/icon_vibration", "UI/missed_ring"})
     list.emplace_back(p);
+  // The daily puzzle's pictures last: they are still being made while the others decode, and
+  // the bar waits for them at its end.
+  if (day) {
+    list.push_back(DailyPuzzle::picturePath(*day, 1));
+    list.push_back(DailyPuzzle::picturePath(*day, 2));
+  }
   return list;
 }
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "game/daily/DailyPuzzle.h"
+#include "game/scenes/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
@@ -11,8 +13,6 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalPushService.h"
 #include "platform/services/Services.h"
-#include "game/daily/DailyPuzzle.h"
-#include "scenes/GameScenes.h"
 
 namespace fark::app {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "fuzz/ReaderPromises.h"
-#include "level/LevelRecord.h"
+#include "game/level/LevelRecord.h"
 
 namespace fark::fuzz {
 

@@ -27,7 +27,7 @@ class AudioSourceTest : public ::testing::Test {
   AudioSourceTest() {
     te->registerScene(0, SceneDef{"s", [this](Scene& s) {
                                     source = &s.create("player").add<AudioSource>();
-                                    source->name = "AsMusic";
+                                    source->name = "music";
                                   },
                                   {}});
     te->loadScene(0);
@@ -45,7 +45,7 @@ TEST_F(AudioSourceTest, PlaysOneShotsAndStopsAreTracedWithClipAndSource) {
   test::TraceLog trace;
   source->clip = clip("music");
   source->play();
-  source->playOneShot(clip("zrr"));
+  source->playOneShot(clip("timeUp"));
   EXPECT_TRUE(source->isPlaying());
   source->stop();
   EXPECT_FALSE(source->isPlaying());
@@ -53,10 +53,10 @@ TEST_F(AudioSourceTest, PlaysOneShotsAndStopsAreTracedWithClipAndSource) {
   auto sounds = trace.of("sound");
   ASSERT_EQ(sounds.size(), 3u);
   EXPECT_EQ(sounds[0]["clip"], "music");
-  EXPECT_EQ(sounds[0]["source"], "AsMusic");
-  EXPECT_EQ(sounds[1]["clip"], "zrr");
+  EXPECT_EQ(sounds[0]["source"], "music");
+  EXPECT_EQ(sounds[1]["clip"], "timeUp");
   EXPECT_EQ(sounds[2]["action"], "stop");
-  EXPECT_EQ(sounds[2]["source"], "AsMusic");
+  EXPECT_EQ(sounds[2]["source"], "music");
 }
 
 TEST_F(AudioSourceTest, EffectiveGainMultipliesVolumeMixerAndListener) {

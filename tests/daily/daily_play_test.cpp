@@ -5,7 +5,7 @@
 #include <map>
 
 #include "game/daily/DailyPuzzle.h"
-#include "level/LevelRecord.h"
+#include "game/level/LevelRecord.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/game/GameHarness.h"
 
@@ -79,7 +79,7 @@ TEST_F(DailyPlay, AWinIsKeptUnderTheDayAndLeavesTheHundredLevelsAlone) {
   auto before = levelKeys(g.te->prefs());
   g.findAll();
   g.te.stepSeconds(3);
-  ASSERT_TRUE(game::AnimasyonScript::instance->isDown(g.obj("Winmenu")));
+  ASSERT_TRUE(game::MenuAnimations::instance->isDown(g.obj("Winmenu")));
   Prefs& prefs = g.te->prefs();
   EXPECT_EQ(prefs.getInt("daily-2026-12-25"), 3);
   EXPECT_EQ(prefs.getInt("dailyStreak"), 1);
@@ -126,9 +126,9 @@ TEST_F(DailyPlay, ALossShowsTheLoseMenuAndItsButtonsWork) {
   openDaily(g);
   g.tapDiff(Side::Upper, 2);
   g.te.stepSeconds(1.2);
-  g.clock().sure = 1;
+  g.clock().secondsLeft = 1;
   g.te.stepSeconds(2);
-  ASSERT_TRUE(game::AnimasyonScript::instance->isDown(g.obj("GameOverMenu")));
+  ASSERT_TRUE(game::MenuAnimations::instance->isDown(g.obj("GameOverMenu")));
   g.tapObject("ShowMissedButton");
   g.te.stepSeconds(0.5);
   auto reveal = g.trace.of("reveal");

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/spotcount.h"
-#include "menu/AnimasyonScript.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/LevelClock.h"
+#include "game/menu/MenuAnimations.h"
+#include "game/scenes/GameScenes.h"
 #include "platform/Camera.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameScenes.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::test {
@@ -109,8 +109,8 @@ class GameHarness {
     return *o;
   }
   std::string text(const std::string& name) { return obj(name).require<Text>().text(); }
-  game::TimerCountdown& clock() { return obj("Timer").require<game::TimerCountdown>(); }
-  game::spotcount& counter() { return obj("Level").require<game::spotcount>(); }
+  game::LevelClock& clock() { return obj("Timer").require<game::LevelClock>(); }
+  game::DifferenceCounter& counter() { return obj("Level").require<game::DifferenceCounter>(); }
   Camera& camera(Side s) { return obj(s == Side::Upper ? "üstkamera" : "altkamera").require<Camera>(); }
   GameObject& pictureParent(Side s) { return obj("templateLevel").child(static_cast<int>(s)).child(0); }
   GameObject& area(Side s, int k) { return pictureParent(s).child(k); }

@@ -2,13 +2,13 @@
 // extra-time reward.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
+#include "game/level/LevelClock.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
 namespace {
 
-using game::TimerCountdown;
+using game::LevelClock;
 using test::GameHarness;
 using test::Side;
 
@@ -32,9 +32,9 @@ Vec2 emptySpot(GameHarness& g) {
 // Sets the clock and waits for the next tick to show it less one, so the taps that follow
 // start from a known label.
 void setClock(GameHarness& g, int seconds) {
-  g.clock().sure = seconds + 1;
+  g.clock().secondsLeft = seconds + 1;
   double until = g.te.now() + 1.1;
-  std::string label = TimerCountdown::format(seconds);
+  std::string label = LevelClock::format(seconds);
   while (g.text("Timer") != label && g.te.now() < until) g.te.step();
   ASSERT_EQ(g.text("Timer"), label);
 }
@@ -45,7 +45,7 @@ TEST(ClockLabel, MinutesSecondsAndTheZeroFloor) {
     const char* label;
   } cases[] = {{180, "03:00"}, {179, "02:59"}, {60, "01:00"}, {9, "00:09"}, {10, "00:10"},
                {600, "010:00"}, {1, "00:01"}, {0, "00:00"}, {-31, "00:00"}};
-  for (auto c : cases) EXPECT_EQ(TimerCountdown::format(c.seconds), c.label) << c.seconds;
+  for (auto c : cases) EXPECT_EQ(LevelClock::format(c.seconds), c.label) << c.seconds;
 }
 
 TEST(Clock, OpensAtThreeMinutesAndTicksOnceASecond) {
@@ -69,7 +69,7 @@ TEST(Clock, AWrongTapCostsThirtySecondsAtOnceWithACrossAndTheMarker) {
   Vec2 spot = emptySpot(g);
   g.tapPicture(Side::Upper, spot);
   EXPECT_EQ(g.text("Timer"), "01:29");
-  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "wrongclick").size(), 1u);
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "wrongTap").size(), 1u);
   GameObject* cross = g.obj("TimerPanel").findChild("Cross(Clone)");
   ASSERT_NE(cross, nullptr) << "the cross sits under the time label's parent";
   Vec2 at = g.picturePoint(Side::Upper, spot);
@@ -101,10 +101,10 @@ TEST(Clock, AWrongTapWithTwentySecondsLeftEndsTheLevelAtOnce) {
   setClock(g, 20);
   g.tapPicture(Side::Upper, emptySpot(g));
   EXPECT_EQ(g.text("Timer"), "00:00");
-  EXPECT_EQ(g.clock().sure, 0);
-  EXPECT_FALSE(g.clock().isgamerunning);
+  EXPECT_EQ(g.clock().secondsLeft, 0);
+  EXPECT_FALSE(g.clock().running);
   EXPECT_EQ(test::eventsWith(g.trace, "menu", "object", "GameOverMenu").size(), 1u);
-  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "zrr").size(), 1u);
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "timeUp").size(), 1u);
   EXPECT_FALSE(g.obj("PauseButton").activeSelf());
   EXPECT_FALSE(g.obj("HintButton").activeSelf());
   EXPECT_TRUE(g.obj("Timer").activeInHierarchy()) << "the clock is never part of the hidden UI";
@@ -121,7 +121,7 @@ TEST(Clock, WrongTapsAfterTheFifthFindCostNothing) {
   std::string before = g.text("Timer");
   g.tapPicture(Side::Upper, spot);
   EXPECT_EQ(g.text("Timer"), before);
-  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "wrongclick").empty());
+  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "wrongTap").empty());
 }
 
 TEST(Clock, TheTickTockStartsAtFifteenSecondsAndPlaysOncePerAttempt) {
@@ -130,18 +130,18 @@ TEST(Clock, TheTickTockStartsAtFifteenSecondsAndPlaysOncePerAttempt) {
   g.openLevel(6);
   setClock(g, 17);
   g.te.stepSeconds(1.05);
-  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "tiktak").empty()) << "00:16: not yet";
+  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "ticking").empty()) << "00:16: not yet";
   g.te.stepSeconds(1);
   EXPECT_EQ(g.text("Timer"), "00:15");
   g.te.stepSeconds(2);
   EXPECT_EQ(g.text("Timer"), "00:13");
-  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "tiktak").size(), 1u) << "once, not every second";
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "ticking").size(), 1u) << "once, not every second";
   g.tapPicture(Side::Upper, emptySpot(g));  // down to zero: time-up stops the ticking
-  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "tiktak").size(), 1u);
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "ticking").size(), 1u);
   bool stopped = false;
-  for (auto& e : test::eventsWith(g.trace, "sound", "source", "AsAlarm")) stopped = stopped || e.value("action", "") == "stop";
+  for (auto& e : test::eventsWith(g.trace, "sound", "source", "alarm")) stopped = stopped || e.value("action", "") == "stop";
   EXPECT_TRUE(stopped);
-  EXPECT_FALSE(g.clock().istiktakrunning) << "time-up clears the flag for the next attempt";
+  EXPECT_FALSE(g.clock().tickingStarted) << "time-up clears the flag for the next attempt";
 }
 
 TEST(Clock, AnExtraTimeRewardAddsThirtySecondsAtTheNextTick) {

@@ -34,17 +34,17 @@ TEST(FindAndWin, FiveFindsWinOneAndAThirdSecondsAfterTheFifthTap) {
   EXPECT_TRUE(g.obj("Winmenu").activeSelf());
 
   // One tick per find, one click clip per find in the order found.
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(g.counter().tiks[static_cast<std::size_t>(i)]->activeSelf()) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(g.counter().ticks[static_cast<std::size_t>(i)]->activeSelf()) << i;
   std::vector<std::string> clicks;
-  for (auto& e : test::eventsWith(g.trace, "sound", "source", "Asclicksounds")) clicks.push_back(e["clip"]);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"clicksounds[0]", "clicksounds[1]", "clicksounds[2]", "clicksounds[3]",
-                                              "clicksounds[4]"}));
-  auto win = test::eventsWith(g.trace, "sound", "clip", "Winsound");
+  for (auto& e : test::eventsWith(g.trace, "sound", "source", "finds")) clicks.push_back(e["clip"]);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"find[0]", "find[1]", "find[2]", "find[3]",
+                                              "find[4]"}));
+  auto win = test::eventsWith(g.trace, "sound", "clip", "win");
   ASSERT_EQ(win.size(), 1u);
-  EXPECT_EQ(win[0]["source"], "AsWrongCLick");
+  EXPECT_EQ(win[0]["source"], "effects");
   auto music = test::eventsWith(g.trace, "sound", "clip", "music");
   ASSERT_EQ(music.size(), 1u) << "the music starts with the scene";
-  EXPECT_EQ(music[0]["source"], "AsMusic");
+  EXPECT_EQ(music[0]["source"], "music");
 
   Prefs& p = g.te->prefs();
   EXPECT_EQ(p.getInt("7"), 3);
@@ -54,8 +54,8 @@ TEST(FindAndWin, FiveFindsWinOneAndAThirdSecondsAfterTheFifthTap) {
   ASSERT_EQ(g.analytics->named("level_complete").size(), 1u);
   EXPECT_EQ(g.analytics->named("level_complete")[0].level, 7);
   EXPECT_TRUE(g.analytics->named("level_start").empty()) << "entering a level reports no start";
-  EXPECT_FALSE(g.clock().isgamerunning);
-  EXPECT_EQ(game::spotcount::count, 0);
+  EXPECT_FALSE(g.clock().running);
+  EXPECT_EQ(game::DifferenceCounter::count, 0);
   EXPECT_FALSE(g.obj("PauseButton").activeSelf()) << "the in-level UI goes at the end of an attempt";
   EXPECT_TRUE(g.obj("Timer").activeInHierarchy());
 
@@ -74,12 +74,12 @@ TEST(FindAndWin, EitherCopyOfADifferenceCountsItOnceAndShowsBothMarkers) {
   EXPECT_TRUE(g.marker(Side::Lower, 2).activeSelf());
   g.tapDiff(Side::Upper, 2);
   g.tapDiff(Side::Lower, 2);
-  EXPECT_EQ(game::spotcount::count, 1);
+  EXPECT_EQ(game::DifferenceCounter::count, 1);
   EXPECT_EQ(g.text("SpotText"), "1/5");
   EXPECT_EQ(g.text("Timer"), before) << "a tap on a found difference is no wrong tap";
   g.te.stepSeconds(1.1);
-  EXPECT_TRUE(g.counter().tiks[0]->activeSelf());
-  EXPECT_FALSE(g.counter().tiks[1]->activeSelf());
+  EXPECT_TRUE(g.counter().ticks[0]->activeSelf());
+  EXPECT_FALSE(g.counter().ticks[1]->activeSelf());
 }
 
 TEST(FindAndWin, StarsFollowTheSecondsLeftAtTheWin) {
@@ -92,12 +92,12 @@ TEST(FindAndWin, StarsFollowTheSecondsLeftAtTheWin) {
     g.openLevel(9);
     // The clock stands still (after the second already under way) so the win reads exactly
     // the seconds set here.
-    g.clock().isgamerunning = false;
+    g.clock().running = false;
     g.te.stepSeconds(1.05);
-    g.clock().sure = c.secondsLeft;
+    g.clock().secondsLeft = c.secondsLeft;
     g.findAll();
     g.te.stepSeconds(1.5);
-    EXPECT_EQ(g.counter().endstarcount, c.stars) << c.secondsLeft << " s left";
+    EXPECT_EQ(g.counter().starsEarned, c.stars) << c.secondsLeft << " s left";
     EXPECT_EQ(g.te->prefs().getInt("9"), c.stars) << c.secondsLeft << " s left";
   }
 }
@@ -115,9 +115,9 @@ TEST(FindAndWin, StoredStarsOnlyRiseAndAReplayCountsAsPlayedNotCompleted) {
     p.setInt("oynanan_Bolum", 4);
     p.setInt("tamamlanlanlevel", 3);
     g.openLevel(12);
-    g.clock().isgamerunning = false;
+    g.clock().running = false;
     g.te.stepSeconds(1.05);
-    g.clock().sure = c.earned == 3 ? 150 : 30;
+    g.clock().secondsLeft = c.earned == 3 ? 150 : 30;
     g.findAll();
     g.te.stepSeconds(1.5);
     EXPECT_EQ(p.getInt("12"), c.kept);
@@ -156,14 +156,14 @@ TEST(FindAndWin, TheClockRunningOutWhileTheLastStarFliesLosesNothing) {
   GameHarness g;
   g.openLevel(8);
   g.findAll(1, 4);
-  g.clock().sure = 1;  // the next tick reaches zero while the fifth star is in the air
+  g.clock().secondsLeft = 1;  // the next tick reaches zero while the fifth star is in the air
   g.tapDiff(Side::Upper, 5);
   g.te.stepSeconds(2.5);
   EXPECT_TRUE(g.obj("Winmenu").activeSelf());
   EXPECT_TRUE(test::eventsWith(g.trace, "menu", "object", "GameOverMenu").empty()) << "no lose menu over the win";
-  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "zrr").empty());
+  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "timeUp").empty());
   EXPECT_EQ(g.text("Timer"), "00:00");
-  EXPECT_EQ(g.counter().endstarcount, 1);
+  EXPECT_EQ(g.counter().starsEarned, 1);
   EXPECT_EQ(g.te->prefs().getInt("8"), 1);
   EXPECT_FALSE(g.obj("PauseButton").activeSelf());
 }

@@ -2,11 +2,11 @@
 // the pictures and the bar elements over the bars.
 #include <gtest/gtest.h>
 
+#include "game/scenes/LevelScene.h"
+#include "game/view/PictureLayout.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
-#include "scenes/LevelScene.h"
 #include "tests/game/GameHarness.h"
-#include "view/setCamera.h"
 
 namespace fark {
 namespace {
@@ -67,7 +67,7 @@ TEST(Layout, TheSmallScreenLayoutStandsThePicturesOnTheBottomBar) {
   EXPECT_EQ(g.obj("TopBar").position().y, H - kTopBarHeight * (H / kBarLayerHeight) / 2) << "the top bar stays";
 
   // Laid out again, the bottom bar keeps the size taken from its size at creation.
-  g.obj("Layout").require<game::setCamera>().setiayarla();
+  g.obj("Layout").require<game::PictureLayout>().layOutShortScreen();
   EXPECT_NEAR(bottom.size().y, kBottomBarHeight + 2 * m, 1e-3f);
 }
 

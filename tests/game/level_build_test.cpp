@@ -2,8 +2,8 @@
 // of the frame, and bad records, missing records and missing pictures logged without harm.
 #include <gtest/gtest.h>
 
-#include "level/LevelRecord.h"
-#include "level/levelCreator.h"
+#include "game/level/LevelBuilder.h"
+#include "game/level/LevelRecord.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/game/GameHarness.h"
@@ -26,7 +26,7 @@ TEST(LevelBuild, AreasOfBothPicturesFollowTheRecordOfTheStoredLevel) {
   for (Side s : {Side::Upper, Side::Lower}) {
     auto& picture = g.pictureParent(s).child(0).require<SpriteRenderer>();
     ASSERT_NE(picture.sprite, nullptr);
-    EXPECT_EQ(picture.sprite->path, game::levelCreator::picturePath(12, s == Side::Upper ? 1 : 2));
+    EXPECT_EQ(picture.sprite->path, game::LevelBuilder::picturePath(12, s == Side::Upper ? 1 : 2));
     for (int k = 1; k <= 5; ++k) {
       GameObject& a = g.area(s, k);
       auto n = [&](int j) { return LevelRecord::number(v[static_cast<std::size_t>(7 * (k - 1) + j)]); };
@@ -84,7 +84,7 @@ TEST_F(MadeUpLevels, PlacementStopsAtTheFirstBadNumberAndKeepsWhatCameBefore) {
     EXPECT_EQ(g.area(Side::Lower, 1).localPosition(), (Vec3{})) << "level " << c.level;
     auto errors = g.trace.of("error");
     ASSERT_EQ(errors.size(), 1u) << "one line for the record, level " << c.level;
-    EXPECT_NE(errors[0]["message"].get<std::string>().find("setCircles"), std::string::npos) << errors[0].dump();
+    EXPECT_NE(errors[0]["message"].get<std::string>().find("placeDifferenceAreas"), std::string::npos) << errors[0].dump();
   }
 }
 

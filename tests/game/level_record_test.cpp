@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "level/LevelRecord.h"
+#include "game/level/LevelRecord.h"
 #include "platform/Log.h"
 #include "tests/support/TestEngine.h"
 

@@ -21,7 +21,7 @@ TEST(LevelScene, TheNamedObjectsAreThereOnceEach) {
   for (const char* n : names) EXPECT_EQ(seen[n], 1) << n;
   EXPECT_EQ(g.te->findWithTag("level"), &g.obj("Level"));
   // The clock must never be hidden with the in-level UI: showing it again would restart it.
-  for (auto& o : g.counter().kapatilacakSeyler) {
+  for (auto& o : g.counter().playControls) {
     for (GameObject* p = &g.obj("Timer"); p; p = p->parent()) EXPECT_NE(&o.get(), p) << o->name();
     EXPECT_NE(&o.get(), &g.obj("Level"));
   }

@@ -2,9 +2,9 @@
 // resume after time-up, and the next level inside the same scene.
 #include <gtest/gtest.h>
 
-#include "level/LevelRecord.h"
-#include "level/PauseScript.h"
-#include "level/levelCreator.h"
+#include "game/level/LevelBuilder.h"
+#include "game/level/LevelRecord.h"
+#include "game/level/PauseControl.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
 #include "tests/game/GameHarness.h"
@@ -15,12 +15,12 @@ namespace {
 using test::GameHarness;
 using test::Side;
 
-bool paused(GameHarness& g) { return !g.clock().isgamerunning; }
+bool paused(GameHarness& g) { return !g.clock().running; }
 bool coversOn(GameHarness& g) { return g.obj("UpperCover").require<SpriteRenderer>().isOn(); }
 bool popupDown(GameHarness& g) { return uiScreenRect(g.obj("PausePopup")).y < g.te->screenHeight(); }
 
 void timeUp(GameHarness& g) {
-  g.clock().sure = 1;
+  g.clock().secondsLeft = 1;
   g.te.stepSeconds(1.05);
   ASSERT_TRUE(g.obj("GameOverMenu").activeSelf());
 }
@@ -76,7 +76,7 @@ TEST(Pause, WhileTheDarkBackgroundIsUpThePicturesTakeNoTaps) {
   g.te.stepSeconds(0.6);
   g.tapPicture(Side::Upper, {0, 0});
   g.tapDiff(Side::Upper, 1);
-  EXPECT_EQ(game::spotcount::count, 0);
+  EXPECT_EQ(game::DifferenceCounter::count, 0);
   EXPECT_EQ(g.text("Timer"), before);
 }
 
@@ -88,7 +88,7 @@ TEST(Pause, TheBackKeyLeavesAnEndMenuAlone) {
   g.te.back();
   g.te.step();
   g.te.stepSeconds(2);
-  EXPECT_FALSE(g.clock().isgamerunning) << "the clock stays stopped";
+  EXPECT_FALSE(g.clock().running) << "the clock stays stopped";
   EXPECT_FALSE(popupDown(g)) << "no pause popup over the lose menu";
   EXPECT_FALSE(coversOn(g));
   EXPECT_EQ(g.text("Timer"), "00:00");
@@ -127,13 +127,13 @@ TEST(Restart, AFreshRestartAfterTimeUpStartsTheLevelOverFromNothing) {
   g.tapObject("LoseRestartButton");
   EXPECT_EQ(g.text("SpotText"), "0/5");
   EXPECT_EQ(g.text("Timer"), "03:00");
-  EXPECT_TRUE(g.clock().isgamerunning);
-  EXPECT_EQ(game::spotcount::count, 0);
+  EXPECT_TRUE(g.clock().running);
+  EXPECT_EQ(game::DifferenceCounter::count, 0);
   for (int k = 1; k <= 5; ++k) {
     EXPECT_FALSE(g.marker(Side::Upper, k).activeSelf()) << k;
     EXPECT_FALSE(g.marker(Side::Lower, k).activeSelf()) << k;
   }
-  for (auto& t : g.counter().tiks) EXPECT_FALSE(t->activeSelf());
+  for (auto& t : g.counter().ticks) EXPECT_FALSE(t->activeSelf());
   EXPECT_TRUE(g.obj("PauseButton").activeSelf());
   EXPECT_TRUE(g.obj("TimeButton").activeSelf());
   EXPECT_EQ(g.te->prefs().getInt("lastLevel"), 18);
@@ -165,11 +165,11 @@ TEST(Restart, AResumeGoesOnWithTheFindsAndOneMinute) {
   g.findAll(1, 3);
   g.te.stepSeconds(1.1);
   timeUp(g);
-  g.clock().resumeAD();
+  g.clock().resumeAfterVideo();
   EXPECT_EQ(g.text("Timer"), "01:00");
   EXPECT_EQ(g.text("SpotText"), "3/5");
-  EXPECT_EQ(game::spotcount::count, 3);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.counter().tiks[static_cast<std::size_t>(i)]->activeSelf(), i < 3) << i;
+  EXPECT_EQ(game::DifferenceCounter::count, 3);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.counter().ticks[static_cast<std::size_t>(i)]->activeSelf(), i < 3) << i;
   EXPECT_TRUE(g.marker(Side::Lower, 2).activeSelf());
   EXPECT_TRUE(g.obj("PauseButton").activeSelf());
   ASSERT_EQ(g.analytics->named("level_start").size(), 1u);
@@ -239,7 +239,7 @@ TEST(NextLevel, AThumbKeptOnAMenuButtonActsOnce) {
   g.te.stepSeconds(0.6);
   EXPECT_GT(keepTapping(g, "PauseContinueButton"), 2);
   g.te.stepSeconds(0.6);
-  EXPECT_TRUE(g.clock().isgamerunning) << "more taps on continue must not pause again";
+  EXPECT_TRUE(g.clock().running) << "more taps on continue must not pause again";
   EXPECT_FALSE(popupDown(g));
 }
 

@@ -9,7 +9,7 @@
 namespace fark {
 namespace {
 
-using game::AnimasyonScript;
+using game::MenuAnimations;
 using test::GameHarness;
 
 TEST(Popups, TakenUpTheyLeaveTheScreenWhateverItsHeight) {
@@ -17,21 +17,21 @@ TEST(Popups, TakenUpTheyLeaveTheScreenWhateverItsHeight) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     GameHarness g(w, h);
     g.openLevel(2, 0.2);
-    AnimasyonScript& anim = *AnimasyonScript::instance;
+    MenuAnimations& anim = *MenuAnimations::instance;
     GameObject& popup = g.obj("PausePopup");
     GameObject& lose = g.obj("GameOverMenu");
     EXPECT_GE(uiScreenRect(popup).y, h) << "waits above the screen from the first frame";
 
-    anim.popupMenuYukardanIndir();
-    anim.winLose_Menu_Asagi_Indir(lose);
+    anim.bringPopupDown();
+    anim.bringEndMenuDown(lose);
     g.te.stepSeconds(0.6);
     EXPECT_EQ(popup.position().xy(), (Vec2{w / 2.f, h / 2.f}));
     EXPECT_EQ(lose.position().xy(), (Vec2{w / 2.f, h / 2.f}));
     EXPECT_FLOAT_EQ(g.obj("Darkness").require<Image>().alpha(), 0.5f);
     EXPECT_TRUE(g.obj("Darkness").require<Image>().catchesTouches);
 
-    anim.popupMenuYukariCikar();
-    anim.winLose_Menu_YukariCikar(lose);
+    anim.sendPopupUp();
+    anim.sendEndMenuUp(lose);
     g.te.stepSeconds(0.6);
     EXPECT_GE(uiScreenRect(popup).y, h);
     EXPECT_GE(uiScreenRect(lose).y, h);
@@ -54,7 +54,7 @@ TEST(Popups, EveryMoveIsTracedWithItsObject) {
 TEST(Popups, TheBarsEnterFromOutsideAndASecondEntranceReturnsToTheSamePlaces) {
   GameHarness g;
   g.openLevel(2, 0);
-  AnimasyonScript& anim = *AnimasyonScript::instance;
+  MenuAnimations& anim = *MenuAnimations::instance;
   const char* names[] = {"PauseButton", "TimerPanel", "InfoPanel", "HintButton", "TimeButton",
                          "Slot1",       "Slot2",      "Slot3",     "Slot4",      "Slot5"};
   for (int i = 0; i < 10; ++i) {
@@ -65,11 +65,11 @@ TEST(Popups, TheBarsEnterFromOutsideAndASecondEntranceReturnsToTheSamePlaces) {
   g.te.stepSeconds(3);
   std::vector<Vec3> shown;
   for (int i = 0; i < 10; ++i) {
-    Vec2 slot = anim.inGameButtonsFirstPos[static_cast<std::size_t>(i)];
+    Vec2 slot = anim.barSlotsShown[static_cast<std::size_t>(i)];
     EXPECT_EQ(g.obj(names[i]).position(), (Vec3{slot.x, slot.y, 0})) << names[i];
     shown.push_back(g.obj(names[i]).position());
   }
-  anim.inGame_UsttekiUI();
+  anim.dropTopBarIn();
   EXPECT_NE(g.obj("PauseButton").position(), shown[0]);
   g.te.stepSeconds(3);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(g.obj(names[i]).position(), shown[static_cast<std::size_t>(i)]) << names[i];
@@ -78,14 +78,14 @@ TEST(Popups, TheBarsEnterFromOutsideAndASecondEntranceReturnsToTheSamePlaces) {
 TEST(Popups, AWinRightAfterARestartComesDownFromTheHiddenPlace) {
   GameHarness g;
   g.openLevel(2, 0.2);
-  AnimasyonScript& anim = *AnimasyonScript::instance;
+  MenuAnimations& anim = *MenuAnimations::instance;
   GameObject& win = g.obj("Winmenu");
-  anim.winLose_Menu_Asagi_Indir(win);
+  anim.bringEndMenuDown(win);
   g.te.stepSeconds(0.2);  // halfway down
-  anim.winLose_Menu_YukariCikar(win);
+  anim.sendEndMenuUp(win);
   g.te.step();
-  anim.winLose_Menu_Asagi_Indir(win);
-  EXPECT_EQ(win.position().xy(), anim.popUpsLastPosition);
+  anim.bringEndMenuDown(win);
+  EXPECT_EQ(win.position().xy(), anim.popupHidden);
 }
 
 }  // namespace

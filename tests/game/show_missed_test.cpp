@@ -25,7 +25,7 @@ std::vector<int> ringed(GameHarness& g) {
   return v;
 }
 
-bool loseMenuDown(GameHarness& g) { return game::AnimasyonScript::instance->isDown(g.obj("GameOverMenu")); }
+bool loseMenuDown(GameHarness& g) { return game::MenuAnimations::instance->isDown(g.obj("GameOverMenu")); }
 
 // Level 5 with differences 1 and 4 found, the clock run out and the lose menu down.
 void loseWithOneAndFour(GameHarness& g) {
@@ -33,7 +33,7 @@ void loseWithOneAndFour(GameHarness& g) {
   g.tapDiff(Side::Upper, 1);
   g.tapDiff(Side::Lower, 4);
   g.te.stepSeconds(1.2);
-  g.clock().sure = 1;
+  g.clock().secondsLeft = 1;
   g.te.stepSeconds(2);
   ASSERT_TRUE(loseMenuDown(g));
 }
@@ -91,8 +91,8 @@ TEST(ShowMissed, ATapAnywhereOrTheBackKeyBringsTheLoseMenuBack) {
     EXPECT_EQ(ringed(g), std::vector<int>{}) << byBack;
     EXPECT_TRUE(loseMenuDown(g)) << byBack;
     EXPECT_EQ(g.text("Timer"), "00:00") << "the clock stays stopped, " << byBack;
-    EXPECT_FALSE(g.clock().isgamerunning) << byBack;
-    EXPECT_FALSE(g.obj("PausePopup").activeInHierarchy() && game::AnimasyonScript::instance->isDown(g.obj("PausePopup")))
+    EXPECT_FALSE(g.clock().running) << byBack;
+    EXPECT_FALSE(g.obj("PausePopup").activeInHierarchy() && game::MenuAnimations::instance->isDown(g.obj("PausePopup")))
         << byBack;
   }
 }
@@ -111,7 +111,7 @@ TEST(ShowMissed, RestartAfterwardsBeginsTheLevelAfresh) {
   EXPECT_EQ(ringed(g), std::vector<int>{});
   for (int k = 1; k <= 5; ++k) EXPECT_FALSE(g.marker(Side::Upper, k).activeSelf()) << k;
   // And the next loss shows every difference again, none found this time.
-  g.clock().sure = 1;
+  g.clock().secondsLeft = 1;
   g.te.stepSeconds(2);
   g.tapObject("ShowMissedButton");
   g.te.step();

@@ -1,11 +1,11 @@
-// The small level scripts on their own: a touch removes a destroythis object, end-menu buttons
+// The small level scripts on their own: a touch removes a RemoveOnTouch object, end-menu buttons
 // without a level object fail without harm, and the extra-time helper adds its thirty seconds.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/addtime.h"
-#include "level/destroythis.h"
-#include "level/restartscript.h"
+#include "game/level/AddTimeButton.h"
+#include "game/level/EndMenuButtons.h"
+#include "game/level/LevelClock.h"
+#include "game/level/RemoveOnTouch.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
@@ -14,16 +14,16 @@ namespace {
 struct Scripts : ::testing::Test {
   Scripts() {
     te->registerScene(0, SceneDef{"t", [this](Scene& s) {
-                                    gone = &s.create("Hint").add<game::destroythis>();
-                                    button = &s.create("Button").add<game::restartscript>();
+                                    gone = &s.create("Hint").add<game::RemoveOnTouch>();
+                                    button = &s.create("Button").add<game::EndMenuButtons>();
                                   }, {}});
     te->loadScene(0);
     te.step();
   }
   test::TestEngine te;
   test::TraceLog trace;
-  game::destroythis* gone = nullptr;
-  game::restartscript* button = nullptr;
+  game::RemoveOnTouch* gone = nullptr;
+  game::EndMenuButtons* button = nullptr;
 };
 
 TEST_F(Scripts, DestroyThisGoesAtTheFirstTouch) {
@@ -35,8 +35,8 @@ TEST_F(Scripts, DestroyThisGoesAtTheFirstTouch) {
 }
 
 TEST_F(Scripts, EndMenuButtonsWithoutALevelObjectLogTheFailureAndDoNothingElse) {
-  te->guard("restart", [&] { button->restartgame(false); });
-  te->guard("next", [&] { button->nextlevel(); });
+  te->guard("restart", [&] { button->restart(false); });
+  te->guard("next", [&] { button->goToNextLevel(); });
   EXPECT_EQ(trace.of("error").size(), 2u);
   EXPECT_EQ(te->prefs().getInt("activeLevel"), 0);
   EXPECT_EQ(te->prefs().getInt("lastLevel"), 0);
@@ -45,8 +45,8 @@ TEST_F(Scripts, EndMenuButtonsWithoutALevelObjectLogTheFailureAndDoNothingElse) 
 TEST(AddTime, AddsThirtySecondsShownAtTheNextDisplayStep) {
   test::GameHarness g;
   g.openLevel(2, 0.5);
-  auto& extra = g.obj("Level").add<game::addtime>();
-  extra.tcd = &g.clock();
+  auto& extra = g.obj("Level").add<game::AddTimeButton>();
+  extra.clock = &g.clock();
   extra.addTime();
   EXPECT_EQ(g.text("Timer"), "03:00");
   g.te.stepSeconds(0.55);

@@ -5,15 +5,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "flow/selectlevel.h"
-#include "flow/startGame.h"
+#include "game/flow/LevelStarter.h"
+#include "game/flow/SceneSwitcher.h"
 #include "platform/ui/Slider.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
 namespace {
 
-using game::startGame;
+using game::SceneSwitcher;
 using test::GameHarness;
 
 bool loaded(Engine& e, int index) { return e.sceneByIndex(index) != nullptr; }
@@ -93,18 +93,18 @@ struct Switch : ::testing::Test {
     GameObject& screen = s.create("Screen");
     screen.setActive(false);
     GameObject& bar = s.create("Bar");
-    flow = &s.create("Flow").add<startGame>();
+    flow = &s.create("Flow").add<SceneSwitcher>();
     flow->slider = &bar.add<Slider>();
     flow->loadingScreen = &screen;
   }
   float bar() { return flow->slider->value(); }
   test::TempDir assets;
   test::TestEngine te;
-  startGame* flow = nullptr;
+  SceneSwitcher* flow = nullptr;
 };
 
 TEST_F(Switch, TheBarShowsProgressOverNineTenthsAndTheOldSceneGoesLast) {
-  flow->loadLevelAdditive("1,0");
+  flow->switchScene("1,0");
   te.step();  // the switch begins at the end of this frame
   EXPECT_TRUE(te->findIncludingInactive("Screen")->activeSelf());
   EXPECT_FLOAT_EQ(bar(), 0);
@@ -128,7 +128,7 @@ TEST_F(Switch, AnOpeningSceneWithoutAnAdManagerBringsTheAdSceneIn) {
 TEST_F(Switch, ASwitchTextThatIsNotTwoNumbersLoadsNothing) {
   test::TraceLog trace;
   for (const char* text : {"1;0", "x,0", "1,", "", "1,0,2"}) {
-    te->guard("switch", [&] { flow->loadLevelAdditive(text); });
+    te->guard("switch", [&] { flow->switchScene(text); });
     te.step(4);
   }
   EXPECT_FALSE(loaded(*te, 1));
@@ -141,12 +141,12 @@ TEST(MenuToLevel, TheChosenLevelIsStoredBeforeTheLevelSceneBuildsIt) {
   g.te->prefs().setInt("activeLevel", 3);
   g.te->loadScene(1);
   g.te.step(2);
-  game::selectlevel* picker = nullptr;
+  game::LevelStarter* picker = nullptr;
   g.te->sceneByIndex(1)->forEach([&](GameObject& o) {
-    if (!picker) picker = o.get<game::selectlevel>();
+    if (!picker) picker = o.get<game::LevelStarter>();
   });
-  ASSERT_NE(picker, nullptr) << "the menu starts levels through selectlevel";
-  picker->startLevelwithIndex(17);
+  ASSERT_NE(picker, nullptr) << "the menu starts levels through LevelStarter";
+  picker->startLevel(17);
   EXPECT_EQ(g.te->prefs().getInt("activeLevel"), 17);
   runUntilLoaded(g, 2);
   g.te.step();

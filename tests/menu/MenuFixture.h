@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/AnimasyonScript.h"
-#include "menu/LevelMenusu.h"
+#include "game/menu/LevelSelect.h"
+#include "game/menu/MenuAnimations.h"
+#include "game/scenes/GameScenes.h"
 #include "platform/render/Passes.h"
 #include "platform/ui/Button.h"
-#include "scenes/GameScenes.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::game::menutest {
@@ -55,8 +55,8 @@ struct Menu {
     return {r.x + r.w / 2, r.y + r.h / 2};
   }
   void click(const std::string& name) { object(name).require<Button>().click(); }
-  AnimasyonScript& anim() { return AnimasyonScript::instance.get(); }
-  LevelMenusu& levels() { return LevelMenusu::instance.get(); }
+  MenuAnimations& anim() { return MenuAnimations::instance.get(); }
+  LevelSelect& levels() { return LevelSelect::instance.get(); }
   // Steps until every menu animation has played out. The switch is accepted again as soon as
   // the first of its two routines ends, so the flag alone does not say the second is done.
   void settle() {

@@ -2,8 +2,8 @@
 // buttons' stars, borders and locks, and which level a button starts.
 #include <gtest/gtest.h>
 
-#include "menu/blurornot.h"
-#include "menu/starscript.h"
+#include "game/menu/LevelButtonBorder.h"
+#include "game/menu/LevelButtonStars.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace fark::game {
@@ -21,13 +21,13 @@ Stored onLevelSelect(Stored s = {}) {
 
 std::vector<std::string> buttonNames(Menu& m) {
   std::vector<std::string> v;
-  for (auto& b : m.levels().buttonList) v.push_back(b->name());
+  for (auto& b : m.levels().buttons) v.push_back(b->name());
   return v;
 }
 
 int activeButtons(Menu& m) {
   int n = 0;
-  for (auto& b : m.levels().buttonList) n += b->activeSelf() ? 1 : 0;
+  for (auto& b : m.levels().buttons) n += b->activeSelf() ? 1 : 0;
   return n;
 }
 
@@ -49,7 +49,7 @@ TEST(LevelMenu, OpensThePageThatLastLevelNames) {
     m.te.step(2);
     EXPECT_EQ(m.object("PageNumber").require<Text>().text(), std::to_string(c.page)) << c.lastLevel;
     EXPECT_EQ(buttonNames(m), levels(9 * (c.page - 1) + 1, 9)) << c.lastLevel;
-    EXPECT_EQ(m.levels().buttonList[0]->child(1).require<Text>().text(), std::to_string(9 * (c.page - 1) + 1))
+    EXPECT_EQ(m.levels().buttons[0]->child(1).require<Text>().text(), std::to_string(9 * (c.page - 1) + 1))
         << "the number the player reads";
     Image& page = m.object("FakePanel").require<Image>();
     ASSERT_TRUE(page.sprite) << c.lastLevel;
@@ -63,13 +63,13 @@ TEST(LevelMenu, TheTwelfthPageHoldsLevelHundredAloneAndGoingBackShowsNineAgain) 
   m.settle();
   for (int k = 0; k < 11; ++k) m.tap("NextPageButton");
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "12");
-  EXPECT_EQ(m.levels().buttonList[0]->name(), "100");
+  EXPECT_EQ(m.levels().buttons[0]->name(), "100");
   EXPECT_EQ(activeButtons(m), 1);
   EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 99);
 
   m.tap("NextPageButton");  // past the end: nothing
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "12");
-  EXPECT_EQ(m.levels().buttonList[0]->name(), "100");
+  EXPECT_EQ(m.levels().buttons[0]->name(), "100");
 
   m.tap("PrevPageButton");
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "11");
@@ -77,7 +77,7 @@ TEST(LevelMenu, TheTwelfthPageHoldsLevelHundredAloneAndGoingBackShowsNineAgain) 
   EXPECT_EQ(activeButtons(m), 9);
   EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 90);
   m.te.step();
-  for (auto& b : m.levels().buttonList)
+  for (auto& b : m.levels().buttons)
     EXPECT_FALSE(b->child(4).activeSelf()) << "lock of a button shown again, " << b->name();
 
   for (int k = 0; k < 11; ++k) m.tap("PrevPageButton");
@@ -91,11 +91,11 @@ TEST(LevelMenu, StarsAndBordersFollowTheStoredStars) {
   m.te.step(2);
   auto shownStars = [&](int position) {
     int n = 0;
-    for (auto& s : m.levels().buttonList.at(static_cast<std::size_t>(position))->require<starscript>().stars)
+    for (auto& s : m.levels().buttons.at(static_cast<std::size_t>(position))->require<LevelButtonStars>().stars)
       n += s->activeSelf() ? 1 : 0;
     return n;
   };
-  auto border = [&](int position) -> GameObject& { return m.levels().buttonList.at(static_cast<std::size_t>(position))->child(0); };
+  auto border = [&](int position) -> GameObject& { return m.levels().buttons.at(static_cast<std::size_t>(position))->child(0); };
   const Color passed = m.levels().passedColor, locked = m.levels().lockedColor;
   ASSERT_NE(passed, locked);
 
@@ -106,8 +106,8 @@ TEST(LevelMenu, StarsAndBordersFollowTheStoredStars) {
   EXPECT_EQ(border(1).name(), "passed_123");
   EXPECT_EQ(border(6).require<Image>().color, locked);
   EXPECT_EQ(border(6).name(), "locked_123");
-  for (auto& b : m.levels().buttonList) {
-    EXPECT_FALSE(b->require<blurornot>().kilit->activeSelf()) << "every level can be played, " << b->name();
+  for (auto& b : m.levels().buttons) {
+    EXPECT_FALSE(b->require<LevelButtonBorder>().lockIcon->activeSelf()) << "every level can be played, " << b->name();
     EXPECT_EQ(b->child(2).child(0).require<Image>().color, Color::white()) << b->name();
   }
   EXPECT_EQ(m.te->prefs().getString("0passed"), "1");
@@ -115,7 +115,7 @@ TEST(LevelMenu, StarsAndBordersFollowTheStoredStars) {
   // The button that showed level 2 with three stars now shows level 11 with one.
   m.settle();
   m.tap("NextPageButton");
-  EXPECT_EQ(m.levels().buttonList[1]->name(), "11");
+  EXPECT_EQ(m.levels().buttons[1]->name(), "11");
   EXPECT_EQ(shownStars(1), 1);
   EXPECT_EQ(border(1).require<Image>().color, passed);
   EXPECT_EQ(shownStars(4), 0);
@@ -163,7 +163,7 @@ TEST(LevelMenu, WithALevelCountThatIsAMultipleOfNineTheLastPageIsFullAndEndsTheP
   FARK_NEED_ASSETS();
   // 18 is what restarting level 18 stores: it names a page after the last one.
   menutest::Menu m({{"activeLevel", 3}, {"lastLevel", 18}});
-  m.object("LevelSelect").require<LevelMenusu>().maxLevelCount = 18;
+  m.object("LevelSelect").require<LevelSelect>().levelCount = 18;
   m.settle();
   fark::test::TraceLog log;
   m.tap("PlayButton");
@@ -173,9 +173,9 @@ TEST(LevelMenu, WithALevelCountThatIsAMultipleOfNineTheLastPageIsFullAndEndsTheP
   m.tap("NextPageButton");  // no page after the one ending at level 18
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "2");
   int shown = 0;
-  for (auto& b : m.levels().buttonList) shown += b->activeSelf() ? 1 : 0;
+  for (auto& b : m.levels().buttons) shown += b->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 9);
-  EXPECT_EQ(m.levels().buttonList[8]->name(), "18");
+  EXPECT_EQ(m.levels().buttons[8]->name(), "18");
 }
 
 }  // namespace

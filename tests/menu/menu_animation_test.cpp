@@ -2,7 +2,7 @@
 // refusal of a switch while one runs, and main-button slides timed by their distance.
 #include <gtest/gtest.h>
 
-#include "menu/AnimasyonScript.h"
+#include "game/menu/MenuAnimations.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/menu/MenuFixture.h"
@@ -30,9 +30,9 @@ TEST(MenuAnimations, TheFirstRunOpensTheMainScreenWithButtonsRisingAndTheTitleOv
   m.settle();
   EXPECT_FALSE(m.anim().isSwiping);
   EXPECT_NEAR(title.localScale().x, 1, 1e-4);
-  EXPECT_EQ(play.localPosition().xy(), m.anim().MainLevelButtonsFirstPos[0]);
-  EXPECT_EQ(settings.localPosition().xy(), m.anim().MainLevelButtonsFirstPos[3]);
-  EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::mainscreen);
+  EXPECT_EQ(play.localPosition().xy(), m.anim().mainButtonsShown[0]);
+  EXPECT_EQ(settings.localPosition().xy(), m.anim().mainButtonsShown[3]);
+  EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::Main);
   EXPECT_FALSE(m.object("LevelSelect").activeSelf());
 }
 
@@ -45,13 +45,13 @@ TEST(MenuAnimations, TheOpeningScreenFollowsTheStoredChoice) {
     GameObject& main = m.object("MainScreen");
     GameObject& select = m.object("LevelSelect");
     if (stored) {
-      EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::levelselect);
+      EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::LevelSelect);
       EXPECT_TRUE(select.activeSelf());
       EXPECT_FLOAT_EQ(select.position().x, centre);
       EXPECT_FLOAT_EQ(main.position().x, centre - W) << "the main screen waits off to the left";
-      EXPECT_EQ(m.object("NextPageButton").localPosition().xy(), m.anim().LevelSelectButtonsFirstPositions[2]);
+      EXPECT_EQ(m.object("NextPageButton").localPosition().xy(), m.anim().levelSelectButtonsShown[2]);
     } else {
-      EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::mainscreen);
+      EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::Main);
       EXPECT_FALSE(select.activeSelf());
       EXPECT_FLOAT_EQ(main.position().x, centre);
       EXPECT_FLOAT_EQ(select.position().x, centre + W);
@@ -66,7 +66,7 @@ TEST(MenuAnimations, TheSwitchIsIgnoredWhileAnAnimationRunsAndReturnsButtonsToTh
   ASSERT_TRUE(m.anim().isSwiping);
   m.click("PlayButton");  // during the opening
   m.te.stepSeconds(3);
-  EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::mainscreen);
+  EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::Main);
   EXPECT_FALSE(m.te->prefs().has("aciksahne")) << "nothing switched, nothing stored";
 
   m.settle();
@@ -76,7 +76,7 @@ TEST(MenuAnimations, TheSwitchIsIgnoredWhileAnAnimationRunsAndReturnsButtonsToTh
   m.te.stepSeconds(0.5);
   m.click("LevelSelectBackButton");  // still switching
   m.settle();
-  EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::levelselect);
+  EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::LevelSelect);
   EXPECT_TRUE(m.object("LevelSelect").activeSelf());
   EXPECT_FLOAT_EQ(m.object("LevelSelect").position().x, 540);
   EXPECT_FLOAT_EQ(m.object("MainScreen").position().x, 540 - 1080);
@@ -85,14 +85,14 @@ TEST(MenuAnimations, TheSwitchIsIgnoredWhileAnAnimationRunsAndReturnsButtonsToTh
   m.tap("LevelSelectBackButton");
   EXPECT_EQ(m.te->prefs().getInt("aciksahne"), 0);
   m.settle();
-  EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::mainscreen);
+  EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::Main);
   EXPECT_FLOAT_EQ(m.object("MainScreen").position().x, 540);
   EXPECT_EQ(m.object("PlayButton").localPosition(), playShown);
   EXPECT_TRUE(m.object("LevelSelect").activeSelf()) << "the level select stays active, off to the right";
 
   m.tap("PlayButton");
   m.settle();
-  EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::levelselect);
+  EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::LevelSelect);
   EXPECT_EQ(m.object("LevelSelectBackButton").localPosition(), backShown);
 }
 
@@ -109,7 +109,7 @@ struct SlideTimes : ::testing::Test {
     return o;
   }
   void build(Scene& s) {
-    auto& anim = s.create("Animations").add<AnimasyonScript>();
+    auto& anim = s.create("Animations").add<MenuAnimations>();
     GameObject& canvas = s.create("Canvas");
     canvas.add<Canvas>();
     GameObject& main = make(s, &canvas, "MainScreen", {540, 960}, 1920);
@@ -118,17 +118,17 @@ struct SlideTimes : ::testing::Test {
     // Hidden at -(960 + 0.6 × 100) = -1020: 1297 and 648.5 units away.
     far = &make(s, &main, "Far", {0, 277});
     near = &make(s, &main, "Near", {0, -371.5f});
-    anim.mainmenu_mu = true;
-    anim.MainButonlar_AnimasyonSuresi = 2;
-    anim.MainButonlarArasi_gecenSure = 0.1f;
-    anim.mainbutonlarAnim = Curve::linear();
-    anim.Mainbutonlar = {far, near};
+    anim.inMenuScene = true;
+    anim.mainButtonSeconds = 2;
+    anim.mainButtonGap = 0.1f;
+    anim.mainButtonCurve = Curve::linear();
+    anim.mainButtons = {far, near};
     anim.settingsButton = &make(s, &main, "Settings", {400, 850});
     anim.titleGraphic = &make(s, &main, "Title", {0, 600});
-    anim.buyutecler = &make(s, &main, "Glasses", {0, -700});
+    anim.magnifiers = &make(s, &main, "Glasses", {0, -700});
     anim.mainMenu = &main;
-    anim.levelSecme = &select;
-    for (const char* n : {"B0", "B1", "B2", "B3"}) anim.levelSelectButonlar.emplace_back(&make(s, &select, n, {100, 500}));
+    anim.levelSelect = &select;
+    for (const char* n : {"B0", "B1", "B2", "B3"}) anim.levelSelectButtons.emplace_back(&make(s, &select, n, {100, 500}));
   }
   fark::test::TestEngine te;
   GameObject* far = nullptr;
@@ -181,7 +181,7 @@ TEST(MenuSettings, TheSettingsPanelDropsOverTheMenuAndItsSwitchesStoreTheirState
   EXPECT_EQ(m.te->prefs().getInt("vibration"), 1);
   m.tap("PlayButton");  // under the dark background: not reachable
   m.te.stepSeconds(1.5);
-  EXPECT_EQ(m.anim().acikSahne, AnimasyonScript::sahne::mainscreen);
+  EXPECT_EQ(m.anim().openScreen, MenuAnimations::Screen::Main);
 
   m.tap("SettingsCloseButton");
   m.te.stepSeconds(0.6);

@@ -70,10 +70,10 @@ TEST(ProgressGlance, MarkSitsOnTheFirstLevelNotPassedAndFollowsThePages) {
   EXPECT_TRUE(marks(m, 4));
 
   // Turning the page takes the mark away with its level; coming back brings it back.
-  m.levels().ileriPanelYukle();
+  m.levels().nextPage();
   m.te.step(2);
   EXPECT_FALSE(mark.activeInHierarchy());
-  m.levels().geriPanelYukle();
+  m.levels().previousPage();
   m.te.step(2);
   EXPECT_TRUE(marks(m, 4));
 
@@ -81,7 +81,7 @@ TEST(ProgressGlance, MarkSitsOnTheFirstLevelNotPassedAndFollowsThePages) {
   m.te->prefs().setString("4passed", "1");
   m.te.step();
   EXPECT_FALSE(mark.activeInHierarchy());
-  m.levels().ileriPanelYukle();
+  m.levels().nextPage();
   m.te.step(2);
   EXPECT_TRUE(marks(m, 12));
 }

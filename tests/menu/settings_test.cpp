@@ -2,14 +2,14 @@
 // mixers, toggles that animate, store and persist, and the mute button.
 #include <gtest/gtest.h>
 
-#include "audio/Mixers.h"
-#include "audio/mutesound.h"
-#include "audio/setVolume.h"
+#include "game/audio/Mixers.h"
+#include "game/audio/MuteButton.h"
+#include "game/audio/SettingsSwitches.h"
+#include "game/scenes/SettingsKit.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/SettingsKit.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::game {
@@ -32,10 +32,10 @@ struct Panel {
                                     mute.setSize({100, 100});
                                     auto& effect = s.create("MuteEffect", &mute);
                                     effect.setActive(false);
-                                    auto& m = mute.add<mutesound>();
-                                    m.muteeffect = Ref<GameObject>(&effect);
-                                    Ref<mutesound> ms(&m);
-                                    mute.add<Button>().setClick([ms] { ms->mutethesound(); });
+                                    auto& m = mute.add<MuteButton>();
+                                    m.mutedIcon = Ref<GameObject>(&effect);
+                                    Ref<MuteButton> ms(&m);
+                                    mute.add<Button>().setClick([ms] { ms->toggleMute(); });
                                   }, {}});
   }
   void open() {

@@ -3,8 +3,8 @@
 // size best fit gave the whole text.
 #include <gtest/gtest.h>
 
-#include "menu/TranslateSC.h"
-#include "menu/Translations.h"
+#include "game/menu/TranslatedLabel.h"
+#include "game/menu/Translations.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestEngine.h"
@@ -14,9 +14,9 @@ namespace {
 
 struct LabelDef {
   std::string language = "English";
-  std::vector<std::string> diller = {"English", "Turkish"};
-  std::vector<std::string> yazilar = {"Play", "Oyna"};
-  bool daktilo = false;
+  std::vector<std::string> languages = {"English", "Turkish"};
+  std::vector<std::string> texts = {"Play", "Oyna"};
+  bool typewriter = false;
   float holderScale = 1;
 };
 
@@ -40,11 +40,11 @@ struct Label {
                                     text->minSize = 10;
                                     text->maxSize = 90;
                                     text->setText("before");
-                                    tr = &label.add<TranslateSC>();
-                                    tr->langtext = Ref<Text>(text);
-                                    tr->diller = d.diller;
-                                    tr->yazilar = d.yazilar;
-                                    tr->daktiloEfekt = d.daktilo;
+                                    tr = &label.add<TranslatedLabel>();
+                                    tr->label = Ref<Text>(text);
+                                    tr->languages = d.languages;
+                                    tr->texts = d.texts;
+                                    tr->typewriter = d.typewriter;
                                   }, {}});
     te->loadScene(1);
   }
@@ -58,14 +58,14 @@ struct Label {
   }
   test::TestEngine te;
   Text* text = nullptr;
-  TranslateSC* tr = nullptr;
+  TranslatedLabel* tr = nullptr;
 };
 
-TEST(TranslateSC, ChoosesTheLastEntryMatchingTheSystemLanguageOrElseTheFirst) {
+TEST(TranslatedLabel, ChoosesTheLastEntryMatchingTheSystemLanguageOrElseTheFirst) {
   struct Case {
     const char* what;
     std::string language;
-    std::vector<std::string> diller;
+    std::vector<std::string> languages;
     std::string expected;
     int index;
   };
@@ -76,14 +76,14 @@ TEST(TranslateSC, ChoosesTheLastEntryMatchingTheSystemLanguageOrElseTheFirst) {
       {"case differs", "turkish", {"English", "Turkish", "German"}, "t0", 0},
   };
   for (const Case& c : cases) {
-    Label l(LabelDef{c.language, c.diller, {"t0", "t1", "t2"}});
+    Label l(LabelDef{c.language, c.languages, {"t0", "t1", "t2"}});
     l.te.step();
     EXPECT_EQ(l.text->text(), c.expected) << c.what;
-    EXPECT_EQ(l.tr->dilIndexi, c.index) << c.what;
+    EXPECT_EQ(l.tr->languageIndex, c.index) << c.what;
   }
 }
 
-TEST(TranslateSC, TooFewTextsLeaveTheLabelAsItWasAndLogOneLine) {
+TEST(TranslatedLabel, TooFewTextsLeaveTheLabelAsItWasAndLogOneLine) {
   Label l(LabelDef{"Turkish", {"English", "Turkish"}, {"Play"}});
   test::TraceLog log;
   l.te.step();
@@ -91,7 +91,7 @@ TEST(TranslateSC, TooFewTextsLeaveTheLabelAsItWasAndLogOneLine) {
   EXPECT_EQ(log.of("error").size(), 1u);
 }
 
-TEST(TranslateSC, APlainLabelKeepsItsTextWhenEnabledAgain) {
+TEST(TranslatedLabel, APlainLabelKeepsItsTextWhenEnabledAgain) {
   Label l(LabelDef{});
   l.te.step();
   EXPECT_EQ(l.text->text(), "Play");
@@ -102,7 +102,7 @@ TEST(TranslateSC, APlainLabelKeepsItsTextWhenEnabledAgain) {
   EXPECT_EQ(l.text->text(), "changed");
 }
 
-TEST(TranslateSC, TypesTheTextInOverOneAndAHalfSecondsAtTheWholeTextsBestFitSize) {
+TEST(TranslatedLabel, TypesTheTextInOverOneAndAHalfSecondsAtTheWholeTextsBestFitSize) {
   Label l(LabelDef{"English", {"English"}, {"abc"}, true});
   test::TraceLog log;
   l.te.step();
@@ -124,7 +124,7 @@ TEST(TranslateSC, TypesTheTextInOverOneAndAHalfSecondsAtTheWholeTextsBestFitSize
   EXPECT_NEAR(at[1] - at[0], 0.5, 1.0 / 60 + 1e-9) << "1.5 s over three characters";
 }
 
-TEST(TranslateSC, ATypedLabelIsSizedByItsThirdAncestorsScale) {
+TEST(TranslatedLabel, ATypedLabelIsSizedByItsThirdAncestorsScale) {
   Label plain(LabelDef{"English", {"English"}, {"Spot the Difference"}, true, 1});
   Label doubled(LabelDef{"English", {"English"}, {"Spot the Difference"}, true, 2});
   plain.te.step(5);
@@ -133,7 +133,7 @@ TEST(TranslateSC, ATypedLabelIsSizedByItsThirdAncestorsScale) {
   EXPECT_EQ(doubled.text->fontSize, plain.text->fontSize / 2);
 }
 
-TEST(TranslateSC, EnablingATypedLabelAgainTypesItFromTheStart) {
+TEST(TranslatedLabel, EnablingATypedLabelAgainTypesItFromTheStart) {
   Label l(LabelDef{"English", {"English"}, {"hello"}, true});
   l.te.stepSeconds(2.5);
   ASSERT_EQ(l.text->text(), "hello");
@@ -144,7 +144,7 @@ TEST(TranslateSC, EnablingATypedLabelAgainTypesItFromTheStart) {
   EXPECT_EQ(l.shown(log), (std::vector<std::string>{"", "h", "he", "hel", "hell", "hello"}));
 }
 
-TEST(TranslateSC, DisablingStopsTheTyping) {
+TEST(TranslatedLabel, DisablingStopsTheTyping) {
   Label l(LabelDef{"English", {"English"}, {"hello"}, true});
   l.te.stepSeconds(0.5);
   l.object().setActive(false);
@@ -154,7 +154,7 @@ TEST(TranslateSC, DisablingStopsTheTyping) {
   EXPECT_NE(stopped, "hello");
 }
 
-TEST(TranslateSC, CountsSixteenBitUnitsSoACharacterBeyondTheBasicPlaneTakesTwoSteps) {
+TEST(TranslatedLabel, CountsSixteenBitUnitsSoACharacterBeyondTheBasicPlaneTakesTwoSteps) {
   Label l(LabelDef{"English", {"English"}, {"a\xF0\x9F\x98\x80"}, true});  // "a😀"
   l.te.step(4);
   std::vector<double> at;
@@ -168,7 +168,7 @@ TEST(TranslateSC, CountsSixteenBitUnitsSoACharacterBeyondTheBasicPlaneTakesTwoSt
   EXPECT_GT(at[0] - 4.0 / 60, 0.95) << "the pair completes on the third of three 0.5 s steps";
 }
 
-TEST(TranslateSC, AnEmptyTextLeavesTheLabelEmptyWithBestFitOff) {
+TEST(TranslatedLabel, AnEmptyTextLeavesTheLabelEmptyWithBestFitOff) {
   Label l(LabelDef{"English", {"English"}, {""}, true});
   l.te.step(4);
   EXPECT_EQ(l.text->text(), "");

@@ -1,14 +1,14 @@
 // Zoom and pan of the two picture cameras: pinches, the wheel and drags move both together,
-// within the zoom limits and the pan bounds; and the same on the real level scene.
+// within the Zoom limits and the pan bounds; and the same on the real level scene.
 #include <gtest/gtest.h>
 
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelZoomKit.h"
+#include "game/view/DragPan.h"
+#include "game/view/Zoom.h"
 #include "platform/Camera.h"
-#include "scenes/GameScenes.h"
-#include "scenes/LevelZoomKit.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/TestEngine.h"
-#include "view/dragcamera.h"
-#include "view/zoom.h"
 
 namespace fark::game {
 namespace {
@@ -123,10 +123,10 @@ TEST_F(ZoomPanTest, OneOrThreeTouchesDoNotZoom) {
 }
 
 TEST_F(ZoomPanTest, ResetSetsBothSizesAtOnceAndTheNextFrameClampsThemIntoTheLimits) {
-  auto& z = zoom::instance.get();
+  auto& z = Zoom::instance.get();
   upper->orthographicSize = lower->orthographicSize = 3;
-  z.zoommin = 6;
-  z.zoommax = 8;
+  z.minSize = 6;
+  z.maxSize = 8;
   z.resetZoom();
   EXPECT_FLOAT_EQ(upper->orthographicSize, 5);
   EXPECT_FLOAT_EQ(lower->orthographicSize, 5);
@@ -176,15 +176,15 @@ TEST_F(ZoomPanTest, ADragPastABoundStopsInsideItAndLaterDragsStillWork) {
   drag({100, 600}, {1000, 600}, 3);
   drag({100, 600}, {1000, 600}, 3);
   Vec3 stopped = upperPos();
-  EXPECT_GT(stopped.x, dragcamera::min.x);
-  EXPECT_NEAR(stopped.x, dragcamera::min.x, 0.02f);
+  EXPECT_GT(stopped.x, DragPan::min.x);
+  EXPECT_NEAR(stopped.x, DragPan::min.x, 0.02f);
   EXPECT_EQ(stopped.y, kUpperStart.y);
   EXPECT_NEAR(lowerPos().x - kLowerStart.x, stopped.x - kUpperStart.x, 1e-4) << "the pictures stay aligned";
 
   drag({1000, 600}, {100, 900}, 3);
   EXPECT_GT(upperPos().x, stopped.x + 1) << "the camera came back from the bound";
-  EXPECT_LT(upperPos().y, dragcamera::max.y);
-  EXPECT_GT(upperPos().y, dragcamera::min.y);
+  EXPECT_LT(upperPos().y, DragPan::max.y);
+  EXPECT_GT(upperPos().y, DragPan::min.y);
 }
 
 TEST_F(ZoomPanTest, APressWithoutMovementLeavesTheCamerasWhereTheyAre) {

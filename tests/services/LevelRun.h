@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "level/hintscript.h"
+#include "game/level/Hint.h"
+#include "game/scenes/AdSceneKit.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelHintsKit.h"
+#include "game/scenes/LevelScene.h"
+#include "game/services/AdManager.h"
 #include "platform/Camera.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/ui/Button.h"
-#include "scenes/AdSceneKit.h"
-#include "scenes/GameScenes.h"
-#include "scenes/LevelHintsKit.h"
-#include "scenes/LevelScene.h"
-#include "services/Reklamsc.h"
 #include "tests/services/AdsTestKit.h"
 
 namespace fark::test {
@@ -45,13 +45,13 @@ struct LevelRun {
     level2.build = [build](Scene& s) {
       build(s);
       bool has = false;
-      s.forEach([&](GameObject& o) { has = has || (o.name() == "Hint" && o.get<game::hintscript>()); });
+      s.forEach([&](GameObject& o) { has = has || (o.name() == "Hint" && o.get<game::Hint>()); });
       if (!has) game::addLevelHints(s);
     };
     te->registerScene(2, level2);
     te->registerScene(3, SceneDef{"ads", [](Scene& s) {
                                     bool has = false;
-                                    s.forEach([&](GameObject& o) { has = has || o.get<game::Reklamsc>(); });
+                                    s.forEach([&](GameObject& o) { has = has || o.get<game::AdManager>(); });
                                     if (!has) game::buildAdScene(s);
                                   }, {}});
   }

@@ -1,11 +1,11 @@
 // The hint in the real level: it spotlights the lowest-index difference not yet found in both
-// pictures over a dark layer and resets the zoom, and the next find fades it away.
+// pictures over a dark layer and resets the Zoom, and the next find fades it away.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "level/hintscript.h"
-#include "level/spotcount.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/Hint.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "tests/services/LevelRun.h"
@@ -15,7 +15,7 @@ namespace {
 
 using test::LevelRun;
 
-game::hintscript& hint() { return game::hintscript::instance.get(); }
+game::Hint& hint() { return game::Hint::instance.get(); }
 
 // Spotlight copies under each difference area of one picture, by difference.
 std::vector<int> spotlights(LevelRun& run, int side) {
@@ -44,7 +44,7 @@ TEST(Hint, MarksTheLowestUnfoundDifferenceInBothPicturesAndResetsTheZoom) {
     LevelRun run(2);
     run.boot();
     for (int k : c.found) run.tapDifference(k, k % 2);  // either picture counts
-    ASSERT_EQ(game::spotcount::count, static_cast<int>(c.found.size()));
+    ASSERT_EQ(game::DifferenceCounter::count, static_cast<int>(c.found.size()));
     zoomTo(run, 3);
     hint().showHint();
     if (c.marked < 0) {

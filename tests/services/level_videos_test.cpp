@@ -1,10 +1,10 @@
-// Rewarded videos in the real level: a button names its reward and asks for a video, a video
+// MediationListener videos in the real level: a button names its reward and asks for a video, a video
 // watched to the end pays that reward once, and the buttons follow whether a video is there
 // and whether the connection is up.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/spotcount.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/LevelClock.h"
 #include "platform/services/SimPlacementNetwork.h"
 #include "platform/ui/Text.h"
 #include "tests/services/LevelRun.h"
@@ -15,7 +15,7 @@ namespace {
 using test::LevelRun;
 using test::adSettings;
 
-std::string& pending() { return game::Reklamsc::instance->reward; }
+std::string& pending() { return game::AdManager::instance->reward; }
 
 bool spotlit(LevelRun& run, int k) {
   return run.area(0, k).findChild("Spotlight(Clone)") && run.area(1, k).findChild("Spotlight(Clone)");
@@ -33,7 +33,7 @@ std::string timerLabel(LevelRun& run) { return run.obj("Timer").require<Text>().
 
 // Runs the clock out and lets the lose menu come down.
 void timeUp(LevelRun& run) {
-  run.obj("Timer").require<game::TimerCountdown>().sure = 2;
+  run.obj("Timer").require<game::LevelClock>().secondsLeft = 2;
   run.te.stepSeconds(4);
   ASSERT_EQ(timerLabel(run), "00:00");
 }
@@ -46,7 +46,7 @@ TEST(LevelVideos, AWatchedHintVideoSpotlightsTheFirstUnfoundDifference) {
   run.tapDifference(0);
   run.tapDifference(1, 0);
   run.te.stepSeconds(0.5);
-  ASSERT_EQ(game::spotcount::count, 2);
+  ASSERT_EQ(game::DifferenceCounter::count, 2);
 
   run.tapObject("HintButton");
   EXPECT_EQ(pending(), "hint");
@@ -90,7 +90,7 @@ TEST(LevelVideos, AWatchedResumeVideoGoesOnWithOneMinuteAndTheFindsKept) {
   ASSERT_TRUE(run.videoUp());
   run.watchToTheEnd();
   EXPECT_EQ(timerLabel(run), "01:00");
-  EXPECT_EQ(game::spotcount::count, 2);
+  EXPECT_EQ(game::DifferenceCounter::count, 2);
   EXPECT_TRUE(run.marker(0, 3).activeSelf() && run.marker(1, 4).activeSelf());
   EXPECT_TRUE(run.obj("Tick").activeSelf()) << "the ticks of the finds stay";
   EXPECT_EQ(rewards(trace), std::vector<std::string>{"resumeAD"});
@@ -117,13 +117,14 @@ TEST(LevelVideos, AResumeAfterShowMeGoesOnWithTheFindsKeptAndNoRingsLeft) {
   ASSERT_TRUE(run.videoUp());
   run.watchToTheEnd();
   EXPECT_EQ(timerLabel(run), "01:00");
-  EXPECT_EQ(game::spotcount::count, 2);
+  EXPECT_EQ(game::DifferenceCounter::count, 2);
   for (int k = 0; k < 5; ++k)
     for (int side = 0; side < 2; ++side) EXPECT_FALSE(run.area(side, k).findChild("Missed")->activeSelf()) << k;
-  // The differences left are still there to find.
+  // The differences left are still there to find, once the lose menu has gone up.
+  run.te.stepSeconds(0.6);
   run.tapDifference(1);
   run.te.stepSeconds(0.2);
-  EXPECT_EQ(game::spotcount::count, 3);
+  EXPECT_EQ(game::DifferenceCounter::count, 3);
 }
 
 TEST(LevelVideos, SkippedFailedAndRefusedVideosPayNothingAndKeepTheNameForTheNextWatch) {
@@ -147,12 +148,12 @@ TEST(LevelVideos, SkippedFailedAndRefusedVideosPayNothingAndKeepTheNameForTheNex
   EXPECT_EQ(pending(), "hint");
 
   // A placement report of a failed video pays nothing either.
-  game::Reklamsc::instance->onPlacementFinish("tips", ShowResult::Failed);
+  game::AdManager::instance->onPlacementFinish("tips", ShowResult::Failed);
   EXPECT_EQ(pending(), "hint");
 
   // Without a connection the show is refused outright; the manager waits for the network.
   run.ads.platform->setInternet(false);
-  game::Reklamsc::instance->showVideoAd();
+  game::AdManager::instance->showHintVideo();
   EXPECT_FALSE(run.videoUp());
   EXPECT_EQ(pending(), "hint");
   run.ads.platform->setInternet(true);
@@ -160,7 +161,7 @@ TEST(LevelVideos, SkippedFailedAndRefusedVideosPayNothingAndKeepTheNameForTheNex
 
   EXPECT_TRUE(rewards(trace).empty());
   EXPECT_FALSE(spotlit(run, 0));
-  game::Reklamsc::instance->showVideoAd();
+  game::AdManager::instance->showHintVideo();
   ASSERT_TRUE(run.videoUp());
   run.watchToTheEnd();
   EXPECT_TRUE(spotlit(run, 0)) << "the name still pending is paid by the next watched video";
@@ -180,7 +181,7 @@ TEST(LevelVideos, ASecondCompletionReportForTheSameWatchPaysNothing) {
   run.watchToTheEnd();
   ASSERT_EQ(run.te->prefs().getInt("sureekle"), 1);
   run.te->prefs().setInt("sureekle", 0);
-  game::Reklamsc::instance->onPlacementFinish("tips", ShowResult::Finished);
+  game::AdManager::instance->onPlacementFinish("tips", ShowResult::Finished);
   EXPECT_EQ(run.te->prefs().getInt("sureekle"), 0);
   EXPECT_EQ(rewards(trace), std::vector<std::string>{"time"});
 }
@@ -192,7 +193,7 @@ TEST(LevelVideos, ANameNoPayoutKnowsPaysNothingAndStays) {
   run.boot();
   for (std::string name : {"Hint", "", "resume"}) {
     pending() = name;
-    game::Reklamsc::instance->showVideoAd();
+    game::AdManager::instance->showHintVideo();
     ASSERT_TRUE(run.videoUp());
     run.watchToTheEnd();
     EXPECT_EQ(pending(), name);
@@ -208,14 +209,14 @@ TEST(LevelVideos, APressWhileTheHintVideoIsLoadedShowsItAndLoadsAFreshOneAtOnce)
   test::TraceLog trace;
   LevelRun run(2);
   run.boot();
-  std::shared_ptr<RewardedAd> before = game::Reklamsc::instance->rewardedAd;
+  std::shared_ptr<RewardedAd> before = game::AdManager::instance->hintVideo;
   ASSERT_TRUE(before && before->isLoaded());
-  std::shared_ptr<RewardedAd> retry = game::Reklamsc::instance->rewardedReTry;
+  std::shared_ptr<RewardedAd> retry = game::AdManager::instance->retryVideo;
   run.tapObject("HintButton");
   ASSERT_TRUE(run.videoUp());
-  EXPECT_NE(game::Reklamsc::instance->rewardedAd, before);
-  EXPECT_FALSE(game::Reklamsc::instance->rewardedAd->isLoaded());
-  EXPECT_EQ(game::Reklamsc::instance->rewardedReTry, retry) << "the retry unit is not touched";
+  EXPECT_NE(game::AdManager::instance->hintVideo, before);
+  EXPECT_FALSE(game::AdManager::instance->hintVideo->isLoaded());
+  EXPECT_EQ(game::AdManager::instance->retryVideo, retry) << "the retry unit is not touched";
   ASSERT_EQ(trace.of("ad").size(), 1u);
   EXPECT_EQ(trace.of("ad")[0]["unit"], run.ads.services->settings.rewardedAdId);
 }
@@ -270,22 +271,22 @@ TEST(LevelVideos, ASecondAdManagerStaysIdleButStillHandsOverThePrivacyChoice) {
   FARK_NEED_ASSETS();
   LevelRun run(2);
   run.boot();
-  game::Reklamsc* first = game::Reklamsc::instance.tryGet();
+  game::AdManager* first = game::AdManager::instance.tryGet();
   ASSERT_NE(first, nullptr);
   auto& placements = dynamic_cast<SimPlacementNetwork&>(*run.ads.services->placements);
   placements.setMetaData("privacy", "mode", "unset");
   run.te->unloadScene(3);
   run.te->loadScene(3);  // the ad scene again, as a scene that misses the manager would
   run.te.stepSeconds(1);
-  EXPECT_EQ(game::Reklamsc::instance.tryGet(), first);
+  EXPECT_EQ(game::AdManager::instance.tryGet(), first);
   EXPECT_EQ(placements.metaData("privacy", "mode"), "mixed");
   int managers = 0;
   bool idle = true;
   for (Scene* s : run.te->loadedScenes())
     s->forEach([&](GameObject& o) {
-      if (auto* r = o.get<game::Reklamsc>(); r && r != first) {
+      if (auto* r = o.get<game::AdManager>(); r && r != first) {
         ++managers;
-        idle = idle && !r->rewardedAd && !r->rewardedReTry;
+        idle = idle && !r->hintVideo && !r->retryVideo;
       }
     });
   EXPECT_EQ(managers, 1);

@@ -1,13 +1,13 @@
 // Push messaging: the ad scene subscribes the device to the game's topic, and a message that
 // arrives while the game runs, from the inbox or handed over by the program, reaches
-// `MessageReceived`, which notes its sender in the log.
+// `handleMessage`, which notes its sender in the log.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "game/services/PushMessages.h"
 #include "platform/Log.h"
 #include "platform/services/LocalPushService.h"
-#include "services/bildirimScript.h"
 #include "tests/services/LevelRun.h"
 
 namespace fark {
@@ -27,7 +27,7 @@ TEST(Push, TheDeviceJoinsTheTopicAndMessagesReachTheGameWhileItRuns) {
     run.te->loadScene(3);
     run.te.step();
     auto& push = dynamic_cast<LocalPushService&>(*run.ads.services->push);
-    EXPECT_EQ(push.topics(), std::set<std::string>{game::bildirimScript::kTopic});
+    EXPECT_EQ(push.topics(), std::set<std::string>{game::PushMessages::kTopic});
 
     std::filesystem::path inbox = run.data.path() / "inbox";
     std::filesystem::create_directories(inbox);

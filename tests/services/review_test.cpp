@@ -2,10 +2,10 @@
 // request and launch and its once-in-three-days rule, and the request after early wins.
 #include <gtest/gtest.h>
 
+#include "game/services/RateButtonGlow.h"
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/ReviewDialog.h"
 #include "platform/ui/Image.h"
-#include "services/colorAlpha.h"
 #include "tests/services/LevelRun.h"
 
 namespace fark {
@@ -41,19 +41,19 @@ class FakeReview : public ReviewService {
 };
 
 struct RateButton {
-  explicit RateButton(std::vector<Color> colors, float lerptime = 1) {
-    ads.te->registerScene(5, SceneDef{"rate", [colors, lerptime](Scene& s) {
+  explicit RateButton(std::vector<Color> colors, float approachRate = 1) {
+    ads.te->registerScene(5, SceneDef{"rate", [colors, approachRate](Scene& s) {
                                         GameObject& o = s.create("Rate");
                                         o.setSize({100, 100});
                                         o.add<Image>().color = Color::black();
-                                        auto& c = o.add<game::colorAlpha>();
-                                        c.myColor = colors;
-                                        c.lerptime = lerptime;
+                                        auto& c = o.add<game::RateButtonGlow>();
+                                        c.palette = colors;
+                                        c.approachRate = approachRate;
                                       }, {}});
     ads.te->loadScene(5);
     ads.te.step();
   }
-  game::colorAlpha& script() { return ads.te->find("Rate")->require<game::colorAlpha>(); }
+  game::RateButtonGlow& script() { return ads.te->find("Rate")->require<game::RateButtonGlow>(); }
   test::AdsEngine ads;
 };
 
@@ -62,20 +62,20 @@ TEST(RateButton, TheColourMovesOnToTheNextTargetOnceNineTenthsOfTheWayAreCovered
   {
     RateButton single({A});
     single.ads.te.stepSeconds(8);
-    EXPECT_EQ(single.script().indexcolor, 0);
+    EXPECT_EQ(single.script().colorIndex, 0);
     EXPECT_NEAR(single.script().image->color.r, 1.f, 1e-3) << "one colour: the image settles on it";
   }
   RateButton rate({A, B});
-  game::colorAlpha& c = rate.script();
+  game::RateButtonGlow& c = rate.script();
   std::vector<double> switches;
-  int last = c.indexcolor;
+  int last = c.colorIndex;
   Color atSwitch;
   for (int frame = 0; frame < 60 * 7; ++frame) {
     rate.ads.te.step();
-    if (c.indexcolor != last) {
+    if (c.colorIndex != last) {
       if (switches.empty()) atSwitch = c.image->color;
       switches.push_back(frame / 60.0);
-      last = c.indexcolor;
+      last = c.colorIndex;
     }
   }
   ASSERT_EQ(switches.size(), 3u) << "A, then B, then A again, without end";
@@ -84,7 +84,7 @@ TEST(RateButton, TheColourMovesOnToTheNextTargetOnceNineTenthsOfTheWayAreCovered
   // From black toward red, never snapped onto it.
   EXPECT_NEAR(atSwitch.r, 0.9f, 0.02f);
   EXPECT_LT(atSwitch.r, 1.f);
-  EXPECT_EQ(c.indexcolor, 1);
+  EXPECT_EQ(c.colorIndex, 1);
 
 }
 
@@ -95,7 +95,7 @@ TEST(RateButton, APressRequestsThenLaunchesAndARefusedRequestNeverLaunches) {
     FakeReview* review = fake.get();
     review->requestError = refusal;
     rate.ads.services->review = std::move(fake);
-    game::colorAlpha& c = rate.script();
+    game::RateButtonGlow& c = rate.script();
     c.rate();
     ASSERT_TRUE(review->request);
     rate.ads.te.step(3);
@@ -108,10 +108,10 @@ TEST(RateButton, APressRequestsThenLaunchesAndARefusedRequestNeverLaunches) {
     }
     ASSERT_TRUE(review->launch);
     EXPECT_EQ(review->launchedWith, review->request->info);
-    EXPECT_EQ(c._playReviewInfo, review->request->info) << "held until the launch ends";
+    EXPECT_EQ(c.reviewInfo, review->request->info) << "held until the launch ends";
     review->launch->isDone = true;
     rate.ads.te.step(2);
-    EXPECT_EQ(c._playReviewInfo, nullptr);
+    EXPECT_EQ(c.reviewInfo, nullptr);
   }
 }
 
@@ -165,7 +165,7 @@ int reviewsAfterWinning(int level) {
   test::TraceLog trace;
   for (int k = 0; k < 5; ++k) {
     run.tapDifference(k);
-    run.te.stepSeconds(1.1);  // the first level's tutorial opens each difference in turn
+    run.te.stepSeconds(1.1);  // the first level's Tutorial opens each difference in turn
   }
   run.te.stepSeconds(1);
   int shown = 0;
@@ -186,7 +186,7 @@ TEST(ReviewAfterWins, TheMenusRateButtonOpensTheDialog) {
   run.te->loadScene(1);
   run.te.stepSeconds(2);
   GameObject& button = run.obj("RateButton");
-  ASSERT_NE(button.get<game::colorAlpha>(), nullptr);
+  ASSERT_NE(button.get<game::RateButtonGlow>(), nullptr);
   Color before = button.require<Image>().color;
   run.te.stepSeconds(0.5);
   EXPECT_NE(button.require<Image>().color, before) << "the colour keeps moving";

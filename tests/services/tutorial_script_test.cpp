@@ -1,5 +1,5 @@
-// The program plays tests/scripts/tutorial-videos-level-1.txt from a fresh data folder: the
-// first level's tutorial, a hint and thirty seconds bought with videos, the win and the rating
+// The program plays tests/scripts/Tutorial-videos-level-1.txt from a fresh data folder: the
+// first level's Tutorial, a hint and thirty seconds bought with videos, the win and the rating
 // dialog. The trace and the stored progress tell what happened.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -54,7 +54,7 @@ TEST(TutorialScript, LevelOneIsPlayedThroughTheTutorialWithAHintAndThirtySeconds
   for (auto& e : ofKind(t, "error")) ADD_FAILURE() << "error in the run: " << e.dump();
   for (auto& e : ofKind(t, "script")) EXPECT_FALSE(e.contains("error")) << e.dump();
 
-  // The tutorial ran: pages put away, the guided text and then the time text shown.
+  // The Tutorial ran: pages put away, the guided text and then the time text shown.
   bool pagesAway = false;
   std::string guided, time;
   for (auto& e : t) {

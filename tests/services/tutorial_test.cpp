@@ -1,11 +1,11 @@
-// The first level's tutorial in the real level scene: the guided steps with their masks and
+// The first level's Tutorial in the real level scene: the guided steps with their masks and
 // dimming, the enlarged clock, the pages, its end by time-up or win, and its absence beyond
 // level 1.
 #include <gtest/gtest.h>
 
-#include "level/TimerCountdown.h"
-#include "level/spotcount.h"
-#include "level/tutorial.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/LevelClock.h"
+#include "game/level/Tutorial.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -17,7 +17,7 @@ namespace {
 
 using test::LevelRun;
 
-game::tutorial& tut() { return game::tutorial::instance.get(); }
+game::Tutorial& tut() { return game::Tutorial::instance.get(); }
 
 // Which differences can be tapped, as bits of the areas that are active in both pictures.
 std::vector<bool> open(LevelRun& run) {
@@ -45,7 +45,7 @@ TEST(Tutorial, GuidesTheFirstThreeFindsThenEnlargesTheClockForTheLastTwo) {
   FARK_NEED_ASSETS();
   LevelRun run(1);
   run.boot(0.1);
-  ASSERT_NE(game::tutorial::instance.tryGet(), nullptr);
+  ASSERT_NE(game::Tutorial::instance.tryGet(), nullptr);
   EXPECT_EQ(tut().spotIndex, 1);
   EXPECT_EQ(open(run), (std::vector<bool>{true, false, false, false, false}));
   EXPECT_TRUE(dimmed(run));
@@ -62,7 +62,7 @@ TEST(Tutorial, GuidesTheFirstThreeFindsThenEnlargesTheClockForTheLastTwo) {
 
   run.tapDifference(1);  // a closed difference cannot be found
   run.te.step();
-  EXPECT_EQ(game::spotcount::count, 0);
+  EXPECT_EQ(game::DifferenceCounter::count, 0);
 
   for (int s = 1; s <= 2; ++s) {
     find(run, s - 1);
@@ -137,7 +137,7 @@ TEST(Tutorial, TimeUpEndsItWhereverItStands) {
     run.boot();
     float first = clockScale(run);
     for (int k = 0; k < c.finds; ++k) find(run, k);
-    run.obj("Timer").require<game::TimerCountdown>().sure = 2;
+    run.obj("Timer").require<game::LevelClock>().secondsLeft = 2;
     run.te.stepSeconds(3);
     EXPECT_EQ(tut().spotIndex, 5);
     EXPECT_EQ(open(run), std::vector<bool>(5, true)) << "every difference becomes available";
@@ -154,14 +154,14 @@ TEST(Tutorial, OnlyLevelOneHasIt) {
   FARK_NEED_ASSETS();
   LevelRun run(2);
   run.boot();
-  ASSERT_NE(game::tutorial::instance.tryGet(), nullptr);
+  ASSERT_NE(game::Tutorial::instance.tryGet(), nullptr);
   EXPECT_FALSE(run.obj("Tutorial").activeSelf());
   EXPECT_FALSE(run.obj("TutorialDarkness").activeSelf());
   EXPECT_EQ(open(run), std::vector<bool>(5, true));
   EXPECT_FALSE(dimmed(run));
   for (int k = 0; k < 5; ++k) EXPECT_EQ(maskUnder(run, 1, k), nullptr);
   tut().clearTutorial();
-  tut().nextSpotIsaretle();
+  tut().markNextDifference();
   EXPECT_EQ(tut().spotIndex, 0);
   EXPECT_EQ(run.obj("TopBar").require<Image>().color, Color::white());
 }
@@ -180,7 +180,7 @@ TEST(Tutorial, ItsTextsFitTheScreenAndStandOnTheLowerPicturesTopEdge) {
       EXPECT_NEAR(run.obj(name).size().x, c.size.x, 1e-3) << c.W << "x" << c.H;
       EXPECT_NEAR(run.obj(name).size().y, c.size.y, 1e-3) << c.W << "x" << c.H;
     }
-    // The tutorial wakes before the counter lays the pictures out; the text must still land
+    // The Tutorial wakes before the counter lays the pictures out; the text must still land
     // on the laid-out edge.
     const Rect vp = run.camera(1).viewport;
     EXPECT_NEAR(run.obj("TutorialTextHolder").position().y, (vp.y + vp.h) * static_cast<float>(c.H), 0.5f)

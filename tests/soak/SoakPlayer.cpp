@@ -55,7 +55,7 @@ void SoakPlayer::act() {
   idle_ += 0.25;
 }
 
-// What covers everything else: a video, the review dialog, the tutorial's pages.
+// What covers everything else: a video, the review dialog, the Tutorial's pages.
 bool SoakPlayer::overlays() {
   if (onScreen("AdCloseButton")) return tap("AdCloseButton");
   if (onScreen("AdSkipButton")) {

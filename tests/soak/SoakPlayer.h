@@ -1,6 +1,6 @@
 // A restless player for long runs: looks at what the real scenes show (by their objects'
 // names) and does one seeded-random thing a player could do there: find a difference, tap a
-// wrong spot, pause, ask for a hint or more time, watch or skip a video, zoom and pan, restart,
+// wrong spot, pause, ask for a hint or more time, watch or skip a video, Zoom and pan, restart,
 // go on to the next level, leave for the menu and come back.
 #pragma once
 #include <deque>

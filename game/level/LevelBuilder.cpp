@@ -1,0 +1,111 @@
+#include "game/level/LevelBuilder.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "game/daily/DailyPuzzle.h"
+#include "game/level/LevelRecord.h"
+#include "game/level/StoredKeys.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+
+namespace fark::game {
+
+Ref<LevelBuilder> LevelBuilder::instance;
+
+namespace {
+
+// The found marker (the area's child 0) is drawn as a ring around the whole area, so it
+// follows the area's rect whenever a record resizes the area.
+void fitFoundMarker(GameObject& area) {
+  if (area.childCount() == 0) return;
+  GameObject& marker = area.child(0);
+  auto* ring = marker.get<SpriteRenderer>();
+  if (!ring || !ring->sprite || ring->sprite->width() == 0 || ring->sprite->height() == 0) return;
+  Vec2 size = area.size();
+  marker.setLocalScale({size.x / (static_cast<float>(ring->sprite->width()) * ring->unitsPerPixel),
+                        size.y / (static_cast<float>(ring->sprite->height()) * ring->unitsPerPixel), 1});
+}
+
+// Places the five areas (children 1 to 5) of one picture parent. A number that does not
+// parse, or a short record, stops the placement there: what was set before it stays.
+void placeAreas(GameObject& parent, const std::vector<std::string>& v) {
+  for (int k = 1; k <= 5; ++k) {
+    GameObject& area = parent.child(k);
+    std::size_t i = static_cast<std::size_t>(LevelRecord::kGroup * (k - 1));
+    float x = LevelRecord::number(v.at(i)), y = LevelRecord::number(v.at(i + 1));
+    area.setLocalPosition({x, y, 0});
+    float w = LevelRecord::number(v.at(i + 2)), h = LevelRecord::number(v.at(i + 3));
+    area.setSize({w, h});
+    float sx = LevelRecord::number(v.at(i + 4)), sy = LevelRecord::number(v.at(i + 5)),
+          sz = LevelRecord::number(v.at(i + 6));
+    area.setLocalScale({sx, sy, sz});
+    fitFoundMarker(area);
+  }
+}
+
+}  // namespace
+
+std::string LevelBuilder::picturePath(int level, int which) {
+  return "Levels/new" + std::to_string(level) + "/" + std::to_string(which);
+}
+
+void LevelBuilder::onCreate() {
+  instance = this;
+  if (gameObject().name() == "templateLevel") buildLevel();
+}
+
+int LevelBuilder::currentLevel() const { return engine().prefs().getInt(StoredKeys::kActiveLevel); }
+
+void LevelBuilder::buildLevel() {
+  if (DailyPuzzle::chosen()) {
+    buildDailyLevel(*DailyPuzzle::chosen());
+    return;
+  }
+  int n = currentLevel();
+  if (n < 1 || n > static_cast<int>(records.size()))
+    throw std::out_of_range("no level record for level " + std::to_string(n));
+  std::vector<std::string> numbers = LevelRecord::split(records[static_cast<std::size_t>(n - 1)]);
+  GameObject& upper = gameObject().child(0).child(0);
+  GameObject& lower = gameObject().child(1).child(0);
+  startRoutine(placeDifferenceAreas(std::move(numbers), &upper, &lower), "placeDifferenceAreas");
+  levelLabel->setText(std::to_string(n));
+  Resources& res = engine().resources();
+  // The lower picture decodes on a worker while this thread decodes the upper one. A missing
+  // picture is logged by the resources and shows nothing; the build goes on.
+  res.preload(picturePath(n, 2));
+  upper.child(0).require<SpriteRenderer>().sprite = res.loadSprite(picturePath(n, 1));
+  lower.child(0).require<SpriteRenderer>().sprite = res.loadSprite(picturePath(n, 2));
+  // The previous level's pictures are held by nothing now; a hundred levels in a row must not
+  // keep a hundred levels of pixels.
+  res.trim();
+}
+
+void LevelBuilder::buildDailyLevel(const CalendarDate& day) {
+  std::shared_ptr<const DailyLevel> level = DailyPuzzle::level(day);
+  if (!level || !level->ok())
+    throw std::runtime_error("no daily puzzle for " + day.text() +
+                             (level && !level->problems.empty() ? ": " + level->problems.front() : std::string()));
+  GameObject& upper = gameObject().child(0).child(0);
+  GameObject& lower = gameObject().child(1).child(0);
+  startRoutine(placeDifferenceAreas(LevelRecord::split(level->record), &upper, &lower), "placeDifferenceAreas");
+  // The label names the day, month first as in the day's own name.
+  levelLabel->setText(day.text().substr(5));
+  Resources& res = engine().resources();
+  GameObject* pictures[2] = {&upper.child(0), &lower.child(0)};
+  for (int which = 1; which <= 2; ++which) {
+    auto& sprite = pictures[which - 1]->require<SpriteRenderer>();
+    sprite.sprite = res.loadSprite(DailyPuzzle::picturePath(day, which));
+    // Drawn at whatever density the generator chose, shown over the record space.
+    if (sprite.sprite && sprite.sprite->width() > 0)
+      sprite.unitsPerPixel = static_cast<float>(kRecordWidth) / static_cast<float>(sprite.sprite->width());
+  }
+}
+
+Routine LevelBuilder::placeDifferenceAreas(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower) {
+  co_await endOfFrame();
+  placeAreas(upper.get(), numbers);
+  placeAreas(lower.get(), numbers);
+}
+
+}  // namespace fark::game

@@ -1,0 +1,40 @@
+// Builds the level in `activeLevel` on the level builder object: the level label and both
+// pictures at once, the five difference areas of each picture from the level record at the end
+// of the frame. Children by index: 0 the upper holder, 1 the lower one; in each, child 0 the
+// picture parent holding the picture (child 0) and the areas (children 1 to 5).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+
+namespace fark::game {
+
+struct CalendarDate;
+
+class LevelBuilder : public Behaviour<LevelBuilder> {
+ public:
+  static const char* kindName() { return "LevelBuilder"; }
+  const char* className() const override { return "LevelBuilder"; }
+
+  static Ref<LevelBuilder> instance;
+
+  Ref<Text> levelLabel;              // the level label
+  std::vector<std::string> records;  // the level records; entry N - 1 belongs to level N
+
+  void onCreate() override;
+  void buildLevel();
+  int currentLevel() const;
+  // The daily puzzle of `day`, made by the level generator, instead of a stored level.
+  void buildDailyLevel(const CalendarDate& day);
+  Routine placeDifferenceAreas(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower);
+
+  // "Levels/new12/1" and "Levels/new12/2" for level 12.
+  static std::string picturePath(int level, int which);
+};
+
+}  // namespace fark::game

@@ -1,0 +1,144 @@
+#include "game/level/LevelClock.h"
+
+#include "game/audio/GameSounds.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/LevelPeers.h"
+#include "game/level/StoredKeys.h"
+#include "game/menu/MenuAnimations.h"
+#include "platform/Engine.h"
+
+namespace fark::game {
+
+std::string LevelClock::format(int seconds) {
+  if (seconds <= 0) return "00:00";
+  int s = seconds % 60;
+  return "0" + std::to_string(seconds / 60) + ":" + (s <= 9 ? "0" : "") + std::to_string(s);
+}
+
+void LevelClock::onCreate() { running = true; }
+
+void LevelClock::onEnable() {
+  // The opening writes the label twice: a reward still pending when the scene opens is
+  // added by the first display step and then overwritten by the fresh three minutes.
+  secondsLeft = 182;
+  showTime();
+  minus30->setPosition(gameObject().position());
+  startRoutine(countdown(), "countdown");
+  text = gameObject().get<Text>();
+  secondsLeft = 181;
+  running = true;
+  showTime();
+  running = true;
+  text->setText("03:00");
+}
+
+void LevelClock::onFirstFrame() { text = gameObject().get<Text>(); }
+
+void LevelClock::showTime() {
+  if (secondsLeft <= 0) {
+    secondsLeft = 0;
+    text->setText("00:00");
+    return;
+  }
+  Prefs& prefs = engine().prefs();
+  if (prefs.getInt(StoredKeys::kExtraTime) == 1) {
+    secondsLeft += 30;
+    prefs.setInt(StoredKeys::kExtraTime, 0);
+  }
+  secondsLeft -= 1;
+  text->setText(format(secondsLeft));
+}
+
+Routine LevelClock::countdown() {
+  if (secondsLeft < 0) co_return;
+  for (;;) {
+    if (running) {
+      // A second whose wait has begun counts even if the clock stops during it.
+      co_await seconds(1);
+      showTime();
+      checkTimeLeft();
+    } else {
+      co_await endOfFrame();
+      if (secondsLeft < 0) co_return;
+    }
+  }
+}
+
+void LevelClock::checkTimeLeft() {
+  if (GameObject* level = engine().findWithTag("level"))
+    if (auto* counter = level->get<DifferenceCounter>()) levelCounter = counter;
+  if (secondsLeft >= 1 && secondsLeft <= 15 && !tickingStarted) {
+    GameSounds::instance->playTicking();
+    tickingStarted = true;
+  }
+  if (secondsLeft > 0) return;
+  text->setText("00:00");
+  if (!running) return;
+  // All five found: the win is already on its way (the last star is still landing) and wins
+  // over the clock; the lose menu must not come down over the win menu.
+  if (DifferenceCounter::count >= 5) return;
+  tickingStarted = false;
+  GameSounds::instance->playTimeUp();
+  running = false;
+  MenuAnimations::instance->bringEndMenuDown(loseMenu.get());
+  levelCounter->showPlayControls(false);
+  peers::clearTutorial();
+}
+
+void LevelClock::decreaseTime() {
+  if (!levelCounter) levelCounter = &DifferenceCounter::onLevelObject(engine());
+  if (DifferenceCounter::count > 4) return;
+  GameSounds::instance->playWrongTap();
+
+  Engine& e = engine();
+  float k = static_cast<float>(e.screenHeight()) / 1920.f;
+  GameObject& mark = e.instantiate(cross.get(), nullptr);
+  Vec3 s = mark.localScale();
+  mark.setLocalScale({s.x * k, s.y * k, 0});
+  mark.setParent(gameObject().parent(), true);
+  Vec2 touch = e.input().touch(0).position;
+  mark.setPosition({touch.x, touch.y, 0});
+  e.destroy(mark, 1);
+
+  if (e.prefs().getInt(StoredKeys::kVibration) == 1) e.platform().vibrate();
+  startRoutine(showPenalty(), "showPenalty");
+  secondsLeft -= 30;
+  checkTimeLeft();
+  showTime();
+}
+
+Routine LevelClock::showPenalty() {
+  minus30->setActive(true);
+  minus30->setPosition(gameObject().position());
+  for (int i = 0;; ++i) {
+    Vec3 p = minus30->position();
+    minus30->setPosition({p.x, p.y + 2, 0});
+    if (i == 25) {
+      minus30->setPosition(gameObject().position());
+      minus30->setActive(false);
+    }
+    co_await seconds(0.01);
+    if (i + 1 > 25) co_return;
+  }
+}
+
+void LevelClock::resumeAfterVideo() {
+  levelCounter = &DifferenceCounter::onLevelObject(engine());
+  secondsLeft = 61;
+  levelCounter->restartLevel(true);
+  running = true;
+  showTime();
+  levelCounter->showPlayControls(true);
+}
+
+void LevelClock::startClock() {
+  secondsLeft = 181;
+  running = true;
+  showTime();
+}
+
+void LevelClock::refill() { secondsLeft = 181; }
+
+void LevelClock::addThirtySeconds() { secondsLeft += 30; }
+
+}  // namespace fark::game

@@ -1,0 +1,50 @@
+// The three-minute clock of a level attempt, on the timer label. It ticks once a second while
+// `running`, charges 30 seconds for a wrong tap, starts the tick-tock in the last
+// fifteen seconds and ends the attempt at zero with the lose menu.
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+
+namespace fark::game {
+
+class DifferenceCounter;
+
+class LevelClock : public Behaviour<LevelClock> {
+ public:
+  static const char* kindName() { return "LevelClock"; }
+  const char* className() const override { return "LevelClock"; }
+
+  bool running = false;
+  int secondsLeft = 0;  // remaining seconds; the label shows it after each display step
+  Ref<Text> text;       // the time label
+  Ref<GameObject> loseMenu; // the lose menu
+  Ref<GameObject> minus30;              // rises from the label after a wrong tap
+  Ref<DifferenceCounter> levelCounter;  // the level's counter, found by the tag "level"
+  Ref<GameObject> cross;                // template of the cross shown where a wrong tap landed
+  bool tickingStarted = false;
+
+  void onCreate() override;
+  void onEnable() override;
+  void onFirstFrame() override;
+
+  void showTime();
+  Routine countdown();
+  void checkTimeLeft();
+  void decreaseTime();
+  Routine showPenalty();
+  void resumeAfterVideo();
+  void startClock();
+  void refill();
+  void addThirtySeconds();
+  int timeLeft() const { return secondsLeft; }
+
+  // "03:00": a "0", the whole minutes, ":", the seconds with a leading zero below ten.
+  static std::string format(int seconds);
+};
+
+}  // namespace fark::game

@@ -1,0 +1,29 @@
+// The game's label texts in every language it speaks, by key. Scene builders copy a key's texts
+// into the label's own TranslatedLabel; nothing reads this table while the game runs.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fark {
+class GameObject;
+}
+
+namespace fark::game {
+
+class TranslatedLabel;
+
+class Translations {
+ public:
+  // Language names in the order of every key's texts; the first is each label's default.
+  static const std::vector<std::string>& languages();
+  static std::vector<std::string_view> keys();
+  static bool has(std::string_view key);
+  // A key's texts in the order of languages(). An unknown key is logged once and gives the key
+  // itself in every language, so a missing text shows up on screen instead of an empty label.
+  static std::vector<std::string> texts(std::string_view key);
+  // Puts a TranslatedLabel filled with the key's texts on a label object (it needs a Text).
+  static TranslatedLabel& attach(GameObject& label, std::string_view key, bool typewriter = false);
+};
+
+}  // namespace fark::game

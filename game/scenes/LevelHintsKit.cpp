@@ -1,0 +1,198 @@
+#include "game/scenes/LevelHintsKit.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "game/level/DifferenceCounter.h"
+#include "game/level/Hint.h"
+#include "game/level/Tutorial.h"
+#include "game/menu/Translations.h"
+#include "game/scenes/LevelScene.h"
+#include "game/scenes/SceneKit.h"
+#include "game/services/AdManager.h"
+#include "game/services/VideoButtons.h"
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+
+namespace fark::game {
+
+namespace {
+
+GameObject& named(Scene& scene, const std::string& name, GameObject* within = nullptr) {
+  GameObject* found = nullptr;
+  if (within) {
+    found = within->findChild(name);
+  } else {
+    scene.forEach([&](GameObject& o) {
+      if (!found && o.name() == name) found = &o;
+    });
+  }
+  if (!found) throw MissingObject("level scene: no \"" + name + "\" for the hints and the tutorial");
+  return *found;
+}
+
+// A full-screen dark image on the back canvas: it dims the bars while the pictures, drawn by
+// their cameras above it, stay bright. Inactive until a hint or the Tutorial shows it.
+Image& darkImage(Scene& s, GameObject& parent, const std::string& name, Vec2 pos, float W, float H, float alpha) {
+  Color shade = kit::colors::shade;
+  shade.a = alpha;
+  return kit::image(s, &parent, {name, pos, {W, H}, "", shade});
+}
+
+// --- the hint -----------------------------------------------------------------------------
+
+void addHint(Scene& s, float W, float H) {
+  GameObject& hint = named(s, "Hint");
+  Hint& script = hint.add<Hint>();
+
+  // Templates are copied, never drawn: their holder stays inactive.
+  GameObject& templates = s.create("HintTemplates", &hint);
+  templates.setActive(false);
+  GameObject& spotlight = s.create("Spotlight", &templates);
+  GameObject& halo = s.create("SpotlightHalo", &spotlight);
+  SpriteRenderer& sr = halo.add<SpriteRenderer>();
+  sr.sprite = kit::sprite(s, "UI/spotlight");
+  // In a difference area's units (picture pixels): the halo's ring sits about 150 pixels out,
+  // around the largest areas the levels have.
+  sr.unitsPerPixel = 0.9f;
+  sr.sortingOrder = 25;
+  script.spotlight = &spotlight;
+
+  // The hint's dark layer carries its image on child 0.
+  GameObject& dark = kit::group(s, &named(s, "HudCanvas"), "HintDarkness", {W / 2, H / 2}, {W, H});
+  darkImage(s, dark, "HintDarknessImage", {0, 0}, W, H, 0.6f);
+  dark.setActive(false);
+  script.darkBackground = &dark;
+}
+
+// --- the Tutorial -----------------------------------------------------------------------------
+
+Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, float W, bool active) {
+  Color backing = kit::colors::shade;
+  backing.a = 0.55f;
+  Image& back = kit::image(s, &parent, {name, {0, 0}, {W, W / 7.8f}, "", backing, 0, false, false, active});
+  GameObject& o = back.gameObject();
+  Text& t = o.add<Text>();
+  t.bestFit = true;
+  t.minSize = 12;
+  t.maxSize = 60;
+  t.wrap = true;
+  t.outline = 3;
+  t.outlineColor = kit::colors::ink;
+  Translations::attach(o, key, true);
+  return t;
+}
+
+void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands& bands, float W) {
+  float bandH = bands.bottomHigh - bands.bottomLow;
+  float cardH = std::max(bandH * 0.86f, W * 0.2f), cardW = W * 0.94f;
+  // Child 0 of the Tutorial: shown by the set-up on level 1 only.
+  GameObject& panel = kit::image(s, &holder,
+                                 {"TutorialPages", {0, bands.bottomLow + bandH / 2 - holder.localPosition().y}, {cardW, cardH},
+                                  "UI/panel", Color::white(), 120, true, false, false})
+                          .gameObject();
+  panel.setTraceActive(true);
+  const char* keys[4] = {"tutorial.page1", "tutorial.page2", "tutorial.page3", "tutorial.page4"};
+  float next = cardH * 0.5f;
+  for (int i = 0; i < 4; ++i) {
+    Text& page = kit::label(s, &panel,
+                            {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, {cardW - next * 1.6f, cardH * 0.7f}, "",
+                             12, 64, kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
+    page.wrap = true;
+    Translations::attach(page.gameObject(), keys[i]);
+    page.gameObject().setTraceActive(true);
+    t.pages.push_back(&page.gameObject());
+  }
+  // The last entry is the card itself: the page after the last one puts the card away.
+  t.pages.push_back(&panel);
+  Ref<Tutorial> self(&t);
+  kit::button(s, &panel, {"TutorialNextButton", {cardW / 2 - next * 0.75f, 0}, {next, next}, "UI/button_round",
+                          Color::white(), 0, "UI/icon_next"},
+              [self] { self->nextPage(); });
+}
+
+void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
+  GameObject& holder = named(s, "Tutorial");
+  Tutorial& t = holder.add<Tutorial>();
+  addPages(s, holder, t, bands, W);
+
+  // Moved by the Tutorial onto the lower picture's top edge.
+  GameObject& edge = kit::group(s, &holder, "TutorialTextHolder", {0, 0});
+  t.textTransform = &edge;
+  t.findText = &textLine(s, edge, "TutorialText", "tutorial.find", W, true).gameObject();
+  t.timeText = &textLine(s, edge, "TimeTutorialText", "tutorial.time", W, false).gameObject();
+
+  GameObject& templates = s.create("TutorialTemplates", &holder);
+  templates.setActive(false);
+  GameObject& mask = s.create("TutorialMask", &templates);
+  SpriteRenderer& sr = mask.add<SpriteRenderer>();
+  sr.sprite = kit::sprite(s, "UI/tutorial_mask");
+  // At the guided scale of 3.8 the mask's hole is about 180 picture pixels wide around the
+  // difference; the dark edge reaches past the picture however far the view is panned.
+  sr.unitsPerPixel = 0.37f;
+  sr.extendEdges = true;
+  sr.sortingOrder = 20;
+  t.maskTemplate = &mask;
+
+  t.level = &named(s, "templateLevel");
+  GameObject& dark = darkImage(s, named(s, "HudCanvas"), "TutorialDarkness", {W / 2, H / 2}, W, H, 0.55f).gameObject();
+  dark.setActive(false);
+  t.darkBackground = &dark;
+
+  GameObject& timerPanel = named(s, "TimerPanel");
+  auto img = [&](GameObject& o) { return Ref<Image>(&o.require<Image>()); };
+  t.uiImages = {img(named(s, "TopBar")), img(named(s, "BottomBar")), img(named(s, "ClockIcon", &timerPanel)),
+                img(timerPanel), img(named(s, "InfoPanel")), img(named(s, "LevelBadge")),
+                img(named(s, "PauseButton")), img(named(s, "HintButton")), img(named(s, "TimeButton"))};
+  for (int i = 1; i <= 5; ++i) t.uiImages.push_back(img(named(s, "Slot" + std::to_string(i))));
+  t.uiTexts = {Ref<Text>(&named(s, "Caption", &named(s, "TimeButton")).require<Text>())};
+
+  // Each find while the Tutorial runs takes its next step. A tap on a difference found before
+  // is no find: the step goes only with a count that rose during this tap.
+  Ref<Tutorial> self(&t);
+  for (const char* side : {"UpperPicture", "LowerPicture"}) {
+    GameObject& parent = named(s, side);
+    for (int k = 1; k <= 5; ++k) {
+      Button& b = named(s, "Area" + std::to_string(k), &parent).require<Button>();
+      auto before = std::make_shared<int>(0);
+      b.onClick.insert(b.onClick.begin(), [before] { *before = DifferenceCounter::count; });
+      b.addClick([before, self] {
+        if (DifferenceCounter::count > *before)
+          if (auto* tut = self.tryGet()) tut->markNextDifference();
+      });
+    }
+  }
+}
+
+// --- the video buttons --------------------------------------------------------------------------
+
+void bindVideo(GameObject& button, bool indicators, const std::string& reward, bool retry) {
+  VideoButtons& ads = button.add<VideoButtons>();
+  Button& b = button.require<Button>();
+  if (indicators)
+    ads.hintButton = &b;
+  else
+    ads.retryButton = &b;
+  Ref<VideoButtons> self(&ads);
+  b.addClick([self, reward] { self->setReward(reward); });
+  if (retry)
+    b.addClick([self] { self->askForRetryVideo(); });
+  else
+    b.addClick([self] { self->askForHintVideo(); });
+}
+
+}  // namespace
+
+void addLevelHints(Scene& scene) {
+  Engine& e = scene.engine();
+  const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
+  addHint(scene, W, H);
+  addTutorial(scene, levelscene::barBands(W, H), W, H);
+  bindVideo(named(scene, "HintButton"), true, AdManager::kHintReward, false);
+  bindVideo(named(scene, "TimeButton"), true, AdManager::kTimeReward, false);
+  bindVideo(named(scene, "LoseResumeButton"), false, AdManager::kResumeReward, true);
+}
+
+}  // namespace fark::game

@@ -1,0 +1,178 @@
+// The level scene's builder: the objects in the order their scripts must wake up, then the
+// scripts' wiring. The parts are built in LevelSceneHud, LevelScenePictures, LevelSceneBar and
+// LevelSceneMenus.
+#include "game/daily/DailyPuzzle.h"
+#include "game/scenes/LevelScene.h"
+
+#include "game/audio/GameSounds.h"
+#include "game/audio/Mixers.h"
+#include "game/flow/SceneSwitcher.h"
+#include "game/level/DifferenceCounter.h"
+#include "game/level/LevelBuilder.h"
+#include "game/level/LevelClock.h"
+#include "game/level/LevelRecord.h"
+#include "game/level/PauseControl.h"
+#include "game/level/StoredKeys.h"
+#include "game/menu/MenuAnimations.h"
+#include "game/scenes/LevelHintsKit.h"
+#include "game/scenes/LevelZoomKit.h"
+#include "game/scenes/SceneKit.h"
+#include "game/view/PictureLayout.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+
+namespace fark::game {
+
+namespace levelscene {
+
+void buildSounds(Wiring& w) {
+  GameObject& o = w.scene.create("Sounds");
+  auto source = [&](const char* name, bool music) {
+    AudioSource& s = o.add<AudioSource>();
+    s.name = name;
+    s.mixer = music ? Mixers::music() : Mixers::fx();
+    s.mixerParam = music ? Mixers::kMusicParam : Mixers::kFxParam;
+    return Ref<AudioSource>(&s);
+  };
+  auto clip = [](std::string name, std::string path) {
+    return std::make_shared<const AudioClip>(AudioClip{std::move(name), std::move(path)});
+  };
+  GameSounds& sounds = o.add<GameSounds>();
+  sounds.effectsSource = source("effects", false);
+  sounds.musicSource = source("music", true);
+  sounds.alarmSource = source("alarm", false);
+  sounds.findSource = source("finds", false);
+  sounds.wrongTapClip = clip("wrongTap", "Sounds/wrong.wav");
+  sounds.musicClip = clip("music", "Sounds/music.wav");
+  sounds.timeUpClip = clip("timeUp", "Sounds/timeup.wav");
+  sounds.tickingClip = clip("ticking", "Sounds/tick.wav");
+  sounds.winClip = clip("win", "Sounds/win.wav");
+  for (int i = 0; i < 5; ++i)
+    sounds.findClips.push_back(
+        clip("find[" + std::to_string(i) + "]", "Sounds/click" + std::to_string(i + 1) + ".wav"));
+  sounds.musicSource->clip = sounds.musicClip;
+  w.sounds = &sounds;
+}
+
+namespace {
+
+std::vector<Ref<GameObject>> refs(const std::vector<GameObject*>& objects) {
+  return {objects.begin(), objects.end()};
+}
+
+void wireScripts(Wiring& w) {
+  MenuAnimations& anim = *w.animations;
+  anim.inMenuScene = false;
+  anim.darkBackground = w.darkness;
+  anim.popupMenu = w.pausePopup;
+  anim.topBarItems = refs({w.pauseButton, w.timerPanel, w.infoPanel});
+  anim.bottomBarItems = refs({w.hintButton, w.timeButton});
+  anim.starRow = refs(w.slots);
+
+  DifferenceCounter& c = *w.counter;
+  c.upperMarks = refs(w.markers[0]);
+  c.lowerMarks = refs(w.markers[1]);
+  c.covers = refs({w.covers[0], w.covers[1]});
+  c.countText = w.spotText->get<Text>();
+  c.winMenu = w.winMenu;
+  c.gameEndMenu = w.gameEndMenu;
+  c.stars = refs(w.winStars);
+  c.ticks = refs(w.ticks);
+  // Never the level object or the timer label: hiding the clock would restart its three
+  // minutes when it is shown again.
+  c.playControls = refs({w.pauseButton, w.hintButton, w.timeButton});
+  c.clock = w.clock;
+  c.layout = w.layout;
+  c.uiParticleParent = w.particles;
+  c.uiParticleCamera = w.particleCamera;
+  c.flyingStar = w.flyingStar;
+
+  LevelClock& clock = *w.clock;
+  clock.text = w.timer->get<Text>();
+  clock.loseMenu = w.gameOverMenu;
+  clock.minus30 = w.minus30;
+  clock.cross = w.cross;
+
+  w.layout->topBar = w.topBar;
+  w.layout->bottomBar = w.bottomBar;
+
+  PauseControl& p = *w.pause;
+  p.pauseMenu = w.pauseMenu;
+  p.leaveMenu = w.backMenu;
+  p.clock = w.clock;
+  p.answersBackKey = true;
+
+  w.creator->levelLabel = w.levelNumber->get<Text>();
+  w.creator->records = LevelRecord::readFile(w.scene.engine().resources().assetDir() + "/levels.txt");
+}
+
+void build(Scene& s) {
+  Engine& e = s.engine();
+  float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
+  Wiring w{s, W, H, barBands(W, H)};
+
+  // Tree order is waking order: the sound player and the animations first, so their
+  // instances are there when the level builds and the layout runs.
+  buildSounds(w);
+  w.animations = &s.create("Animations").add<MenuAnimations>();
+  buildHud(w);
+  buildPictures(w);
+  buildBar(w);
+  buildMenus(w);
+
+  GameObject& level = s.create("Level");
+  level.setTag("level");
+  w.counter = &level.add<DifferenceCounter>();
+  w.layout = &s.create("Layout").add<PictureLayout>();
+  w.pause = &s.create("Pause").add<PauseControl>();
+
+  GameObject& loading = kit::canvas(s, "LoadingCanvas", 1000);
+  kit::LoadingScreen screen = kit::loadingScreen(s, loading, false);
+  SceneSwitcher& flow = s.create("Flow").add<SceneSwitcher>();
+  flow.runsStartUp = false;
+  flow.loadingScreen = &screen.screen;
+  flow.slider = &screen.bar;
+
+  // The hint's script arrives with the rewarded videos; its object is named for them.
+  s.create("Hint");
+
+  wireScripts(w);
+  bindPictures(w);
+  bindMenus(w);
+
+  // Zoom and pan, the hint, the Tutorial and the reward buttons come last: they find the
+  // objects above by name.
+  Camera& upper = e.findIncludingInactive("üstkamera")->require<Camera>();
+  Camera& lower = e.findIncludingInactive("altkamera")->require<Camera>();
+  addLevelZoom(s, upper, lower);
+  addLevelHints(s);
+}
+
+std::vector<std::string> pictures(Engine& e) {
+  std::vector<std::string> list;
+  const auto& day = DailyPuzzle::chosen();
+  if (!day) {
+    int level = e.prefs().getInt(StoredKeys::kActiveLevel);
+    list = {LevelBuilder::picturePath(level, 1), LevelBuilder::picturePath(level, 2)};
+  }
+  for (auto& p : kit::uiSprites()) list.push_back(p);
+  // The Tutorial and the pause menu's settings build with the scene: pictures missing here
+  // would be decoded one after another on the main thread in the frame the level opens.
+  for (const char* p : {"UI/spotlight", "UI/tutorial_mask", "UI/switch_on", "UI/switch_off", "UI/icon_music",
+                        "UI/icon_sound", "UI/icon_vibration", "UI/missed_ring"})
+    list.emplace_back(p);
+  // The daily puzzle's pictures last: they are still being made while the others decode, and
+  // the bar waits for them at its end.
+  if (day) {
+    list.push_back(DailyPuzzle::picturePath(*day, 1));
+    list.push_back(DailyPuzzle::picturePath(*day, 2));
+  }
+  return list;
+}
+
+}  // namespace
+}  // namespace levelscene
+
+SceneDef levelScene() { return SceneDef{"level", levelscene::build, levelscene::pictures}; }
+
+}  // namespace fark::game

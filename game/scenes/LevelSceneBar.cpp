@@ -1,0 +1,105 @@
+// The in-level UI over the bars, on the overlay canvas so that crosses and flying stars draw
+// above the pictures: pause button, clock and level/found panel in the top bar; the star row
+// of tick slots and the two video buttons in the bottom bar.
+#include <algorithm>
+
+#include "game/level/LevelClock.h"
+#include "game/scenes/LevelScene.h"
+#include "game/scenes/SceneKit.h"
+
+namespace fark::game::levelscene {
+
+namespace {
+
+constexpr int kPanelSlice = 120;
+
+// A video button: children 0 and 1 are the "video ready" and "no connection" indicators the
+// rewarded-video script switches; the icon comes after them.
+GameObject& videoButton(Scene& s, GameObject& parent, const char* name, Vec2 pos, float side, const char* icon,
+                        const char* caption) {
+  Button& b = kit::button(s, &parent, {name, pos, {side, side}});
+  GameObject& o = b.gameObject();
+  float badge = side * 0.42f;
+  Vec2 corner{side * 0.36f, side * 0.36f};
+  kit::image(s, &o, {"VideoBadge", corner, {badge, badge}, "UI/icon_video"});
+  kit::image(s, &o, {"NoConnection", corner, {badge, badge}, "UI/icon_noconnection", Color::white(), 0, false, true, false});
+  float iconSide = side * (caption ? 0.5f : 0.6f);
+  kit::image(s, &o, {"Icon", {0, caption ? side * 0.1f : 0}, {iconSide, iconSide}, icon});
+  if (caption)
+    kit::label(s, &o, {"Caption", {0, -side * 0.28f}, {side * 0.66f, side * 0.26f}, caption, 10, 80, Color::white(), 4});
+  return o;
+}
+
+}  // namespace
+
+void buildBar(Wiring& w) {
+  Scene& s = w.scene;
+  const float W = w.W, H = w.H;
+  GameObject& overlay = kit::canvas(s, "OverlayCanvas", 20);
+  w.overlay = &overlay;
+
+  // --- top bar: pause, clock, level and found count ---------------------------------------
+  float th = w.bands.topHigh - w.bands.topLow, cy = (w.bands.topLow + w.bands.topHigh) / 2;
+  // The clock sits in the middle, so half the width must hold half the clock and the whole
+  // level panel: that bounds the height by the width.
+  float eh = std::min({th * 0.64f, W * 0.12f, H * 0.075f});
+  float margin = W * 0.035f;
+
+  w.pauseButton = &kit::button(s, &overlay, {"PauseButton", {margin + eh / 2, cy}, {eh, eh}, "UI/button_round",
+                                             Color::white(), 0, "UI/icon_pause"})
+                       .gameObject();
+
+  float timerW = eh * 2.7f;
+  Image& timerPanel = kit::image(s, &overlay, {"TimerPanel", {W / 2, cy}, {timerW, eh}, "UI/panel", Color::white(), kPanelSlice});
+  w.timerPanel = &timerPanel.gameObject();
+  kit::image(s, w.timerPanel, {"ClockIcon", {-timerW / 2 + eh * 0.5f, 0}, {eh * 0.78f, eh * 0.78f}, "UI/icon_time"});
+  Text& timer = kit::label(s, w.timerPanel,
+                           {"Timer", {eh * 0.38f, 0}, {timerW - eh * 1.25f, eh * 0.7f}, "03:00", 12, 110, kit::colors::ink});
+  w.timer = &timer.gameObject();
+  w.clock = &w.timer->add<LevelClock>();
+
+  float infoW = eh * 2.3f;
+  Image& info = kit::image(s, &overlay, {"InfoPanel", {W - margin - infoW / 2, cy}, {infoW, eh}, "UI/panel", Color::white(), kPanelSlice});
+  w.infoPanel = &info.gameObject();
+  Image& badge = kit::image(s, w.infoPanel, {"LevelBadge", {-infoW / 2 + eh * 0.5f, 0}, {eh * 0.84f, eh * 0.84f}, "UI/level_button"});
+  w.levelNumber = &kit::label(s, &badge.gameObject(), {"LevelNumber", {0, 0}, {eh * 0.6f, eh * 0.48f}, "", 10, 90, kit::colors::ink})
+                       .gameObject();
+  w.spotText = &kit::label(s, w.infoPanel, {"SpotText", {eh * 0.42f, 0}, {infoW - eh * 1.2f, eh * 0.6f}, "0/5", 10, 100, kit::colors::ink})
+                    .gameObject();
+
+  // --- bottom bar: the star row above the two video buttons -------------------------------
+  float bh = w.bands.bottomHigh - w.bands.bottomLow;
+  float slot = std::min({bh * 0.30f, W * 0.11f, H * 0.055f});
+  float side = std::min({bh * 0.38f, W * 0.15f, H * 0.07f});
+  float rowY = w.bands.bottomLow + bh * 0.72f, buttonY = w.bands.bottomLow + bh * 0.30f;
+
+  w.hintButton = &videoButton(s, overlay, "HintButton", {W / 2 - side * 1.1f, buttonY}, side, "UI/icon_hint", nullptr);
+  w.timeButton = &videoButton(s, overlay, "TimeButton", {W / 2 + side * 1.1f, buttonY}, side, "UI/icon_time", "+30");
+
+  for (int i = 0; i < 5; ++i) {
+    float x = W / 2 + (static_cast<float>(i) - 2) * slot * 1.3f;
+    Image& empty = kit::image(s, &overlay, {"Slot" + std::to_string(i + 1), {x, rowY}, {slot, slot}, "UI/tick_empty"});
+    Image& tick = kit::image(s, &empty.gameObject(),
+                             {"Tick", {0, 0}, {slot * 0.94f, slot * 0.94f}, "UI/tick_filled", Color::white(), 0, false, true, false});
+    w.slots.push_back(&empty.gameObject());
+    w.ticks.push_back(&tick.gameObject());
+  }
+
+  // --- what flies over the pictures ---------------------------------------------------------
+  w.minus30 = &kit::label(s, &overlay, {"minus30", {W / 2, cy}, {eh * 1.3f, eh * 0.6f}, "-30", 10, 90,
+                                        kit::colors::danger, 5, Color::white(), Align::Center, "DejaVuSans-Bold", false})
+                   .gameObject();
+  // The Tutorial's texts and pages arrive with the first-level Tutorial.
+  kit::group(s, &overlay, "Tutorial", {W / 2, H / 2}, {W, H});
+  w.particles = &kit::group(s, &overlay, "UiParticles", {0, 0});
+
+  // Templates are copied, never shown: their holder stays inactive. Sizes are for a screen
+  // 1920 pixels high; the copies scale themselves by the screen height.
+  w.templates = &kit::group(s, &overlay, "Templates", {0, 0});
+  w.templates->setActive(false);
+  float design = 1920 / H;
+  w.cross = &kit::image(s, w.templates, {"Cross", {0, 0}, {120, 120}, "UI/cross"}).gameObject();
+  w.flyingStar = &kit::image(s, w.templates, {"FlyingStar", {0, 0}, {slot * design, slot * design}, "UI/star"}).gameObject();
+}
+
+}  // namespace fark::game::levelscene

@@ -55,13 +55,6 @@ std::shared_ptr<ImageData> rgbaOf(const forge::Image& img, const std::string& pa
   return out;
 }
 
-// The pictures may be drawn denser than the record space for a sharper zoom.
-std::array<forge::Area, forge::kDiffs> inRecordSpace(std::array<forge::Area, forge::kDiffs> areas, int pictureWidth) {
-  const double k = static_cast<double>(kRecordWidth) / pictureWidth;
-  for (forge::Area& a : areas) a = {a.x * k, a.y * k, a.w * k, a.h * k};
-  return areas;
-}
-
 }  // namespace
 
 std::uint64_t dailySeed(const CalendarDate& date) {
@@ -95,7 +88,8 @@ DailyLevel makeDailyLevel(const CalendarDate& date) {
     }
     out.problems.clear();
     out.theme = r.theme;
-    out.record = forge::formatRecord(inRecordSpace(r.areas, r.a.width()), kRecordWidth, kRecordHeight);
+    // The generator's areas are in the record's units whatever density it drew the pictures at.
+    out.record = forge::formatRecord(r.areas, kRecordWidth, kRecordHeight);
     const std::string base = "Daily/" + date.text() + "/";
     out.pictures[0] = rgbaOf(r.a, base + "1");
     out.pictures[1] = rgbaOf(r.b, base + "2");

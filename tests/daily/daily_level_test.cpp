@@ -12,9 +12,21 @@ namespace {
 
 CalendarDate day(const char* text) { return *CalendarDate::parse(text); }
 
+// A picture drawn denser than its units says so to the checker, where the generator's pictures
+// carry their density; where they do not, every picture is one pixel a unit.
+template <class Picture>
+auto setDensity(Picture& p, int pixelsPerUnit, int) -> decltype(p.setPixelsPerUnit(pixelsPerUnit), void()) {
+  p.setPixelsPerUnit(pixelsPerUnit);
+}
+template <class Picture>
+void setDensity(Picture&, int pixelsPerUnit, long) {
+  EXPECT_EQ(pixelsPerUnit, 1) << "a dense picture for a checker that knows only one pixel a unit";
+}
+
 // The game's RGBA pixels back in the generator's own picture type.
 forge::Image toForge(const ImageData& img) {
   forge::Image out(img.width, img.height, false);
+  setDensity(out, img.width / kRecordWidth, 0);
   for (int y = 0; y < img.height; ++y) {
     std::uint32_t* row = out.row(y);
     for (int x = 0; x < img.width; ++x) {
@@ -51,13 +63,10 @@ TEST(DailyLevel, PassesTheCheckerOnEveryWeekday) {
     ASSERT_TRUE(forge::parseRecord(level.record, numbers, &err)) << d.text() << ": " << err;
     const int w = level.pictures[0]->width, h = level.pictures[0]->height;
     EXPECT_EQ(w * kRecordHeight, h * kRecordWidth) << d.text();
-    // The record is in the record space; the checker wants picture pixels.
     std::array<forge::Area, forge::kDiffs> areas = forge::areasOf(numbers, kRecordWidth, kRecordHeight);
-    const double k = static_cast<double>(w) / kRecordWidth;
-    for (forge::Area& a : areas) {
-      EXPECT_GE(a.w, 100) << d.text();
-      EXPECT_GE(a.h, 100) << d.text();
-      a = {a.x * k, a.y * k, a.w * k, a.h * k};
+    for (const forge::Area& a : areas) {
+      EXPECT_GE(a.w, 100) << d.text() << ": big enough to tap";
+      EXPECT_GE(a.h, 100) << d.text() << ": big enough to tap";
     }
     auto problems = forge::verifyLevelPictures(toForge(*level.pictures[0]), toForge(*level.pictures[1]), areas);
     EXPECT_TRUE(problems.empty()) << d.text() << ": " << problems.front();

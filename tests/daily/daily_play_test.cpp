@@ -7,6 +7,7 @@
 #include "game/daily/DailyPuzzle.h"
 #include "game/level/LevelRecord.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/ui/Notice.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
@@ -141,6 +142,25 @@ TEST_F(DailyPlay, ALossShowsTheLoseMenuAndItsButtonsWork) {
   EXPECT_EQ(g.text("Timer"), "03:00");
   EXPECT_FALSE(g.te->prefs().has("daily-2026-12-25"));
   EXPECT_FALSE(g.te->prefs().has("lastLevel"));
+}
+
+TEST_F(DailyPlay, ADayWhoseLevelWasNeverMadeSaysSoAndGoesBackToTheMenu) {
+  GameHarness g;
+  g.te->prefs().setInt("activeLevel", 7);
+  DailyPuzzle::choose(*CalendarDate::parse("2031-01-01"));  // chosen, but never prepared
+  g.te->loadScene(3);
+  g.te->loadScene(2);
+  g.te.step();
+  auto told = test::eventsWith(g.trace, "text", "object", Notice::kTextObject);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0]["text"].get<std::string>().find("2031-01-01"), std::string::npos);
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.te->sceneByIndex(2), nullptr);
+  EXPECT_NE(g.te->sceneByIndex(1), nullptr) << "back on the menu";
+  for (auto& t : test::eventsWith(g.trace, "text", "object", "Timer"))
+    EXPECT_TRUE(t["text"] == "03:00" || t["text"] == "03:01") << "the clock ran: " << t.dump();
+  EXPECT_FALSE(g.te->prefs().has("dailyLast"));
+  EXPECT_EQ(g.te->prefs().getInt("activeLevel"), 7);
 }
 
 }  // namespace

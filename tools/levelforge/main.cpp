@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "AppIcon.h"
 #include "Generator.h"
 #include "Import.h"
 #include "Manifest.h"
@@ -29,17 +30,19 @@ int runImport(const std::string& a, const std::string& b, const forge::ImportOpt
 int main(int argc, char** argv) {
     CLI::App app{"levelforge: draws Fark's levels, art and sounds"};
     app.set_help_flag("-h,--help", "Show this help");
-    std::string out, verify;
+    std::string out, verify, icons;
     uint64_t seed = 1;
     int only = 0, jobs = 0;
     auto* outOpt = app.add_option("--out", out, "Draw the whole asset set into DIR")->type_name("DIR");
     auto* verifyOpt = app.add_option("--verify", verify, "Check an asset set drawn earlier")->type_name("DIR");
+    auto* iconsOpt = app.add_option("--icons", icons, "Draw the program's desktop icon, every size, into DIR")->type_name("DIR");
     app.add_option("--seed", seed, "Seed the levels are drawn from (same seed, same bytes)")->type_name("S");
     auto* onlyOpt = app.add_option("--only", only, "Redraw level N only (with its record, report rows and page)")
                         ->type_name("N")
                         ->check(CLI::Range(1, forge::kLevelCount));
     app.add_option("--jobs", jobs, "Worker threads (default: all cores)")->type_name("J")->check(CLI::Range(1, 1024));
     outOpt->excludes(verifyOpt);
+    iconsOpt->excludes(outOpt)->excludes(verifyOpt);
     onlyOpt->needs(outOpt);
 
     auto* imp = app.add_subcommand("import", "Find the five differences between two same-sized PNGs and print the level record");
@@ -60,12 +63,13 @@ int main(int argc, char** argv) {
     }
 
     if (imp->parsed()) {
-        if (!out.empty() || !verify.empty()) {
-            std::cerr << "levelforge: import takes no --out or --verify\n";
+        if (!out.empty() || !verify.empty() || !icons.empty()) {
+            std::cerr << "levelforge: import takes no --out, --verify or --icons\n";
             return kBadUsage;
         }
         return runImport(picA, picB, iopt);
     }
+    if (!icons.empty()) return forge::writeAppIcons(icons, std::cerr) == 0 ? 0 : 1;
     if (!verify.empty()) {
         int problems = forge::verifyDir(verify, std::cout, jobs > 0 ? jobs : forge::defaultJobs());
         if (problems) {
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (out.empty()) {
-        std::cerr << "levelforge: say --out DIR, --verify DIR or import A.png B.png\nRun levelforge --help for usage.\n";
+        std::cerr << "levelforge: say --out DIR, --verify DIR, --icons DIR or import A.png B.png\nRun levelforge --help for usage.\n";
         return kBadUsage;
     }
     forge::GenOptions opt{out, seed, only, jobs};

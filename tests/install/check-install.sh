@@ -26,7 +26,7 @@ fi
 # What the game reads, and none of what levelforge draws only for people.
 [ -x "$prefix/bin/fark" ] || fail "no program at bin/fark"
 for f in levels.txt Levels/new1/1.png Levels/new1/2.png Levels/new100/2.png fakeLevels/sayfa12.png UI/title.png \
-         Sounds/music.wav fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf fonts/wqy-microhei.ttc; do
+         Sounds/menu-music.wav Sounds/level-music.wav Sounds/button.wav fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf fonts/wqy-microhei.ttc; do
   [ -s "$prefix/share/fark/$f" ] || fail "share/fark/$f is missing"
 done
 extra=$(find "$prefix/share/fark" \( -name 'contact-sheet-*' -o -name 'levels-report.tsv' -o -name '.*' -o -name '*.tmp' \) -print)

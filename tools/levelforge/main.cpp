@@ -2,6 +2,7 @@
 // sprites, sound clips), checks a drawn set, and turns a pair of pictures into a level record.
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 
 #include "AppIcon.h"
@@ -45,13 +46,21 @@ int main(int argc, char** argv) {
     iconsOpt->excludes(outOpt)->excludes(verifyOpt);
     onlyOpt->needs(outOpt);
 
-    auto* imp = app.add_subcommand("import", "Find the five differences between two same-sized PNGs and print the level record");
+    auto* imp = app.add_subcommand("import", "Find the five differences between two same-sized pictures (PNG or JPEG) and print the level record");
     std::string picA, picB;
     forge::ImportOptions iopt;
-    imp->add_option("A", picA, "First picture (PNG)")->required();
-    imp->add_option("B", picB, "Second picture (PNG)")->required();
-    imp->add_option("--threshold", iopt.threshold, "Channel change that counts as different (0-254)")->check(CLI::Range(0, 254));
-    imp->add_option("--margin", iopt.margin, "Pixels added around each difference")->check(CLI::Range(0, 200));
+    imp->add_option("A", picA, "First picture (PNG or JPEG)")->required();
+    imp->add_option("B", picB, "Second picture, with the edits (PNG or JPEG)")->required();
+    imp->add_option("--threshold", iopt.threshold,
+                    "Channel change that counts as different (1-254; default: from the pair's noise floor)")
+        ->check(CLI::Range(0, 254));
+    imp->add_option("--margin", iopt.margin, "Units added around each difference")->check(CLI::Range(0, 200));
+    imp->add_option("--pick", iopt.pick, "The five candidates to use, by the numbers of the candidates picture (1,3,4,6,7)")
+        ->delimiter(',')
+        ->check(CLI::PositiveNumber);
+    imp->add_option("--candidates", iopt.candidatesPath,
+                    "Where to draw the numbered candidates when there are not five (default: beside B, B-candidates.png)")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);
@@ -66,6 +75,10 @@ int main(int argc, char** argv) {
         if (!out.empty() || !verify.empty() || !icons.empty()) {
             std::cerr << "levelforge: import takes no --out, --verify or --icons\n";
             return kBadUsage;
+        }
+        if (iopt.candidatesPath.empty()) {
+            std::filesystem::path p(picB);
+            iopt.candidatesPath = (p.parent_path() / (p.stem().string() + "-candidates.png")).string();
         }
         return runImport(picA, picB, iopt);
     }

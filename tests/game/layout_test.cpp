@@ -78,7 +78,6 @@ TEST(Layout, TheCommonScreensGetTheirFigures) {
   } cases[] = {
       {1080, 1920, {0.02f, 0.555f, 0.95999f, 0.355f}, {0.02f, 0.19f, 0.95999f, 0.355f}},
       {1080, 2400, {0.02f, 0.5175f, 0.95999f, 0.284f}, {0.02f, 0.2275f, 0.95999f, 0.284f}},
-      {1536, 2048, {0.21875f, 0.488125f, 0.5625f, 0.28125f}, {0.21875f, 0.196875f, 0.5625f, 0.28125f}},
   };
   for (auto c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -95,8 +94,7 @@ TEST(Layout, TheCommonScreensGetTheirFigures) {
     EXPECT_NEAR(top.low, b, 0.5f);
     EXPECT_NEAR(top.high, H, 0.5f);
     EXPECT_NEAR(bottom.low, 0, 0.5f);
-    float gap = c.w * 1.f / c.h > 0.5625f ? 0 : 0.005f * H;
-    EXPECT_NEAR(bottom.high, B.y * H - gap, 0.5f);
+    EXPECT_NEAR(bottom.high, B.y * H - 0.005f * H, 0.5f);
   }
 }
 

@@ -85,12 +85,16 @@ Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, 
   return t;
 }
 
-void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands& bands, float W) {
+void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands& bands, float W, float H) {
   float bandH = bands.bottomHigh - bands.bottomLow;
-  float cardH = std::max(bandH * 0.86f, W * 0.2f), cardW = W * 0.94f;
+  // The card keeps off the pictures and inside the screen's margins, also where the bottom
+  // bar is lower than the card would like.
+  float cardH = std::min(std::max(bandH * 0.86f, std::min(W, H) * 0.2f), bandH - bands.margin.y);
+  float cardW = W * 0.94f;
+  float cardY = std::max(bands.bottomLow + bandH / 2, bands.margin.y + cardH / 2);
   // Child 0 of the Tutorial: shown by the set-up on level 1 only.
   GameObject& panel = kit::image(s, &holder,
-                                 {"TutorialPages", {0, bands.bottomLow + bandH / 2 - holder.localPosition().y}, {cardW, cardH},
+                                 {"TutorialPages", {0, cardY - holder.localPosition().y}, {cardW, cardH},
                                   "UI/panel", Color::white(), 120, true, false, false})
                           .gameObject();
   panel.setTraceActive(true);
@@ -116,7 +120,7 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
 void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
   GameObject& holder = named(s, "Tutorial");
   Tutorial& t = holder.add<Tutorial>();
-  addPages(s, holder, t, bands, W);
+  addPages(s, holder, t, bands, W, H);
 
   // Moved by the Tutorial onto the lower picture's top edge.
   GameObject& edge = kit::group(s, &holder, "TutorialTextHolder", {0, 0});

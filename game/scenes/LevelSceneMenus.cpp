@@ -105,7 +105,7 @@ void buildMenus(Wiring& w) {
 
   // --- time up ----------------------------------------------------------------------------
   w.gameOverMenu = &panel(w, overlay, "GameOverMenu", waiting, m, false);
-  kit::image(s, w.gameOverMenu, {"TimeUpIcon", {0, m.ph * 0.2f}, {m.pw * 0.26f, m.pw * 0.26f}, "UI/icon_time"});
+  kit::image(s, w.gameOverMenu, {"TimeUpIcon", {0, m.ph * 0.24f}, {m.pw * 0.24f, m.pw * 0.24f}, "UI/icon_time"});
   kit::label(s, w.gameOverMenu,
              {"TimeUp", {0, m.ph * 0.0f}, {m.pw * 0.5f, m.ph * 0.14f}, "00:00", 12, 120, kit::colors::danger, 4,
               Color::white()});

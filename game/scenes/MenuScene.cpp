@@ -108,8 +108,8 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
   b.mainScreen = &screen;
 
   GameObject& glasses = kit::group(s, &screen, "Magnifiers", {0, -740});
-  kit::image(s, &glasses, {"MagnifierLeft", {-f.width / 2 + 150, 0}, {250, 250}, "UI/magnifier"});
-  kit::image(s, &glasses, {"MagnifierRight", {f.width / 2 - 125, 70}, {180, 180}, "UI/magnifier"});
+  kit::image(s, &glasses, {"MagnifierLeft", {-f.width / 2 + std::max(150.f, f.width * 0.035f + 125), 0}, {250, 250}, "UI/magnifier"});
+  kit::image(s, &glasses, {"MagnifierRight", {f.width / 2 - std::max(125.f, f.width * 0.035f + 90), 70}, {180, 180}, "UI/magnifier"});
   b.magnifiers = &glasses;
 
   // Labels and panels keep clear of the screen's sides on the narrowest phones too.

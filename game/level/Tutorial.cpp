@@ -25,9 +25,9 @@ void Tutorial::onFirstFrame() {
     return;
   }
   const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
-  // The line keeps clear of the screen's sides, where phones round their corners, and on a
-  // screen narrower than the wide-screen line it takes the screen's width instead.
-  float textWidth = std::min((W / H) / 0.5625f <= 1 ? W : 1080.f, W * 0.94f);
+  // The line keeps clear of the screen's sides, where phones round their corners; on wider
+  // screens it spans about the pictures.
+  float textWidth = std::min((W / H) / 0.5625f <= 1 ? W : W * 0.7f, W * 0.94f);
   Vec2 textSize{textWidth, textWidth / 7.8f};
   findText->setSize(textSize);
   timeText->setSize(textSize);

@@ -144,6 +144,42 @@ TEST(Layout, BarElementsSitOnTheBarsAndThePicturesFillTheirViewports) {
   }
 }
 
+// Tablets and landscape: the bars are as tall as what they hold, and the pictures take the
+// rest, as large as a 3:2 picture can be there.
+TEST(Layout, OnTabletsTheBarsHoldTheirElementsAndThePicturesTakeTheRest) {
+  REQUIRE_REAL_ASSETS();
+  struct Case {
+    int w, h;
+    float minWidth;  // of the pictures, as a share of the screen's width
+  } cases[] = {{768, 1024, 0.7f}, {1536, 2048, 0.7f}, {1620, 2160, 0.7f}, {2048, 2732, 0.7f}, {1920, 1080, 0.3f}};
+  for (auto c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    GameHarness g(c.w, c.h);
+    g.openLevel(2, 3);
+    const float H = static_cast<float>(c.h);
+    auto span = [&](std::initializer_list<const char*> names) {
+      Band b{H, 0};
+      for (const char* n : names) {
+        Rect r = uiScreenRect(g.obj(n));
+        b.low = std::min(b.low, r.y);
+        b.high = std::max(b.high, r.y + r.h);
+      }
+      return b;
+    };
+    Band top = band(g.obj("TopBar")), bottom = band(g.obj("BottomBar"));
+    Band topItems = span({"PauseButton", "TimerPanel", "InfoPanel"});
+    Band bottomItems = span({"HintButton", "TimeButton", "Slot1", "Slot5"});
+    EXPECT_LE(top.high - top.low, topItems.high - topItems.low + 0.07f * H) << "the top bar is taller than it needs";
+    EXPECT_LE(bottom.high - bottom.low, bottomItems.high - bottomItems.low + 0.07f * H)
+        << "the bottom bar is taller than it needs";
+    Rect T = g.camera(Side::Upper).pixelRect(), B = g.camera(Side::Lower).pixelRect();
+    EXPECT_GE(T.w, c.minWidth * static_cast<float>(c.w));
+    EXPECT_NEAR(T.w / T.h, 1.5f, 1e-3f) << "the picture's own shape";
+    EXPECT_LE(top.low - (T.y + T.h), 0.01f * H + 0.5f) << "the upper picture stands under the top bar";
+    EXPECT_LE(B.y - bottom.high, 0.01f * H + 0.5f) << "the lower picture stands on the bottom bar";
+  }
+}
+
 TEST(Layout, TheBackgroundTakesTheScreenOrTheDesignSize) {
   struct Case {
     int w, h;

@@ -168,13 +168,13 @@ TEST(Tutorial, OnlyLevelOneHasIt) {
 
 TEST(Tutorial, ItsTextsFitTheScreenAndStandOnTheLowerPicturesTopEdge) {
   FARK_NEED_ASSETS();
-  // The line keeps 3 % from each side; wide screens get the wide-screen line when it fits.
+  // The line keeps 3 % from each side; on wide screens it spans seven tenths of the width.
   struct Case {
     int W, H;
     float width;
   };
   for (Case c : {Case{1080, 1920, 1015.2f}, Case{1080, 2400, 1015.2f}, Case{720, 1280, 676.8f},
-                 Case{1536, 2048, 1080}, Case{768, 1024, 721.92f}}) {
+                 Case{1536, 2048, 1075.2f}, Case{768, 1024, 537.6f}}) {
     LevelRun run(1, test::adSettings(), c.W, c.H);
     run.boot(0.5);
     for (const char* name : {"TutorialText", "TimeTutorialText"}) {

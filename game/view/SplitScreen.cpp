@@ -127,7 +127,8 @@ bool isSound(const SplitScreen& s, float W, float H) {
   if (v.h <= 0 || v.w <= 0) return false;
   float ratio = (v.w * W) / (v.h * H);
   return ratio > kPictureAspect - 0.01f && ratio < kPictureAspect + 0.06f && v.x >= 0.015f &&
-         v.x + v.w <= 0.985f && (v.y + v.h) * H <= s.topLow + 0.5f && s.lower.y * H >= s.bottomHigh - 0.5f;
+         v.x + v.w <= 0.985f && (v.y + v.h) * H <= s.topLow + 0.5f && s.lower.y * H >= s.bottomHigh - 0.5f &&
+         s.lower.y + s.lower.h <= v.y;
 }
 
 }  // namespace

@@ -213,7 +213,14 @@ TEST_P(EveryScreen, TheMainMenuLevelSelectAndSettingsAreLaidOut) {
   g.obj("PlayButton").require<Button>().click();
   for (int k = 0; k < 600 && anim.isSwiping; ++k) g.te.step();
   g.te.stepSeconds(3.6);
-  test::expectPanelLaidOut(g.obj("LevelSelect"), W(), H(), "LevelSelect");
+  GameObject& select = g.obj("LevelSelect");
+  test::expectPanelLaidOut(select, W(), H(), "LevelSelect");
+  for (std::size_t k = 0; k < anim.levelSelectButtons.size(); ++k) {
+    float y = select.position().y + anim.levelSelectButtonsHidden.at(k).y * scale;
+    float half = anim.levelSelectButtons[k]->size().y * scale / 2;
+    EXPECT_TRUE(y - half >= H() || y + half <= 0)
+        << anim.levelSelectButtons[k]->name() << " enters from inside the screen";
+  }
 }
 
 // Drags and pinches in top-left screen pixels, a few frames each.

@@ -4,6 +4,7 @@
 
 #include "game/scenes/LevelScene.h"
 #include "game/view/PictureLayout.h"
+#include "game/view/SplitScreen.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
 #include "tests/game/GameHarness.h"
@@ -177,6 +178,56 @@ TEST(Layout, OnTabletsTheBarsHoldTheirElementsAndThePicturesTakeTheRest) {
     EXPECT_NEAR(T.w / T.h, 1.5f, 1e-3f) << "the picture's own shape";
     EXPECT_LE(top.low - (T.y + T.h), 0.01f * H + 0.5f) << "the upper picture stands under the top bar";
     EXPECT_LE(B.y - bottom.high, 0.01f * H + 0.5f) << "the lower picture stands on the bottom bar";
+  }
+}
+
+// Every screen the program accepts, from 320x480 either way up to 4096x4096: two whole pictures
+// of their own shape on the screen, between the bars, and bar elements that fit their bars.
+TEST(Layout, EveryScreenTheProgramTakesIsPlannedWithTwoWholePicturesBetweenTheBars) {
+  const int sides[] = {320, 480, 600, 720, 800, 1024, 1080, 1280, 1281, 1536, 1920, 2400, 3200, 4096};
+  game::SceneBars bars{kBarLayerHeight, kTopBarHeight, kBottomBarHeight, 0};
+  int planned = 0;
+  for (int w : sides)
+    for (int h : sides) {
+      if (std::max(w, h) < 480) continue;
+      const float W = static_cast<float>(w), H = static_cast<float>(h);
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+      bars.upperPixelHeight = static_cast<int>(std::lround(kUpperViewportHeight * H));
+      game::SplitScreen p = game::planSplitScreen(W, H, bars);
+      for (const Rect& v : {p.upper, p.lower}) {
+        EXPECT_GE(v.x, 0.f);
+        EXPECT_LE(v.x + v.w, 1.f + kEps);
+        EXPECT_GE(v.y, 0.f);
+        EXPECT_LE(v.y + v.h, 1.f + kEps);
+        EXPECT_NEAR((v.w * W) / (v.h * H), 1.5f, 0.06f) << "a 3:2 picture shows whole at the reset size";
+      }
+      EXPECT_LE((p.upper.y + p.upper.h) * H, p.topLow + 0.5f);
+      EXPECT_LE((p.lower.y + p.lower.h) * H, p.upper.y * H + 0.5f);
+      EXPECT_GE(p.lower.y * H, p.bottomHigh - 0.5f);
+      EXPECT_GT(p.topItem, 0.f);
+      EXPECT_LE(p.topItem, p.topHigh - p.topLow - 2 * p.margin.y + 0.5f) << "the top bar holds its elements";
+      EXPECT_GT(p.slot, 0.f);
+      EXPECT_LE(1.4f * p.button + 1.25f * p.slot, p.bottomHigh - p.bottomLow + 0.5f) << "the bottom bar holds its own";
+      ++planned;
+    }
+  EXPECT_GT(planned, 150);
+}
+
+// The original formulas stay with the phones they were made for; every other screen is fitted.
+TEST(Layout, ThePhonesOfTheNineBySixteenFamilyKeepTheOriginalFormulas) {
+  using Kind = game::SplitScreen::Kind;
+  struct Case {
+    int w, h;
+    Kind kind;
+  } cases[] = {{540, 960, Kind::ShortScreen},  {720, 1280, Kind::ShortScreen}, {1080, 1920, Kind::TallScreen},
+               {1080, 2400, Kind::TallScreen}, {1440, 3200, Kind::TallScreen}, {480, 800, Kind::Fitted},
+               {600, 1280, Kind::Fitted},      {768, 1024, Kind::Fitted},      {1536, 2048, Kind::Fitted},
+               {1920, 1080, Kind::Fitted}};
+  for (auto c : cases) {
+    const float H = static_cast<float>(c.h);
+    game::SceneBars bars{kBarLayerHeight, kTopBarHeight, kBottomBarHeight,
+                         static_cast<int>(std::lround(kUpperViewportHeight * H))};
+    EXPECT_EQ(game::planSplitScreen(static_cast<float>(c.w), H, bars).kind, c.kind) << c.w << "x" << c.h;
   }
 }
 

@@ -31,6 +31,16 @@ bool FrameDriver::wantsDrawing(double frameTime) const {
   return shot_ && !shotTaken_ && frameTime + kSlack >= shot_->at;
 }
 
+int FrameDriver::finish(Engine& engine) {
+  if (!shot_) return 0;
+  if (!shotTaken_) {
+    log::error("the screenshot " + shot_->file + " was not written: the run ended at second " +
+               std::to_string(engine.realTime()) + ", before second " + std::to_string(shot_->at));
+    return 1;
+  }
+  return shotFailed_ ? 1 : 0;
+}
+
 void FrameDriver::afterFrame(Engine& engine) {
   const double t = engine.realTime();
   if (shot_ && !shotTaken_ && engine.frameCount() >= 1 && t + kSlack >= shot_->at) {
@@ -38,7 +48,7 @@ void FrameDriver::afterFrame(Engine& engine) {
     Renderer* r = engine.renderer();
     shotFailed_ = !r || !r->savePng(shot_->file);
     if (shotFailed_)
-      log::error("could not write the screenshot " + shot_->file);
+      log::error("the screenshot " + shot_->file + " was not written");
     else
       log::info("screenshot of second " + std::to_string(t) + " written to " + shot_->file);
   }

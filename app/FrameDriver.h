@@ -24,6 +24,9 @@ class FrameDriver {
   // frame needs drawing, headless.
   bool wantsDrawing(double frameTime) const;
   bool screenshotFailed() const { return shotFailed_; }
+  // Once the run is over: 0, or 1 (with a log line naming the file) when a screenshot was
+  // asked for and not written, because writing failed or the run ended before its second.
+  int finish(Engine& engine);
 
  private:
   void afterFrame(Engine& engine);

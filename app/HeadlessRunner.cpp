@@ -32,8 +32,9 @@ int runHeadless(const RunPlan& plan) {
   if (o.screenshot) {
     renderer = makeScreenshotRenderer(o.screenWidth, o.screenHeight);
     if (!renderer) {
-      std::fputs("screenshots are not available in this build\n", stdout);
-      return 0;
+      std::fprintf(stderr, "fark: the screenshot %s was not written: screenshots are not available in this build\n",
+                   o.screenshot->file.c_str());
+      return 1;
     }
   }
 
@@ -60,7 +61,7 @@ int runHeadless(const RunPlan& plan) {
 
   // The engine holds a pointer to the renderer: it must not outlive it.
   engine.setRenderer(nullptr);
-  return driver.screenshotFailed() ? 1 : 0;
+  return driver.finish(engine);
 }
 
 }  // namespace fark::app

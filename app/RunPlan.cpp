@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "app/KeptFiles.h"
 #include "app/ScriptReader.h"
+#include "platform/services/Services.h"
 
 namespace fark::app {
 
@@ -42,7 +44,7 @@ RunPlan RunPlan::make(const Options& options) {
   if (fs::exists(o.dataDir, ec) && !fs::is_directory(o.dataDir, ec))
     throw StartError("--data-dir: " + o.dataDir + " is not a folder");
 
-  std::string settingsFile = (fs::path(o.dataDir) / "settings.json").string();
+  std::string settingsFile = (fs::path(o.dataDir) / Settings::kFileName).string();
   if (fs::exists(settingsFile, ec)) {
     try {
       plan.settings = Settings::readFile(settingsFile);
@@ -51,6 +53,18 @@ RunPlan RunPlan::make(const Options& options) {
     }
   }
   if (o.ads) plan.settings.adsMode = *o.ads;
+
+  // Refused before anything is opened: the trace is opened for writing before the preferences
+  // are even read.
+  KeptPlaces kept{o.dataDir, o.assetDir,
+                  plan.settings.inbox.empty() ? (fs::path(o.dataDir) / kInboxFolder).string() : plan.settings.inbox};
+  if (!o.traceFile.empty())
+    if (std::string k = keptFileAt(o.traceFile, kept); !k.empty())
+      throw StartError("--trace: " + o.traceFile + " is " + k + "; the trace would write over it. Choose another file");
+  if (o.screenshot)
+    if (std::string k = keptFileAt(o.screenshot->file, kept); !k.empty())
+      throw StartError("--screenshot: " + o.screenshot->file + " is " + k +
+                       "; the picture would write over it. Choose another file");
 
   if (!o.scriptFile.empty()) {
     try {

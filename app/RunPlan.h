@@ -17,6 +17,13 @@ class StartError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Another copy of the game runs on the same data folder; the program says so and ends with
+// status 3, leaving that copy's progress alone.
+class AlreadyRunning : public StartError {
+ public:
+  using StartError::StartError;
+};
+
 struct RunPlan {
   Options options;  // dataDir and assetDir always set
   Settings settings;

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/ui/Notice.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalPushService.h"
@@ -20,8 +21,14 @@ Session::Session(const RunPlan& plan, bool headless) {
   std::error_code ec;
   std::filesystem::create_directories(o.dataDir, ec);
   if (ec) throw StartError("--data-dir: cannot make the folder " + o.dataDir + ": " + ec.message());
+  lock_.emplace(o.dataDir);
+  if (lock_->takenByAnother())
+    throw AlreadyRunning("another copy of the game is already running on the data folder " + o.dataDir +
+                         (lock_->holder().empty() ? "" : " (" + lock_->holder() + ")") +
+                         "; this copy does not start, so that neither loses progress. Close the other one first, "
+                         "or give this one its own --data-dir");
   // The log first: a damaged preferences file is reported as the engine loads it.
-  log::openFile((std::filesystem::path(o.dataDir) / "fark.log").string());
+  log::openFile((std::filesystem::path(o.dataDir) / log::kFileName).string());
   if (!o.traceFile.empty()) {
     try {
       Trace::get().open(o.traceFile);
@@ -30,6 +37,7 @@ Session::Session(const RunPlan& plan, bool headless) {
       throw StartError(std::string("--trace: ") + e.what());
     }
   }
+  if (!lock_->problem().empty()) log::warn(lock_->problem() + "; another copy of the game could not be kept out");
   if (!std::filesystem::is_directory(o.assetDir, ec))
     log::warn("no asset folder at " + o.assetDir + "; pictures and sounds will be missing");
 
@@ -53,7 +61,13 @@ Session::Session(const RunPlan& plan, bool headless) {
   game::registerScenes(*engine_);
 }
 
-void Session::start() { engine_->loadScene(0); }
+void Session::start() {
+  engine_->loadScene(0);
+  const std::string& notSaving = engine_->prefs().notSavingReason();
+  if (!notSaving.empty())
+    Notice::show(*engine_, "Your progress cannot be saved in this run: " +
+                                std::filesystem::path(engine_->prefs().path()).filename().string() + ": " + notSaving);
+}
 
 Session::~Session() {
   if (engine_) engine_->prefs().flush();

@@ -2,8 +2,11 @@
 // game's scenes, scene 0 loaded. Ending the session saves the preferences and closes the files.
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "app/RunPlan.h"
+
+#include "platform/DataFolderLock.h"
 
 namespace fark {
 class Engine;
@@ -13,7 +16,8 @@ namespace fark::app {
 
 class Session {
  public:
-  // Throws StartError when the data folder or the trace file cannot be made.
+  // Throws StartError when the data folder or the trace file cannot be made, AlreadyRunning
+  // when another copy of the game holds the data folder.
   Session(const RunPlan& plan, bool headless);
   ~Session();
   Session(const Session&) = delete;
@@ -23,6 +27,8 @@ class Session {
   void start();
 
  private:
+  // Held for the whole run, before anything in the folder is touched.
+  std::optional<DataFolderLock> lock_;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -16,7 +16,9 @@ int runWindowedGame(const RunPlan& plan) {
   WindowOptions window;
   // The display paces the frames, so the coming frame's time is not known ahead: a script line
   // lands on the first frame after its time.
-  return runWindowed(session.engine(), window, [&driver](Engine& e) { driver.between(e, e.realTime()); });
+  int status = runWindowed(session.engine(), window, [&driver](Engine& e) { driver.between(e, e.realTime()); });
+  int shot = driver.finish(session.engine());
+  return status != 0 ? status : shot;
 }
 
 }  // namespace fark::app

@@ -1,4 +1,6 @@
 // fark: the game in a window, or headless with --headless.
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -6,6 +8,7 @@
 #include "app/Options.h"
 #include "app/RunPlan.h"
 #include "app/WindowedRunner.h"
+#include "platform/Trace.h"
 
 int main(int argc, char** argv) {
   using namespace fark::app;
@@ -14,9 +17,15 @@ int main(int argc, char** argv) {
     std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
     return parsed.exitCode;
   }
+  int status = 0;
   try {
     RunPlan plan = RunPlan::make(parsed.options);
-    return plan.options.headless ? runHeadless(plan) : runWindowedGame(plan);
+    status = plan.options.headless ? runHeadless(plan) : runWindowedGame(plan);
+  } catch (const AlreadyRunning& e) {
+    std::fprintf(stderr, "fark: %s\n", e.what());
+    // Started from a desktop icon, nobody sees the terminal.
+    if (!parsed.options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Fark", e.what(), nullptr);
+    return 3;
   } catch (const StartError& e) {
     std::fprintf(stderr, "fark: %s\n", e.what());
     return 2;
@@ -24,4 +33,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fark: %s\n", e.what());
     return 1;
   }
+  // A trace that lost lines is no record of the run: say so, and fail.
+  if (std::string problem = fark::Trace::get().writeProblem(); !problem.empty()) {
+    std::fprintf(stderr, "fark: the trace was not written: %s\n", problem.c_str());
+    if (status == 0) status = 1;
+  }
+  return status;
 }

@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -24,10 +25,8 @@ using text::rtlScript;
 
 namespace {
 
-const char* const kFontDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/wqy/",
-                                 "/usr/share/fonts/truetype/"};
 const char* const kFallbackName = "DejaVuSans";
-const char* const kCjkPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const char* const kCjkName = "wqy-microhei";
 
 std::vector<std::string> splitParagraphs(const std::string& text) {
   std::vector<std::string> out;
@@ -46,6 +45,10 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
 struct Fonts::Impl {
   std::recursive_mutex mu;
   bool ttfReady = false;
+  FontSearch search;
+  FcConfig* fc = nullptr;  // ours when the search names a folder; else the system's (nullptr)
+  bool fcTried = false, fcReady = false;
+  bool noneFound = false;
   // (path, size, script) → font; script is empty for left-to-right text.
   std::map<std::tuple<std::string, int, std::string>, TTF_Font*> fonts;
   std::unordered_map<std::string, std::string> pathCache;  // name + '\x1f' + text → path
@@ -68,41 +71,116 @@ struct Fonts::Impl {
     return f;
   }
 
+  // Fontconfig's best font for a name like "DejaVuSans-Bold" (family, then an optional style)
+  // that has every code point in `needs`; it answers with some installed font whatever the
+  // name, which is the point. "" when it knows no font at all.
+  std::string fontconfigFile(const std::string& name, const std::vector<std::uint32_t>& needs = {}) {
+    if (!search.useFontconfig) return {};
+    // Started only when a font is not where Debian puts it: fontconfig's start reads every
+    // font folder, which a machine with the usual fonts never needs to pay for.
+    if (!fcTried) {
+      fcTried = true;
+      if (search.fontconfigFolder.empty()) {
+        fcReady = FcInit() == FcTrue;
+      } else {
+        fc = FcConfigCreate();
+        fcReady = fc && FcConfigAppFontAddDir(fc, reinterpret_cast<const FcChar8*>(search.fontconfigFolder.c_str()));
+      }
+    }
+    if (!fcReady) return {};
+    std::string family = name, style;
+    if (auto dash = name.rfind('-'); dash != std::string::npos && dash > 0) {
+      family = name.substr(0, dash);
+      style = name.substr(dash + 1);
+    }
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    if (style == "Bold") FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcCharSet* chars = nullptr;
+    if (!needs.empty()) {
+      chars = FcCharSetCreate();
+      for (std::uint32_t cp : needs) FcCharSetAddChar(chars, cp);
+      FcPatternAddCharSet(pat, FC_CHARSET, chars);
+    }
+    FcConfigSubstitute(fc, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(fc, pat, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+      file = reinterpret_cast<const char*>(path);
+    if (match) FcPatternDestroy(match);
+    if (chars) FcCharSetDestroy(chars);
+    FcPatternDestroy(pat);
+    if (!file.empty() && !std::filesystem::exists(file)) file.clear();
+    return file;
+  }
+
   std::string fileFor(const std::string& name) {
     namespace fs = std::filesystem;
     if (name.find('/') != std::string::npos) return fs::exists(name) ? name : std::string();
-    for (const char* dir : kFontDirs)
+    for (const std::string& dir : search.folders)
       for (const char* ext : {".ttf", ".ttc", ".otf"})
-        if (std::string p = std::string(dir) + name + ext; fs::exists(p)) return p;
+        if (std::string p = (fs::path(dir) / (name + ext)).string(); fs::exists(p)) return p;
     return {};
   }
 
   std::string namedPath(const std::string& name) {
     std::string p = fileFor(name);
-    if (p.empty()) {
-      if (warned.insert(name).second) log::warn("no font named \"" + name + "\"; using " + kFallbackName);
-      p = fileFor(kFallbackName);
+    if (!p.empty()) return p;
+    p = fontconfigFile(name);
+    if (!p.empty()) {
+      if (warned.insert(name).second) log::info("font \"" + name + "\" not among the usual fonts; using " + p);
+      return p;
     }
-    return p;
+    p = fileFor(kFallbackName);
+    if (!p.empty()) {
+      if (warned.insert(name).second) log::warn("no font named \"" + name + "\"; using " + p);
+      return p;
+    }
+    if (!noneFound) {
+      noneFound = true;
+      std::string where;
+      for (auto& d : search.folders) where += (where.empty() ? "" : ", ") + d;
+      log::error("no font found for \"" + name + "\" (looked in " + (where.empty() ? "no folder" : where) +
+                 (search.useFontconfig ? " and through fontconfig" : "") +
+                 "): text cannot be drawn. Install a font, for example the package fonts-dejavu-core");
+    }
+    return {};
+  }
+
+  // A font that has more of the text's glyphs than the named one: the usual CJK font when it
+  // is there, else whatever fontconfig finds for the missing code points.
+  std::string fallbackFor(const std::string& text, TTF_Font* named) {
+    std::vector<std::uint32_t> missing;
+    for (std::size_t i = 0; i < text.size();) {
+      std::uint32_t cp = nextCodepoint(text, i);
+      if (cp >= 0x20 && !TTF_GlyphIsProvided32(named, cp)) missing.push_back(cp);
+    }
+    if (missing.empty()) return {};
+    std::string p = fileFor(kCjkName);
+    if (p.empty()) p = fontconfigFile(kFallbackName, missing);
+    TTF_Font* other = p.empty() ? nullptr : open(p, 16, nullptr);
+    if (!other) return {};
+    std::size_t otherMissing = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      std::uint32_t cp = nextCodepoint(text, i);
+      if (cp >= 0x20) otherMissing += !TTF_GlyphIsProvided32(other, cp);
+    }
+    // Taken only where it has more of the text's glyphs (the CJK font has no Thai, say).
+    return otherMissing < missing.size() ? p : std::string();
   }
 
   std::string pathFor(const std::string& name, const std::string& text) {
     std::string key = name + '\x1f' + text;
     if (auto it = pathCache.find(key); it != pathCache.end()) return it->second;
     std::string p = namedPath(name);
-    if (!isAscii(text) && !p.empty() && std::filesystem::exists(kCjkPath)) {
-      // Glyph coverage does not depend on the size, so any size answers the question. The
-      // fallback is taken only where it has more of the text's glyphs (it has no Thai, say).
-      TTF_Font* named = open(p, 16, nullptr);
-      TTF_Font* cjk = open(kCjkPath, 16, nullptr);
-      int missingNamed = 0, missingCjk = 0;
-      for (std::size_t i = 0; i < text.size() && named && cjk;) {
-        std::uint32_t cp = nextCodepoint(text, i);
-        if (cp < 0x20) continue;
-        missingNamed += !TTF_GlyphIsProvided32(named, cp);
-        missingCjk += !TTF_GlyphIsProvided32(cjk, cp);
-      }
-      if (missingNamed > missingCjk) p = kCjkPath;
+    if (!isAscii(text) && !p.empty()) {
+      // Glyph coverage does not depend on the size, so any size answers the question.
+      if (TTF_Font* named = open(p, 16, nullptr))
+        if (std::string other = fallbackFor(text, named); !other.empty()) p = other;
     }
     if (pathCache.size() > 4096) pathCache.clear();
     pathCache[key] = p;
@@ -175,10 +253,16 @@ struct Fonts::Impl {
   }
 };
 
-Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
+Fonts::Fonts(FontSearch search) : impl_(std::make_unique<Impl>()) {
+  impl_->search = std::move(search);
   // TTF_Init counts its callers, so every Fonts can own one reference; it needs no video.
   if (TTF_Init() == 0) impl_->ttfReady = true;
   else log::error(std::string("fonts unavailable: ") + TTF_GetError());
+}
+
+bool Fonts::noneFound() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->noneFound;
 }
 
 Fonts::~Fonts() {
@@ -186,6 +270,7 @@ Fonts::~Fonts() {
     if (f) TTF_CloseFont(f);
   impl_->fonts.clear();
   if (impl_->ttfReady) TTF_Quit();
+  if (impl_->fc) FcConfigDestroy(impl_->fc);
 }
 
 TTF_Font* Fonts::font(const std::string& name, int size, const std::string& forText) {

@@ -1,5 +1,7 @@
 // Font metrics from SDL2_ttf, shared by every backend so that best fit and wrapping are the same
-// with and without a window. Fonts come from Debian's packages, found by name.
+// with and without a window. A font is found by name in Debian's font folders first (so every
+// machine with the usual packages draws alike), else through fontconfig, so that any installed
+// font serves; with no font at all the log says so once and labels stay empty.
 #pragma once
 #include <memory>
 #include <string>
@@ -11,9 +13,18 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace fark {
 
+// Where fonts are looked for. Tests point both at their own folders.
+struct FontSearch {
+  std::vector<std::string> folders = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/wqy/",
+                                      "/usr/share/fonts/truetype/"};
+  // A folder fontconfig reads instead of the system's configuration; empty: the system's.
+  std::string fontconfigFolder;
+  bool useFontconfig = true;
+};
+
 class Fonts {
  public:
-  Fonts();
+  explicit Fonts(FontSearch search = {});
   ~Fonts();
   // The TTF font for a name ("DejaVuSans", "DejaVuSans-Bold", ...) at a pixel size; falls back to
   // a font that covers the text's script (CJK) when the named one lacks its glyphs.
@@ -25,6 +36,8 @@ class Fonts {
   // Lines of a wrapped text at a size (the drawing uses the same breaks).
   std::vector<std::string> wrapLines(const std::string& name, int size, const std::string& text, int wrapWidth);
   std::string pathFor(const std::string& name, const std::string& forText) const;
+  // True when not a single font could be found (the log has said so).
+  bool noneFound() const;
 
  private:
   struct Impl;

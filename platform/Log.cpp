@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/SafeRead.h"
 #include "platform/Trace.h"
 
 namespace fark::log {
@@ -40,14 +41,15 @@ void error(std::string_view line) {
 void openFile(const std::string& path) {
   // Callers may name the folder or the file itself.
   std::error_code ec;
-  std::string file = std::filesystem::is_directory(path, ec) ? (std::filesystem::path(path) / "fark.log").string() : path;
-  std::FILE* f = std::fopen(file.c_str(), "a");
+  std::string file = std::filesystem::is_directory(path, ec) ? (std::filesystem::path(path) / kFileName).string() : path;
+  std::string why;
+  std::FILE* f = openRegularForAppend(file, why);
   {
     std::lock_guard lock(g_mu);
     if (g_file) std::fclose(g_file);
     g_file = f;
   }
-  if (!f) warn("cannot open the log file " + file + "; logging to stderr only");
+  if (!f) warn("cannot open the log file " + file + " (" + why + "); logging to stderr only");
 }
 
 void closeFile() {

@@ -10,6 +10,8 @@ void warn(std::string_view line);
 // An error line also reaches the trace as an "error" event, so scripted runs can see it.
 void error(std::string_view line);
 
+inline constexpr const char* kFileName = "fark.log";
+
 // Opens DIR/fark.log for appending; before this, lines go to stderr only.
 void openFile(const std::string& path);
 void closeFile();

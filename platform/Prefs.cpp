@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/SafeRead.h"
 #include "platform/Trace.h"
 
 namespace fark {
@@ -41,20 +41,11 @@ bool syncFolder(const std::string& file, std::string& error) {
   return ok;
 }
 
-bool readWhole(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return !in.bad();
-}
-
 }  // namespace
 
 Prefs::Prefs(std::string dataDir) : dir_(std::move(dataDir)) {
   if (dir_.empty()) return;
-  path_ = (fs::path(dir_) / "prefs.json").string();
+  path_ = (fs::path(dir_) / kFileName).string();
   load();
 }
 
@@ -62,42 +53,116 @@ Prefs::~Prefs() {
   if (dirty_) flush();
 }
 
-void Prefs::load() {
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
-  std::string bytes;
-  if (!readWhole(path_, bytes)) {
-    loadProblem_ = "the file cannot be read";
-  } else {
-    try {
-      values_ = parse(bytes);
-      return;
-    } catch (const std::exception& e) {
-      loadProblem_ = e.what();
-    }
-  }
-  values_.clear();
-  keepAside(bytes);
+void Prefs::stopSaving(const std::string& reason) {
+  notSaving_ = reason;
+  log::error("cannot read the preferences file " + path_ + " (" + reason +
+             "); playing without saving, so that the file is not replaced");
 }
 
-void Prefs::keepAside(const std::string& bytes) {
-  // An earlier damaged file stays where it is: each one may hold progress worth recovering.
-  std::string bad = path_ + ".bad";
-  std::error_code ec;
-  for (int n = 1; fs::exists(bad, ec) && n < 1000; ++n) bad = path_ + ".bad." + std::to_string(n);
-
-  std::string kept = "kept aside as " + bad;
-  if (std::rename(path_.c_str(), bad.c_str()) != 0) {
-    std::string err;
-    if (!writeDurably(bad, bytes, err)) kept = "could not be kept aside (" + err + ")";
+void Prefs::load() {
+  FileRead file = readRegularFile(path_, kMaxFileBytes);
+  switch (file.status) {
+    case FileRead::Status::Missing:
+      return;
+    case FileRead::Status::NotRegular:
+    case FileRead::Status::Failed:
+      stopSaving(file.reason);
+      return;
+    case FileRead::Status::TooLarge: {
+      loadProblem_ = "the file is " + file.reason;
+      std::string err, kept = keepAside(true, nullptr, err);
+      if (kept.empty()) {
+        stopSaving("it is damaged (" + loadProblem_ + ") and cannot be moved aside: " + err);
+        return;
+      }
+      log::error("preferences file " + path_ + " is damaged (" + loadProblem_ + "); kept aside as " + kept +
+                 "; starting from defaults");
+      return;
+    }
+    case FileRead::Status::Ok:
+      break;
   }
-  log::error("preferences file " + path_ + " is damaged (" + loadProblem_ + "); " + kept + "; starting from defaults");
+  std::vector<std::string> dropped;
+  try {
+    values_ = parse(file.bytes, &dropped);
+  } catch (const std::exception& e) {
+    loadProblem_ = e.what();
+    std::string err, kept = keepAside(true, &file.bytes, err);
+    if (kept.empty()) {
+      stopSaving("it is damaged (" + loadProblem_ + ") and cannot be kept aside: " + err);
+      return;
+    }
+    log::error("preferences file " + path_ + " is damaged (" + loadProblem_ + "); kept aside as " + kept +
+               "; starting from defaults");
+    return;
+  }
+  loadedBytes_ = std::move(file.bytes);
+  if (dropped.empty()) return;
+  loadProblem_ = dropped.front();
+  for (auto& why : dropped) dropDamagedKey("", why);
+}
+
+void Prefs::dropDamagedKey(const std::string& key, const std::string& why) const {
+  if (!key.empty()) values_.erase(key);
+  std::string where;
+  if (keptAs_.empty()) {
+    std::string err;
+    keptAs_ = keepAside(false, &loadedBytes_, err);
+    where = keptAs_.empty() ? "; the file could not be kept aside (" + err + ")" : "; the whole file kept aside as " + keptAs_;
+  } else {
+    where = " (the file is kept aside as " + keptAs_ + ")";
+  }
+  log::error("preferences file " + path_ + ": " + why + "; dropped, the key starts again from its default" + where);
+  // The next save writes the file without the bad value, so the damage is not met again.
+  dirty_ = true;
+}
+
+std::string Prefs::keepAside(bool move, const std::string* bytes, std::string& error) const {
+  // Every damaged copy may hold progress worth recovering: a new one never overwrites an
+  // older one, and only the oldest beyond ten are let go.
+  fs::path folder = fs::path(path_).parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string name = fs::path(path_).filename().string();
+  std::vector<std::pair<long long, fs::path>> copies;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (isDamagedCopyName(n, name))
+      copies.emplace_back(n.size() == name.size() + 4 ? 0 : std::stoll(n.substr(name.size() + 5)), it->path());
+  }
+  std::sort(copies.begin(), copies.end());
+  long long next = copies.empty() ? 0 : copies.back().first + 1;
+  std::string bad = path_ + ".bad" + (next == 0 ? std::string() : "." + std::to_string(next));
+
+  bool placed = false;
+  if (move) {
+    placed = std::rename(path_.c_str(), bad.c_str()) == 0;
+    if (!placed) error = "cannot rename it to " + bad + ": " + std::strerror(errno);
+  }
+  if (!placed && bytes) placed = writeDurably(bad, *bytes, error);
+  if (!placed) return "";
+  copies.emplace_back(next, bad);
+  for (std::size_t i = 0; i + kDamagedCopiesKept < copies.size(); ++i) fs::remove(copies[i].second, ec);
+  return bad;
+}
+
+bool Prefs::isDamagedCopyName(const std::string& n, const std::string& of) {
+  if (n.size() < of.size() + 4 || n.compare(0, of.size(), of) != 0 || n.compare(of.size(), 4, ".bad") != 0) return false;
+  if (n.size() == of.size() + 4) return true;
+  std::size_t at = of.size() + 4;
+  if (n[at] != '.' || n.size() == at + 1 || n.size() > at + 16 || n[at + 1] == '0') return false;
+  return std::all_of(n.begin() + static_cast<long>(at) + 1, n.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int Prefs::getInt(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
   if (const int* v = std::get_if<int>(&it->second)) return *v;
+  if (!writtenThisRun_.count(key)) {
+    dropDamagedKey(key, "key \"" + key + "\" holds the text " + nlohmann::json(std::get<std::string>(it->second)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                            " where an integer belongs");
+    return 0;
+  }
   log::warn("preference \"" + key + "\" holds a text, read as an integer");
   return 0;
 }
@@ -106,6 +171,11 @@ std::string Prefs::getString(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return "";
   if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  if (!writtenThisRun_.count(key)) {
+    dropDamagedKey(key, "key \"" + key + "\" holds the integer " + std::to_string(std::get<int>(it->second)) +
+                            " where a text belongs");
+    return "";
+  }
   log::warn("preference \"" + key + "\" holds an integer, read as a text");
   return "";
 }
@@ -113,10 +183,15 @@ std::string Prefs::getString(const std::string& key) const {
 void Prefs::setInt(const std::string& key, int value) {
   auto it = values_.find(key);
   if (it != values_.end() && !std::holds_alternative<int>(it->second)) {
-    log::error("preference \"" + key + "\" holds a text; the integer " + std::to_string(value) + " was not stored");
-    return;
+    if (writtenThisRun_.count(key)) {
+      log::error("preference \"" + key + "\" holds a text; the integer " + std::to_string(value) + " was not stored");
+      return;
+    }
+    getInt(key);  // drops the stored text as damage
+    it = values_.end();
   }
   Trace::get().event("pref", {{"key", key}, {"value", value}});
+  writtenThisRun_.insert(key);
   if (it == values_.end() || std::get<int>(it->second) != value) {
     values_[key] = value;
     dirty_ = true;
@@ -126,10 +201,15 @@ void Prefs::setInt(const std::string& key, int value) {
 void Prefs::setString(const std::string& key, const std::string& value) {
   auto it = values_.find(key);
   if (it != values_.end() && !std::holds_alternative<std::string>(it->second)) {
-    log::error("preference \"" + key + "\" holds an integer; the text \"" + value + "\" was not stored");
-    return;
+    if (writtenThisRun_.count(key)) {
+      log::error("preference \"" + key + "\" holds an integer; the text \"" + value + "\" was not stored");
+      return;
+    }
+    getString(key);  // drops the stored integer as damage
+    it = values_.end();
   }
   Trace::get().event("pref", {{"key", key}, {"value", value}});
+  writtenThisRun_.insert(key);
   if (it == values_.end() || std::get<std::string>(it->second) != value) {
     values_[key] = value;
     dirty_ = true;
@@ -140,7 +220,7 @@ bool Prefs::has(const std::string& key) const { return values_.count(key) != 0; 
 
 bool Prefs::flush() {
   if (!dirty_) return true;
-  if (path_.empty()) {
+  if (path_.empty() || !notSaving_.empty()) {
     dirty_ = false;
     return true;
   }
@@ -158,7 +238,7 @@ bool Prefs::flush() {
   return true;
 }
 
-std::map<std::string, Prefs::Value> Prefs::parse(const std::string& text) {
+std::map<std::string, Prefs::Value> Prefs::parse(const std::string& text, std::vector<std::string>* dropped) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw std::runtime_error("the file is empty");
   nlohmann::json j;
   try {
@@ -169,6 +249,9 @@ std::map<std::string, Prefs::Value> Prefs::parse(const std::string& text) {
   }
   if (!j.is_object()) throw std::runtime_error(std::string("expected one JSON object, found ") + j.type_name());
   std::map<std::string, Value> out;
+  auto drop = [&](const std::string& key, const std::string& why) {
+    if (dropped) dropped->push_back("key \"" + key + "\" " + why);
+  };
   for (auto& [key, v] : j.items()) {
     if (v.is_string()) {
       out[key] = v.get<std::string>();
@@ -176,10 +259,14 @@ std::map<std::string, Prefs::Value> Prefs::parse(const std::string& text) {
       bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
                                          : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                                v.get<std::int64_t>() <= std::numeric_limits<int>::max();
-      if (!fits) throw std::runtime_error("key \"" + key + "\": " + v.dump() + " does not fit a 32-bit integer");
-      out[key] = static_cast<int>(v.get<std::int64_t>());
+      if (fits)
+        out[key] = static_cast<int>(v.get<std::int64_t>());
+      else
+        drop(key, "holds " + v.dump() + ", which does not fit a 32-bit integer");
     } else {
-      throw std::runtime_error("key \"" + key + "\": expected an integer or a text, found " + v.type_name());
+      std::string shown = v.dump();
+      if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+      drop(key, std::string("holds ") + shown + " (" + v.type_name() + "), neither an integer nor a text");
     }
   }
   return out;
@@ -198,7 +285,10 @@ std::string Prefs::serialize(const std::map<std::string, Value>& values) {
 
 bool Prefs::writeDurably(const std::string& path, const std::string& text, std::string& error) {
   std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  // The temporary name is ours: whatever sits there (a file left by a crash, a pipe, a link)
+  // goes, and the new one is made afresh, so the write never follows a link or waits on a pipe.
+  ::unlink(tmp.c_str());
+  std::FILE* f = std::fopen(tmp.c_str(), "wbx");
   if (!f) {
     error = errnoText(("cannot create " + tmp).c_str());
     return false;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/PictureCheck.h"
 
 namespace fark {
 
@@ -79,6 +80,10 @@ SpritePtr Resources::decode(const std::string& path) const {
   std::string file = resolve(path);
   if (!std::filesystem::exists(file)) {
     log::warn("picture missing: " + file);
+    return nullptr;
+  }
+  if (std::string problem = PictureCheck::problem(file); !problem.empty()) {
+    log::error("picture refused: " + file + ": " + problem);
     return nullptr;
   }
   SDL_Surface* loaded = IMG_Load(file.c_str());

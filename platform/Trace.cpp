@@ -23,12 +23,20 @@ void Trace::open(const std::string& path) {
   std::lock_guard lock(g_traceMu);
   if (file_) std::fclose(file_);
   file_ = f;
+  path_ = path;
+  problem_.clear();
 }
 
-void Trace::close() {
+bool Trace::close() {
   std::lock_guard lock(g_traceMu);
-  if (file_) std::fclose(file_);
+  if (file_ && std::fclose(file_) != 0 && problem_.empty()) problem_ = std::strerror(errno);
   file_ = nullptr;
+  return problem_.empty();
+}
+
+std::string Trace::writeProblem() const {
+  std::lock_guard lock(g_traceMu);
+  return problem_.empty() ? std::string() : path_ + ": " + problem_;
 }
 
 void Trace::event(std::string_view kind, nlohmann::json fields) {
@@ -54,8 +62,10 @@ void Trace::event(std::string_view kind, nlohmann::json fields) {
         line += "," + dump(k) + ":" + dump(v);
       }
       line += "}\n";
-      std::fputs(line.c_str(), file_);
-      std::fflush(file_);
+      // A full disk must not pass for a written trace; after the first failure nothing more
+      // is tried, and the program ends with the reason.
+      if (problem_.empty() && (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0))
+        problem_ = std::strerror(errno);
     }
     for (auto& [id, l] : listeners_) listeners.push_back(l);
   }

@@ -17,7 +17,11 @@ class Trace {
   static Trace& get();
   // Opens FILE for writing; throws std::runtime_error when it cannot.
   void open(const std::string& path);
-  void close();
+  // Closes the file; false when it, or any line before, could not be written.
+  bool close();
+  // Empty while every line reached the file; else the file and the system's reason. Writing
+  // stops at the first failure, and the reason stays until the next open.
+  std::string writeProblem() const;
   bool enabled() const { return file_ != nullptr || !listeners_.empty(); }
   void setClock(double seconds, long frame) {
     t_ = seconds;
@@ -31,6 +35,7 @@ class Trace {
 
  private:
   std::FILE* file_ = nullptr;
+  std::string path_, problem_;
   double t_ = 0;
   long frame_ = 0;
   std::vector<std::pair<int, Listener>> listeners_;

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/flow/SceneSwitcher.h"
+#include "game/level/LevelClock.h"
 #include "game/level/LevelRecord.h"
 #include "game/level/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/ui/Notice.h"
 
 namespace fark::game {
 
@@ -29,15 +32,20 @@ void fitFoundMarker(GameObject& area) {
 // Places the five areas (children 1 to 5) of one picture parent. A number that does not
 // parse, or a short record, stops the placement there: what was set before it stays.
 void placeAreas(GameObject& parent, const std::vector<std::string>& v) {
+  auto at = [&](std::size_t i) {
+    if (i >= v.size())
+      throw std::runtime_error("the level record has " + std::to_string(v.size()) + " numbers, " +
+                               std::to_string(LevelRecord::kNumbers) + " are needed");
+    return LevelRecord::number(v[i]);
+  };
   for (int k = 1; k <= 5; ++k) {
     GameObject& area = parent.child(k);
     std::size_t i = static_cast<std::size_t>(LevelRecord::kGroup * (k - 1));
-    float x = LevelRecord::number(v.at(i)), y = LevelRecord::number(v.at(i + 1));
+    float x = at(i), y = at(i + 1);
     area.setLocalPosition({x, y, 0});
-    float w = LevelRecord::number(v.at(i + 2)), h = LevelRecord::number(v.at(i + 3));
+    float w = at(i + 2), h = at(i + 3);
     area.setSize({w, h});
-    float sx = LevelRecord::number(v.at(i + 4)), sy = LevelRecord::number(v.at(i + 5)),
-          sz = LevelRecord::number(v.at(i + 6));
+    float sx = at(i + 4), sy = at(i + 5), sz = at(i + 6);
     area.setLocalScale({sx, sy, sz});
     fitFoundMarker(area);
   }
@@ -56,10 +64,34 @@ void LevelBuilder::onCreate() {
 
 int LevelBuilder::currentLevel() const { return engine().prefs().getInt(StoredKeys::kActiveLevel); }
 
+std::string LevelBuilder::unplayableBecause(int n) const {
+  if (!recordsProblem.empty()) return "the level records " + recordsFile + " cannot be read (" + recordsProblem + ")";
+  if (n < 1 || n > static_cast<int>(records.size()))
+    return "there is no level record for level " + std::to_string(n) + " (" + std::to_string(records.size()) +
+           " in " + recordsFile + ")";
+  if (std::string f = LevelRecord::fault(records[static_cast<std::size_t>(n - 1)]); !f.empty())
+    return "its record, " + recordsFile + " line " + std::to_string(n) + ": " + f;
+  return "";
+}
+
+Routine LevelBuilder::leaveForTheMenu() {
+  // A frame later, when the level scene's own switcher has taken over.
+  co_await nextFrame();
+  if (auto* c = clock.tryGet()) c->running = false;
+  SceneSwitcher::instance->switchScene("1,2");
+}
+
 void LevelBuilder::buildLevel() {
   int n = currentLevel();
-  if (n < 1 || n > static_cast<int>(records.size()))
-    throw std::out_of_range("no level record for level " + std::to_string(n));
+  if (std::string why = unplayableBecause(n); !why.empty()) {
+    if (auto* c = clock.tryGet()) c->running = false;
+    Notice::show(engine(), "Level " + std::to_string(n) + " cannot be played: " +
+                               (recordsProblem.empty() ? "its level record is damaged or missing."
+                                                       : "the level records cannot be read.") +
+                               " Back to the menu.");
+    startRoutine(leaveForTheMenu(), "leaveForTheMenu");
+    throw std::runtime_error("level " + std::to_string(n) + " cannot be played: " + why + "; back to the menu");
+  }
   std::vector<std::string> numbers = LevelRecord::split(records[static_cast<std::size_t>(n - 1)]);
   GameObject& upper = gameObject().child(0).child(0);
   GameObject& lower = gameObject().child(1).child(0);

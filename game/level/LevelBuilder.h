@@ -2,6 +2,10 @@
 // pictures at once, the five difference areas of each picture from the level record at the end
 // of the frame. Children by index: 0 the upper holder, 1 the lower one; in each, child 0 the
 // picture parent holding the picture (child 0) and the areas (children 1 to 5).
+//
+// A level that cannot be played (no record, or one that cannot place five areas) is not built:
+// a blank level with its clock running could only be lost. The player is told on screen, the
+// clock stops and the game goes back to the menu.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,6 +18,8 @@
 
 namespace fark::game {
 
+class LevelClock;
+
 class LevelBuilder : public Behaviour<LevelBuilder> {
  public:
   static const char* kindName() { return "LevelBuilder"; }
@@ -23,14 +29,24 @@ class LevelBuilder : public Behaviour<LevelBuilder> {
 
   Ref<Text> levelLabel;              // the level label
   std::vector<std::string> records;  // the level records; entry N - 1 belongs to level N
+  std::string recordsFile;           // where they came from, for messages
+  std::string recordsProblem;        // why that file could not be read; "" when it was
+  Ref<LevelClock> clock;             // stopped when the level cannot be played
 
   void onCreate() override;
+  // Throws, after telling the player and starting the way back to the menu, when the level
+  // cannot be played: whatever was to follow the build (a restart) must not run.
   void buildLevel();
   int currentLevel() const;
+  // Why level N cannot be played, "" when it can.
+  std::string unplayableBecause(int level) const;
   Routine placeDifferenceAreas(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower);
 
   // "Levels/new12/1" and "Levels/new12/2" for level 12.
   static std::string picturePath(int level, int which);
+
+ private:
+  Routine leaveForTheMenu();
 };
 
 }  // namespace fark::game

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
-#include "platform/Log.h"
+#include "platform/SafeRead.h"
 
 namespace fark::game {
 
@@ -126,21 +128,56 @@ float LevelRecord::number(const std::string& text) {
   throw std::invalid_argument("\"" + text + "\" is not a number");
 }
 
-std::vector<std::string> LevelRecord::readFile(const std::string& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log::error("level records: cannot read " + path);
-    return lines;
+LevelRecord::File LevelRecord::read(const std::string& path) {
+  File out;
+  FileRead file = readRegularFile(path, kMaxFileBytes);
+  if (!file.ok()) {
+    out.problem = file.reason;
+    return out;
   }
+  std::istringstream in(file.bytes);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // A text editor's byte-order mark belongs to the file, not to level 1's first number.
-    if (lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    lines.push_back(line);
+    if (out.lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    out.lines.push_back(line);
   }
-  return lines;
+  return out;
+}
+
+std::string LevelRecord::fault(const std::string& record) {
+  if (record.find_first_not_of(" \t") == std::string::npos) return "the record is empty";
+  std::vector<std::string> v = split(record);
+  if (v.size() < static_cast<std::size_t>(kNumbers))
+    return "it has " + std::to_string(v.size()) + " numbers, " + std::to_string(kNumbers) + " are needed";
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kNumbers); ++i) {
+    if (parseNumber(v[i])) continue;
+    if (v[i].empty()) return "number " + std::to_string(i + 1) + " is missing (two spaces in a row)";
+    std::string shown = v[i].size() > 24 ? v[i].substr(0, 24) + "..." : v[i];
+    return "number " + std::to_string(i + 1) + " (\"" + shown + "\") is not a number";
+  }
+  return "";
+}
+
+std::vector<std::string> LevelRecord::check(const std::string& assetDir, int levels) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assetDir, ec))
+    return {"the asset folder " + assetDir + " is missing: no level can be played"};
+  const std::string path = (std::filesystem::path(assetDir) / kFileName).string();
+  File file = read(path);
+  if (!file.problem.empty()) return {"level records " + path + " cannot be read (" + file.problem + "): no level can be played"};
+  std::vector<std::string> faults;
+  const int have = static_cast<int>(file.lines.size());
+  if (have < levels)
+    faults.push_back("level records " + path + ": " + (have == 0 ? std::string("no records") : std::to_string(have) + " records") +
+                     " for " + std::to_string(levels) + " levels: level" + (have + 1 == levels ? " " : "s ") +
+                     std::to_string(have + 1) + (have + 1 == levels ? "" : " to " + std::to_string(levels)) +
+                     " cannot be played");
+  for (int n = 1; n <= std::min(have, levels); ++n)
+    if (std::string f = fault(file.lines[static_cast<std::size_t>(n - 1)]); !f.empty())
+      faults.push_back(path + ":" + std::to_string(n) + ": level " + std::to_string(n) + " cannot be played: " + f);
+  return faults;
 }
 
 }  // namespace fark::game

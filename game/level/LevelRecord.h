@@ -4,6 +4,7 @@
 // before or after it, parentheses for a negative value, an exponent, a "$" and either "," or "."
 // as the decimal mark. Parsing never depends on the process's locale.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,24 @@ class LevelRecord {
   static std::optional<float> parseNumber(std::string_view text);
   // Like parseNumber, but a bad text is a failure (std::invalid_argument naming it).
   static float number(const std::string& text);
-  // The lines of a records file (line N = level N), without line-end characters. A missing
-  // file logs one line and gives no records.
-  static std::vector<std::string> readFile(const std::string& path);
+  // Far above a hundred records of 35 numbers (about 25 KB).
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;
+
+  // The lines of a records file (line N = level N), without line-end characters, or why the
+  // file could not be read (then no lines). Logs nothing: the start-up check speaks for it.
+  struct File {
+    std::vector<std::string> lines;
+    std::string problem;
+  };
+  static File read(const std::string& path);
+  static std::vector<std::string> readFile(const std::string& path) { return read(path).lines; }
+  // What keeps a record from placing its five areas ("it has 34 numbers, 35 are needed",
+  // "number 12 (\"nan\") is not a number"), or "" when it places them.
+  static std::string fault(const std::string& record);
+  // The records of ASSETS/levels.txt checked for levels 1 to `levels`: one message for each
+  // fault, naming the file and, for a bad record, its line. Empty when every level can be built.
+  static std::vector<std::string> check(const std::string& assetDir, int levels);
+  static constexpr const char* kFileName = "levels.txt";
 };
 
 }  // namespace fark::game

@@ -3,6 +3,8 @@
 // LevelSceneMenus.
 #include "game/scenes/LevelScene.h"
 
+#include <filesystem>
+
 #include "game/audio/GameSounds.h"
 #include "game/audio/Mixers.h"
 #include "game/flow/SceneSwitcher.h"
@@ -102,7 +104,11 @@ void wireScripts(Wiring& w) {
   p.answersBackKey = true;
 
   w.creator->levelLabel = w.levelNumber->get<Text>();
-  w.creator->records = LevelRecord::readFile(w.scene.engine().resources().assetDir() + "/levels.txt");
+  w.creator->recordsFile = (std::filesystem::path(w.scene.engine().resources().assetDir()) / LevelRecord::kFileName).string();
+  LevelRecord::File records = LevelRecord::read(w.creator->recordsFile);
+  w.creator->records = std::move(records.lines);
+  w.creator->recordsProblem = std::move(records.problem);
+  w.creator->clock = w.clock;
 }
 
 void build(Scene& s) {

@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SafeRead.h"
 
 namespace fark::sdl {
 
@@ -71,9 +72,14 @@ void* MixerAudioDevice::chunkFor(const AudioSource& src, const AudioClip& clip) 
   } catch (const std::exception&) {
     if (Engine* e = Engine::currentOrNull()) path = e->resources().resolve(clip.path, ".wav");
   }
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  // Read through the same door as every other file, so a pipe at a sound's path cannot stop
+  // the frame loop.
+  FileRead file = readRegularFile(path, kMaxSoundBytes);
+  Mix_Chunk* c = file.ok() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)
+                           : nullptr;
   if (!c) {
-    if (missing_.insert(path).second) log::warn("sound " + path + " cannot be played: " + Mix_GetError());
+    if (missing_.insert(path).second)
+      log::warn("sound " + path + " cannot be played: " + (file.ok() ? std::string(Mix_GetError()) : file.reason));
     return nullptr;
   }
   // Mix_FreeChunk is safe after the mixer closes, so a clip may outlive this device.

@@ -2,6 +2,7 @@
 // one, every one-shot layered on another. Gains are applied each frame in update(), so mixer
 // parameter and listener changes reach sounds that are already playing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@ class MixerAudioDevice : public AudioDevice {
  public:
   // nullptr (after one log line) when no audio device can be opened.
   static std::unique_ptr<MixerAudioDevice> open();
+  // The game's clips are short; a sound file far over this is not one of them.
+  static constexpr std::size_t kMaxSoundBytes = 32u << 20;
   ~MixerAudioDevice() override;
 
   void play(const AudioSource& src, const AudioClip& clip, bool loop, bool oneShot) override;

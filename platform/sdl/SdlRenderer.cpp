@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/sdl/PngFile.h"
 
 namespace fark::sdl {
 
@@ -30,8 +31,9 @@ bool savePixels(const std::vector<std::uint8_t>& rgba, int w, int h, const std::
     log::error("screenshot " + path + " failed: " + SDL_GetError());
     return false;
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) log::error("screenshot " + path + " failed: " + IMG_GetError());
+  std::string err;
+  bool ok = writePngFile(s, path, err);
+  if (!ok) log::error("screenshot " + path + " failed: " + err);
   SDL_FreeSurface(s);
   return ok;
 }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/PngFile.h"
 
 namespace fark::sdl {
 
@@ -43,8 +44,8 @@ bool SoftwareRenderer::savePng(const std::string& path) {
     log::error("screenshot " + path + " failed: no renderer");
     return false;
   }
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    log::error("screenshot " + path + " failed: " + IMG_GetError());
+  if (std::string err; !writePngFile(surface_, path, err)) {
+    log::error("screenshot " + path + " failed: " + err);
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/SafeRead.h"
 #include "platform/Trace.h"
 
 namespace fark {
@@ -22,11 +23,12 @@ void LocalAnalytics::logEvent(const std::string& name, const std::map<std::strin
   Trace::get().event("analytics", {{"name", name}, {"params", p}});
   if (path_.empty()) return;
   if (!file_ && !failed_) {
-    file_ = std::fopen(path_.c_str(), "a");
+    std::string why;
+    file_ = openRegularForAppend(path_, why);
     if (!file_) {
       // Reported once: analytics never hold the game up.
       failed_ = true;
-      log::warn("cannot append analytics to " + path_ + ": " + std::strerror(errno));
+      log::warn("cannot append analytics to " + path_ + ": " + why);
     }
   }
   if (!file_) return;

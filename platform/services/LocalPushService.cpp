@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SafeRead.h"
 #include "platform/Trace.h"
 
 namespace fark {
@@ -44,41 +43,75 @@ void LocalPushService::update() {
     for (auto& m : now) handOver(m);
   }
   if (inbox_.empty()) return;
+  const std::int64_t now = engine_.realMicros();
+  if (lastScanUs_ >= 0 && now - lastScanUs_ < kScanIntervalUs) return;
+  lastScanUs_ = now;
+  scanInbox();
+}
+
+void LocalPushService::scanInbox() {
   std::error_code ec;
   if (!fs::is_directory(inbox_, ec)) return;
   std::vector<std::string> files;
-  for (auto it = fs::directory_iterator(inbox_, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path().string());
+  std::set<std::string> seen;
+  for (auto it = fs::directory_iterator(inbox_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() != ".json") continue;
+    std::string f = it->path().string();
+    seen.insert(f);
+    if (!leftAlone_.count(f)) files.push_back(f);
+  }
+  // Forget what has gone, so a new file of the same name is read again.
+  std::erase_if(leftAlone_, [&](const std::string& f) { return !seen.count(f); });
   std::sort(files.begin(), files.end());  // a batch arrives in name order on every machine
   for (auto& f : files) deliver(f);
 }
 
+void LocalPushService::leaveAlone(const std::string& file, const std::string& why) {
+  if (leftAlone_.insert(file).second) log::error("push inbox: " + file + ": " + why);
+}
+
 void LocalPushService::deliver(const std::string& file) {
-  std::string text;
-  {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-  }
-  PushMessage msg;
-  try {
-    auto j = nlohmann::json::parse(text);
-    msg.from = j.at("from").get<std::string>();
-    msg.body = j.at("body").get<std::string>();
-  } catch (const std::exception& e) {
-    // Set aside rather than deleted, so whoever wrote it can see what was wrong.
-    log::error("push inbox: " + file + " is not a message {\"from\": text, \"body\": text} (" + e.what() +
-               "); renamed to " + file + ".bad");
-    std::error_code ec;
-    fs::rename(file, file + ".bad", ec);
-    if (ec) fs::remove(file, ec);
+  FileRead read = readRegularFile(file, kMaxMessageBytes);
+  if (read.status == FileRead::Status::Missing) return;  // taken away since the listing
+  if (read.status == FileRead::Status::NotRegular || read.status == FileRead::Status::Failed) {
+    leaveAlone(file, "cannot be read (" + read.reason + "); left where it is and not delivered");
     return;
   }
-  // Removed before delivery: a handler that fails must not get the same message every frame.
+  PushMessage msg;
+  std::string fault;
+  if (read.status == FileRead::Status::TooLarge) {
+    fault = read.reason;
+  } else {
+    try {
+      auto j = nlohmann::json::parse(read.bytes);
+      msg.from = j.at("from").get<std::string>();
+      msg.body = j.at("body").get<std::string>();
+    } catch (const std::exception& e) {
+      fault = e.what();
+    }
+  }
   std::error_code ec;
+  if (!fault.empty()) {
+    // Set aside rather than deleted, so whoever wrote it can see what was wrong.
+    const std::string what = "is not a message {\"from\": text, \"body\": text} (" + fault + ")";
+    fs::rename(file, file + ".bad", ec);
+    if (!ec) {
+      log::error("push inbox: " + file + " " + what + "; renamed to " + file + ".bad");
+      return;
+    }
+    std::string renameError = ec.message();
+    if (fs::remove(file, ec)) {
+      log::error("push inbox: " + file + " " + what + "; cannot rename it (" + renameError + "), so it was removed");
+      return;
+    }
+    leaveAlone(file, what + "; it can be neither renamed (" + renameError + ") nor removed (" + ec.message() +
+                         "), so it is left where it is");
+    return;
+  }
+  // Removed before delivery: a handler that fails must not get the same message again.
   if (!fs::remove(file, ec)) {
-    log::error("push inbox: cannot remove " + file + "; not delivered (" + ec.message() + ")");
+    if (ec) leaveAlone(file, "cannot be removed (" + ec.message() + "); left where it is and not delivered, so that it "
+                             "does not arrive again and again");
     return;
   }
   handOver(msg);

@@ -1,14 +1,13 @@
 #include "platform/services/LocalReviewService.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/SafeRead.h"
 #include "platform/Trace.h"
 
 namespace fark {
@@ -47,12 +46,14 @@ LocalReviewService::LocalReviewService(Engine& engine, std::string recordPath, C
 
 std::int64_t LocalReviewService::lastShown() const {
   if (path_.empty()) return memoryLastShown_;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return -1;
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  FileRead file = readRegularFile(path_, kMaxRecordBytes);
+  if (file.status == FileRead::Status::Missing) return -1;
+  if (!file.ok()) {
+    log::warn(path_ + ": unreadable review record (" + file.reason + "), taken as never shown");
+    return -1;
+  }
   try {
-    auto j = nlohmann::json::parse(ss.str());
+    auto j = nlohmann::json::parse(file.bytes);
     return j.at("lastShown").get<std::int64_t>();
   } catch (const std::exception& e) {
     // Only a courtesy limit rests on this file; a damaged one just lets the dialog show.

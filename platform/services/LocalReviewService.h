@@ -4,6 +4,7 @@
 // later. A launch shows the rating dialog through `present` and completes when the player
 // closes it; without a presenter (tests) it completes on the next frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ class LocalReviewService : public ReviewService {
   std::shared_ptr<ReviewOperation> launchReviewFlow(std::shared_ptr<ReviewInfo> info) override;
 
   static constexpr std::int64_t kQuotaSeconds = 3 * 24 * 3600;
+  static constexpr std::size_t kMaxRecordBytes = 64u << 10;
 
  private:
   std::int64_t lastShown() const;

@@ -17,16 +17,16 @@ std::unique_ptr<Services> makeLocalServices(Engine& engine, Settings settings) {
   namespace fs = std::filesystem;
   const std::string& data = engine.config().dataDir;
   auto inData = [&](const char* name) { return data.empty() ? std::string() : (fs::path(data) / name).string(); };
-  if (settings.inbox.empty()) settings.inbox = inData("inbox");
+  if (settings.inbox.empty()) settings.inbox = inData(kInboxFolder);
 
   auto s = std::make_unique<Services>();
   s->settings = settings;
   installSimNetworks(*s, engine, settings);
   Engine* e = &engine;
-  s->review = std::make_unique<LocalReviewService>(engine, inData("review.json"), LocalReviewService::Clock{},
+  s->review = std::make_unique<LocalReviewService>(engine, inData(kReviewRecordFile), LocalReviewService::Clock{},
                                                    [e](std::function<void()> closed) { ReviewDialog::open(*e, std::move(closed)); });
   s->push = std::make_unique<LocalPushService>(engine, settings.inbox);
-  s->analytics = std::make_unique<LocalAnalytics>(inData("analytics.jsonl"));
+  s->analytics = std::make_unique<LocalAnalytics>(inData(kAnalyticsFile));
   return s;
 }
 

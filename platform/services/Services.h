@@ -24,6 +24,11 @@ struct Services {
   ~Services();
 };
 
+// The files the local services keep in the data folder.
+inline constexpr const char* kReviewRecordFile = "review.json";
+inline constexpr const char* kAnalyticsFile = "analytics.jsonl";
+inline constexpr const char* kInboxFolder = "inbox";
+
 // The offline implementations: simulated networks, our own review dialog, a local inbox, and
 // analytics appended to a file.
 std::unique_ptr<Services> makeLocalServices(Engine& engine, Settings settings);

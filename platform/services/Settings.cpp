@@ -1,12 +1,12 @@
 #include "platform/services/Settings.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/SafeRead.h"
 
 namespace fark {
 
@@ -40,11 +40,9 @@ AdsMode parseAdsMode(const std::string& s) {
 }
 
 Settings Settings::readFile(const std::string& path, Settings defaults) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot read the settings file");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path, std::move(defaults));
+  FileRead file = readRegularFile(path, kMaxFileBytes);
+  if (!file.ok()) throw std::runtime_error(path + ": cannot read the settings file (" + file.reason + ")");
+  return parse(file.bytes, path, std::move(defaults));
 }
 
 Settings Settings::parse(const std::string& textIn, const std::string& where, Settings s) {

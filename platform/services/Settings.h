@@ -1,6 +1,7 @@
 // Settings of the outside services (ad identifiers, simulated fill), read from
 // DATA/settings.json when present, else built-in defaults that mark themselves as test values.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace fark {
@@ -8,6 +9,8 @@ namespace fark {
 enum class AdsMode { Always, Never, Flaky };
 
 struct Settings {
+  static constexpr const char* kFileName = "settings.json";
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
   std::string rewardedAdId = "local-rewarded-hint";
   std::string rewardedRetryAdId = "local-rewarded-retry";
   std::string gameId = "0000000";

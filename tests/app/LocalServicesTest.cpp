@@ -1,6 +1,9 @@
 // The review, push and analytics services kept on the device.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/services/LocalAnalytics.h"
@@ -106,6 +109,72 @@ TEST_F(LocalServicesTest, InboxMessagesAreDeliveredOnceInNameOrderAndRemoved) {
   EXPECT_TRUE(fs::exists(inbox / "bad.json.bad")) << "a bad message is set aside, not lost";
   ASSERT_EQ(trace.of("error").size(), 1u);
   EXPECT_NE(trace.of("error")[0]["message"].get<std::string>().find("bad.json"), std::string::npos);
+}
+
+TEST_F(LocalServicesTest, TheInboxIsLookedAtOnceASecondOfTheRun) {
+  fs::path inbox = dir.path() / "inbox";
+  fs::create_directories(inbox);
+  LocalPushService push(*te, inbox.string());
+  std::vector<double> arrivals;
+  push.addMessageReceived([&](const PushMessage&) { arrivals.push_back(te->realTime()); });
+  te.step();
+  push.update();  // the first look, at the first frame
+  const double firstLook = te->realTime();
+  put(inbox / "m.json", R"({"from": "me", "body": "hi"})");
+  for (int frame = 0; frame < 120 && arrivals.empty(); ++frame) {
+    te.step();
+    push.update();
+  }
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_NEAR(arrivals[0] - firstLook, LocalPushService::kScanIntervalUs / 1e6, 1e-9)
+      << "neither every frame nor later than a second";
+}
+
+// A message the game cannot remove must not be delivered again and again, nor reported every
+// frame, nor said to be renamed when it was not. Run in a child without the right to change
+// the inbox (root may change any folder, so the child gives root up).
+TEST_F(LocalServicesTest, AMessageThatCannotBeRemovedIsReportedOnceAndTruthfully) {
+  fs::path inbox = dir.path() / "inbox", out = dir.path() / "out";
+  fs::create_directories(inbox);
+  fs::create_directories(out);
+  put(inbox / "good.json", R"({"from": "me", "body": "hi"})");
+  put(inbox / "broken.json", R"({"from": 3})");
+  fs::permissions(inbox, fs::perms(0555));
+  fs::permissions(out, fs::perms(0777));
+  fs::permissions(dir.path(), fs::perms(0755));
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(7);
+    test::TestEngine child;
+    test::TraceLog errors;
+    LocalPushService push(*child, inbox.string());
+    int delivered = 0;
+    push.addMessageReceived([&](const PushMessage&) { ++delivered; });
+    for (int frame = 0; frame < 300; ++frame) {  // five seconds: five looks at the inbox
+      child.step();
+      push.update();
+    }
+    nlohmann::json result{{"delivered", delivered}, {"errors", nlohmann::json::array()}};
+    for (auto& e : errors.of("error")) result["errors"].push_back(e["message"]);
+    std::ofstream(out / "result.json") << result.dump();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  fs::permissions(inbox, fs::perms(0755));
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  auto result = nlohmann::json::parse(slurp(out / "result.json"));
+  EXPECT_EQ(result["delivered"], 0) << "a message that stays would arrive again at every look";
+  ASSERT_EQ(result["errors"].size(), 2u) << result.dump(2);
+  for (auto& m : result["errors"]) {
+    std::string text = m;
+    EXPECT_EQ(text.find("renamed to"), std::string::npos) << "it was not renamed: " << text;
+    EXPECT_NE(text.find("left where it is"), std::string::npos) << text;
+    EXPECT_NE(text.find("Permission denied"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(fs::exists(inbox / "good.json"));
+  EXPECT_TRUE(fs::exists(inbox / "broken.json"));
 }
 
 TEST_F(LocalServicesTest, AFailingMessageHandlerDoesNotStopTheOthersNorRepeatTheMessage) {

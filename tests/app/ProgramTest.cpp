@@ -145,8 +145,8 @@ TEST_F(ProgramTest, ADamagedPreferencesFileIsKeptAsideAndTheRunGoesOn) {
 TEST_F(ProgramTest, AScreenshotIsAPngOfTheScreensSize) {
   fs::path shot = dir.path() / "shot.png";
   auto r = runFark(headless() + "--screen 320x480 --quit-after 0.5 --screenshot 0.2 " + shot.string());
-  ASSERT_EQ(r.status, 0) << r.output;
   if (r.output.find("screenshots are not available") != std::string::npos) GTEST_SKIP() << "no renderer in this build";
+  ASSERT_EQ(r.status, 0) << r.output;
   std::string png = slurp(shot);
   ASSERT_GE(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");

@@ -8,6 +8,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <random>
 
 #include "platform/Log.h"
@@ -82,11 +85,10 @@ TEST_F(PrefsTest, AKeyKeepsItsKindInMemoryAndOnDisk) {
   EXPECT_EQ(trace.of("error").size(), 2u) << "each refused write is reported";
   Prefs q(dir.path());
   // "1" stored as a text must not come back as the integer 1, nor 2 as the text "2".
-  EXPECT_EQ(q.getString("12passed"), "1");
-  EXPECT_EQ(q.getInt("12passed"), 0);
-  EXPECT_EQ(q.getInt("12"), 2);
   ASSERT_TRUE(std::holds_alternative<std::string>(q.values().at("12passed")));
   ASSERT_TRUE(std::holds_alternative<int>(q.values().at("12")));
+  EXPECT_EQ(q.getString("12passed"), "1");
+  EXPECT_EQ(q.getInt("12"), 2);
 }
 
 TEST_F(PrefsTest, EveryWriteIsTracedAndOnlyChangesDirtyTheStore) {
@@ -187,12 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"empty", ""}, Damage{"torn", "{\n  \"activeLevel\": 12,\n  \"12pas"},
                       Damage{"garbage", std::string("\x89PNG\0\xff\xfe garbage", 15)},
                       Damage{"zeros", std::string(64, '\0')}, Damage{"array", "[1, 2, 3]"},
-                      Damage{"number", "42"}, Damage{"float", "{\"activeLevel\": 1.5}"},
-                      Damage{"too big", "{\"activeLevel\": 4294967296}"},
-                      Damage{"overflowing", "{\"activeLevel\": 1e400}"},
-                      Damage{"too small", "{\"activeLevel\": -2147483649}"},
-                      Damage{"null", "{\"activeLevel\": null}"}, Damage{"bool", "{\"vibration\": true}"},
-                      Damage{"nested", "{\"activeLevel\": {\"x\": 1}}"},
+                      Damage{"number", "42"}, Damage{"overflowing", "{\"activeLevel\": 1e400}"},
                       Damage{"trailing", "{\"activeLevel\": 1} {"}),
     [](const auto& info) {
       std::string n = info.param.what;
@@ -216,6 +213,164 @@ TEST_F(PrefsTest, ExtremeIntegersAreAcceptedAtTheirLimits) {
   EXPECT_EQ(v.at("b"), Prefs::Value(INT_MIN));
   EXPECT_EQ(v.at("c"), Prefs::Value(std::string("x")));
   EXPECT_EQ(Prefs::parse(Prefs::serialize(v)), v);
+}
+
+// --- damage to one key --------------------------------------------------------------------
+
+// One value of the wrong kind for how the game uses its key. Only that key is lost: the others
+// stay, the whole file is kept aside once, and the next write of the key is saved.
+struct KeyDamage {
+  const char* what;
+  std::string bytes;  // always holds "12": 3 besides the damaged key
+  std::string key;
+  bool isText;        // how the game uses the key
+  bool readFirst;     // the game reads it before writing it (else it only writes)
+};
+
+class KeyDamageTest : public PrefsTest, public ::testing::WithParamInterface<KeyDamage> {};
+
+TEST_P(KeyDamageTest, DropsOnlyThatKeyAndLetsItsNextWriteThrough) {
+  const KeyDamage& c = GetParam();
+  writeFile(prefsFile(), c.bytes);
+  TraceRecorder trace;
+  {
+    Prefs p(dir.path());
+    if (c.readFirst) {
+      if (c.isText)
+        EXPECT_EQ(p.getString(c.key), "");
+      else
+        EXPECT_EQ(p.getInt(c.key), 0);
+    }
+    EXPECT_EQ(p.getInt("12"), 3) << "the rest of the progress stays";
+    if (c.isText)
+      p.setString(c.key, "1");
+    else
+      p.setInt(c.key, 7);
+    ASSERT_TRUE(p.flush());
+  }
+  auto errors = trace.of("error");
+  ASSERT_EQ(errors.size(), 1u) << "one line for the damaged key";
+  std::string message = errors[0]["message"];
+  EXPECT_NE(message.find("\"" + c.key + "\""), std::string::npos) << message;
+  EXPECT_NE(message.find("prefs.json.bad"), std::string::npos) << message;
+  EXPECT_EQ(readFile(prefsFile() + ".bad"), c.bytes) << "the whole file is kept as it was";
+
+  Prefs q(dir.path());
+  EXPECT_EQ(q.loadProblem(), "");
+  EXPECT_EQ(q.getInt("12"), 3);
+  if (c.isText)
+    EXPECT_EQ(q.getString(c.key), "1") << "the write after the damage is saved";
+  else
+    EXPECT_EQ(q.getInt(c.key), 7) << "the write after the damage is saved";
+  EXPECT_FALSE(fs::exists(prefsFile() + ".bad.1")) << "the saved file is sound again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, KeyDamageTest,
+    ::testing::Values(
+        KeyDamage{"text_level", R"({"activeLevel": "abc", "12": 3})", "activeLevel", false, true},
+        KeyDamage{"text_stars", R"({"2": "x", "12": 3})", "2", false, true},
+        KeyDamage{"integer_passed", R"({"5passed": 1, "12": 3})", "5passed", true, true},
+        KeyDamage{"text_counter", R"({"tamamlanlanlevel": "x", "12": 3})", "tamamlanlanlevel", false, true},
+        KeyDamage{"text_written_unread", R"({"lastLevel": "nine", "12": 3})", "lastLevel", false, false},
+        KeyDamage{"integer_written_unread", R"({"7passed": 1, "12": 3})", "7passed", true, false},
+        KeyDamage{"float", R"({"activeLevel": 1.5, "12": 3})", "activeLevel", false, true},
+        KeyDamage{"too_big", R"({"activeLevel": 4294967296, "12": 3})", "activeLevel", false, true},
+        KeyDamage{"too_small", R"({"activeLevel": -2147483649, "12": 3})", "activeLevel", false, true},
+        KeyDamage{"null", R"({"activeLevel": null, "12": 3})", "activeLevel", false, true},
+        KeyDamage{"bool", R"({"vibration": true, "12": 3})", "vibration", false, true},
+        KeyDamage{"nested", R"({"activeLevel": {"x": 1}, "12": 3})", "activeLevel", false, true},
+        KeyDamage{"array", R"({"3passed": ["1"], "12": 3})", "3passed", true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// --- files that cannot be read -----------------------------------------------------------
+
+// Not damage: the file may be whole and merely out of reach. It must never be replaced, the
+// run goes on without saving, and the reason is the system's own.
+struct Unreadable {
+  const char* what;
+  std::function<void(const std::string& prefs)> make;
+  std::string reason;  // part of the message
+};
+
+class UnreadablePrefsTest : public PrefsTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadablePrefsTest, PlaysWithoutSavingAndNeverReplacesTheFile) {
+  GetParam().make(prefsFile());
+  struct stat before {};
+  ASSERT_EQ(::lstat(prefsFile().c_str(), &before), 0);
+  TraceRecorder trace;
+  {
+    Prefs p(dir.path());  // returns at once: a pipe or a device is never waited on
+    EXPECT_NE(p.notSavingReason().find(GetParam().reason), std::string::npos) << p.notSavingReason();
+    ASSERT_EQ(trace.of("error").size(), 1u);
+    std::string message = trace.of("error")[0]["message"];
+    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+    EXPECT_NE(message.find("without saving"), std::string::npos) << message;
+    p.setInt("activeLevel", 5);
+    EXPECT_EQ(p.getInt("activeLevel"), 5) << "the run still plays";
+    EXPECT_TRUE(p.flush());
+  }
+  struct stat after {};
+  ASSERT_EQ(::lstat(prefsFile().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+  EXPECT_EQ(after.st_mtime, before.st_mtime);
+  EXPECT_FALSE(fs::exists(prefsFile() + ".bad"));
+  EXPECT_FALSE(fs::exists(prefsFile() + ".tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadablePrefsTest,
+    ::testing::Values(
+        Unreadable{"named_pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "named pipe"},
+        Unreadable{"link_to_dev_zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "device"},
+        Unreadable{"folder", [](const std::string& p) { fs::create_directory(p); }, "folder"},
+        // Root reads past permissions; a loop of links is refused by the system for anyone.
+        Unreadable{"link_loop", [](const std::string& p) { fs::create_symlink(p, p); }, "Too many levels of symbolic links"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PrefsTest, AFileThePlayerCannotReadIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  writeFile(prefsFile(), R"({"activeLevel": 40})");
+  ::chmod(prefsFile().c_str(), 0);
+  Prefs p(dir.path());
+  EXPECT_NE(p.notSavingReason().find("Permission denied"), std::string::npos) << p.notSavingReason();
+  p.setInt("activeLevel", 1);
+  p.flush();
+  ::chmod(prefsFile().c_str(), 0644);
+  EXPECT_EQ(readFile(prefsFile()), R"({"activeLevel": 40})");
+}
+
+TEST_F(PrefsTest, AFileOverTheSizeLimitIsKeptAsideWithoutBeingRead) {
+  {
+    std::ofstream out(prefsFile(), std::ios::binary);
+    out << "{\"activeLevel\": \"" << std::string(Prefs::kMaxFileBytes, 'x') << "\"}";
+  }
+  const auto size = fs::file_size(prefsFile());
+  Prefs p(dir.path());
+  EXPECT_NE(p.loadProblem().find("limit"), std::string::npos) << p.loadProblem();
+  EXPECT_EQ(fs::file_size(prefsFile() + ".bad"), size);
+  EXPECT_EQ(p.notSavingReason(), "");
+}
+
+TEST_F(PrefsTest, OnlyTheNewestTenDamagedCopiesAreKept) {
+  // Twelve earlier copies, the last with a number the old naming never reached.
+  writeFile(prefsFile() + ".bad", "copy 0");
+  for (int n = 1; n <= 10; ++n) writeFile(prefsFile() + ".bad." + std::to_string(n), "copy " + std::to_string(n));
+  writeFile(prefsFile() + ".bad.999", "copy 999");
+  writeFile(prefsFile(), "newest {");
+  { Prefs p(dir.path()); }
+  EXPECT_EQ(readFile(prefsFile() + ".bad.1000"), "newest {") << "never written over an older copy";
+  std::vector<std::string> kept;
+  for (auto& e : fs::directory_iterator(dir.path()))
+    if (Prefs::isDamagedCopyName(e.path().filename().string(), "prefs.json")) kept.push_back(e.path().filename().string());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept.size(), static_cast<std::size_t>(Prefs::kDamagedCopiesKept));
+  EXPECT_FALSE(fs::exists(prefsFile() + ".bad")) << "the oldest goes first";
+  EXPECT_FALSE(fs::exists(prefsFile() + ".bad.1"));
+  EXPECT_FALSE(fs::exists(prefsFile() + ".bad.2"));
+  EXPECT_TRUE(fs::exists(prefsFile() + ".bad.3"));
+  EXPECT_TRUE(fs::exists(prefsFile() + ".bad.999"));
 }
 
 // --- a crash in the middle of saving ---------------------------------------------------------

@@ -2,6 +2,10 @@
 // level (each win and each next level writes several preferences), and every time prefs.json
 // must parse and hold exactly what the trace proves was written before the last completed
 // frame. Then the game is started again on what the crash left, and must keep all of it.
+//
+// Each kill's moment is a frame of the run, chosen at random and recognised in the run's own
+// trace, and the killed runs have no end of their own: however slow or loaded the machine, the
+// run is still going when its frame comes, so every kill is made.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,13 +45,41 @@ std::string winningStreak(int levels, double& end) {
   return s.str();
 }
 
+// quitAfter 0: the run goes on until it is killed.
 std::vector<std::string> farkArgs(const fs::path& dir, double quitAfter, const std::string& script = "") {
   std::vector<std::string> a = {std::string(FARK_BIN_DIR) + "/fark", "--headless", "--data-dir", dir.string(),
-                                "--assets", FARK_TEST_ASSETS, "--trace", (dir / "trace.jsonl").string(),
-                                "--quit-after", std::to_string(quitAfter)};
+                                "--assets", FARK_TEST_ASSETS, "--trace", (dir / "trace.jsonl").string()};
+  if (quitAfter > 0) a.insert(a.end(), {"--quit-after", std::to_string(quitAfter)});
   if (!script.empty()) a.insert(a.end(), {"--script", script});
   return a;
 }
+
+// Follows a growing trace file: the frame of its last complete line.
+class TraceFollower {
+ public:
+  explicit TraceFollower(fs::path file) : file_(std::move(file)) {}
+  long frame() {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) return frame_;
+    in.seekg(static_cast<std::streamoff>(offset_));
+    std::string more((std::istreambuf_iterator<char>(in)), {});
+    offset_ += more.size();
+    pending_ += more;
+    // The first "frame" of a line is its own: the common keys lead every line.
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = pending_.find('\n', start)) != std::string::npos; start = nl + 1)
+      if (std::size_t at = pending_.find("\"frame\":", start); at < nl)
+        frame_ = std::max(frame_, std::atol(pending_.c_str() + at + 8));
+    pending_.erase(0, start);
+    return frame_;
+  }
+
+ private:
+  fs::path file_;
+  std::size_t offset_ = 0;
+  std::string pending_;
+  long frame_ = 0;
+};
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -93,15 +125,13 @@ class CrashSafety : public ::testing::Test {
 };
 
 TEST_F(CrashSafety, EveryKillLeavesTheWritesOfEveryCompletedFrame) {
-  // The whole run once, untouched: how long it takes here, and that the replay itself is right.
+  // The whole run once, untouched: its frames, and that the replay itself is right.
   test::TempDir calibrate;
-  auto t0 = Clock::now();
   {
     ChildProgram whole(farkArgs(calibrate.path(), quitAfter_, script_), (calibrate.path() / "out.txt").string());
     ASSERT_TRUE(whole.waitFor(std::chrono::minutes(5)));
     ASSERT_EQ(whole.exitCode(), 0) << slurp(calibrate.path() / "out.txt");
   }
-  const auto runTime = Clock::now() - t0;
   TraceFile full = readTrace((calibrate.path() / "trace.jsonl").string());
   PrefsReplay fullReplay;
   fullReplay.add(full.events);
@@ -113,19 +143,31 @@ TEST_F(CrashSafety, EveryKillLeavesTheWritesOfEveryCompletedFrame) {
 
   const unsigned seed = std::getenv("FARK_CRASH_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("FARK_CRASH_SEED"))) : 20261223u;
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<long> when(0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
+  // A frame of the streak, then up to a few milliseconds more, so kills fall anywhere within a
+  // frame as well: in its logic, in the middle of its save, between two frames.
+  std::uniform_int_distribution<long> frameOf(1, full.lastFrame);
+  std::uniform_int_distribution<int> extraMicros(0, 3000);
   RecordProperty("seed", static_cast<int>(seed));
 
-  int kills = 0, midWrite = 0, inFrameWithWrites = 0, attempts = 0;
-  while (kills < kKills && attempts++ < kKills * 2) {
+  int kills = 0, midWrite = 0, inFrameWithWrites = 0;
+  for (int round = 1; round <= kKills; ++round) {
     test::TempDir dir;
-    const auto delay = std::chrono::microseconds(when(rng));
-    ChildProgram run(farkArgs(dir.path(), quitAfter_, script_));
-    std::this_thread::sleep_for(delay);
-    if (!run.kill()) continue;  // it finished first: not a crash
+    const long frame = frameOf(rng);
+    const int extra = extraMicros(rng);
+    SCOPED_TRACE("kill " + std::to_string(round) + " at frame " + std::to_string(frame) + " + " + std::to_string(extra) +
+                 " us (seed " + std::to_string(seed) + ")");
+    ChildProgram run(farkArgs(dir.path(), 0, script_), (dir.path() / "out.txt").string());
+    TraceFollower follow(dir.path() / "trace.jsonl");
+    // No wall-clock limit decides the test: the run cannot end by itself, so it is killed at
+    // its frame. The limit here only keeps a broken build from hanging CI.
+    const auto giveUp = Clock::now() + std::chrono::minutes(10);
+    while (follow.frame() < frame && !run.waitFor(std::chrono::milliseconds(0)) && Clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_FALSE(run.finished()) << "the run ended by itself: " << slurp(dir.path() / "out.txt");
+    ASSERT_GE(follow.frame(), frame) << "the run never reached its frame";
+    std::this_thread::sleep_for(std::chrono::microseconds(extra));
+    ASSERT_TRUE(run.kill());
     ++kills;
-    SCOPED_TRACE("kill " + std::to_string(kills) + " after " + std::to_string(delay.count()) + " us (seed " +
-                 std::to_string(seed) + ")");
 
     TraceFile trace = readTrace((dir.path() / "trace.jsonl").string());
     ASSERT_EQ(trace.problem, "");
@@ -142,7 +184,7 @@ TEST_F(CrashSafety, EveryKillLeavesTheWritesOfEveryCompletedFrame) {
     restartKeepsEverything(dir.path(), file);
     if (HasFatalFailure()) return;
   }
-  EXPECT_EQ(kills, kKills) << "the run kept finishing before the kill";
+  EXPECT_EQ(kills, kKills);
   // How many kills hit the interesting moments; printed, not asserted, since it is chance.
   std::printf("crash safety: %d kills (seed %u), %d in a frame that wrote preferences, %d during a save\n", kills, seed,
               inFrameWithWrites, midWrite);

@@ -143,3 +143,34 @@ TEST(FontSizes, EachSizeIsItsOwnFont) {
 
 }  // namespace
 }  // namespace fark::sdltest
+
+namespace fark::sdltest {
+namespace {
+
+// On a machine without the usual font packages, whatever font is installed must serve; with
+// none at all the log must say so once, plainly, instead of naming a fallback that is missing too.
+TEST(FontSearch, AnyInstalledFontServesWhenTheNamedOneIsNotThere) {
+  TempDir fontsDir;
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fontsDir.file("Plain.ttf"));
+  LogCapture log;
+  Fonts fonts(FontSearch{{}, fontsDir.path().string()});
+  EXPECT_EQ(fonts.pathFor("DejaVuSans-Bold", "Level 12"), fontsDir.file("Plain.ttf"));
+  EXPECT_GT(fonts.measure("DejaVuSans-Bold", 40, "Level 12").x, 0);
+  EXPECT_FALSE(fonts.noneFound());
+  EXPECT_EQ(log.linesContaining("no font found"), 0) << log.text();
+}
+
+TEST(FontSearch, NoFontAtAllIsSaidOnceAndPlainly) {
+  TempDir empty;
+  LogCapture log;
+  Fonts fonts(FontSearch{{empty.path().string()}, empty.path().string()});
+  EXPECT_EQ(fonts.pathFor("DejaVuSans-Bold", "Level 12"), "");
+  EXPECT_EQ(fonts.measure("DejaVuSans", 40, "Play").x, 0);
+  EXPECT_TRUE(fonts.noneFound());
+  EXPECT_EQ(log.linesContaining("no font found"), 1) << log.text();
+  EXPECT_EQ(log.linesContaining("fonts-dejavu-core"), 1) << log.text();
+  EXPECT_EQ(log.linesContaining("using"), 0) << "no fallback that is not there: " << log.text();
+}
+
+}  // namespace
+}  // namespace fark::sdltest

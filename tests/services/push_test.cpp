@@ -33,7 +33,9 @@ TEST(Push, TheDeviceJoinsTheTopicAndMessagesReachTheGameWhileItRuns) {
     std::filesystem::create_directories(inbox);
     std::ofstream(inbox / "m1.json") << R"({"from": "/topics/Malvoreth", "body": "New levels!"})";
     push.queue({"1234567890", "from the command line"});
+    // The inbox is looked at once a second.
     run.te.step(2);
+    run.te.stepSeconds(LocalPushService::kScanIntervalUs / 1e6);
     EXPECT_FALSE(std::filesystem::exists(inbox / "m1.json")) << "each message is delivered once";
   }
   log::closeFile();

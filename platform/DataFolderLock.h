@@ -1,0 +1,33 @@
+// One game per data folder. Two copies saving into the same prefs.json race on its temporary
+// file and one copy's wins are lost, so a copy holds an exclusive lock on DATA/fark.lock for
+// as long as it runs. The lock is the kernel's (flock): it goes with the process, however the
+// process ends, so a crash never leaves a stale lock behind.
+#pragma once
+#include <string>
+
+namespace fark {
+
+class DataFolderLock {
+ public:
+  static constexpr const char* kFileName = "fark.lock";
+
+  explicit DataFolderLock(const std::string& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+  // False when another process holds the folder; `holder()` then names it when it can.
+  bool held() const { return held_; }
+  bool takenByAnother() const { return busy_; }
+  // "process 1234", or "" when the lock file does not say.
+  const std::string& holder() const { return holder_; }
+  // Why no lock could be taken at all (a read-only folder), "" otherwise.
+  const std::string& problem() const { return problem_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false, busy_ = false;
+  std::string holder_, problem_;
+};
+
+}  // namespace fark

@@ -1,0 +1,100 @@
+#include "platform/SafeRead.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace fark {
+
+namespace {
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+FileRead failure(FileRead::Status status, std::string reason) {
+  FileRead r;
+  r.status = status;
+  r.reason = std::move(reason);
+  return r;
+}
+
+}  // namespace
+
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT) return failure(FileRead::Status::Missing, "no such file");
+    // A folder cannot be opened for reading with some flags; it is still just "not a file".
+    if (err == EISDIR) return failure(FileRead::Status::NotRegular, "a folder, not a file");
+    return failure(FileRead::Status::Failed, std::strerror(err));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return failure(FileRead::Status::Failed, std::strerror(err));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return failure(FileRead::Status::NotRegular, std::string(kindOf(st.st_mode)) + ", not a file");
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return failure(FileRead::Status::TooLarge, std::to_string(st.st_size) + " bytes, over the limit of " +
+                                                   std::to_string(maxBytes));
+  }
+  FileRead r;
+  r.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      return failure(FileRead::Status::Failed, std::strerror(err));
+    }
+    if (n == 0) break;
+    // The file may grow while it is read: the limit holds for what is read, not what was seen.
+    if (r.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      ::close(fd);
+      return failure(FileRead::Status::TooLarge, "grew over the limit of " + std::to_string(maxBytes) + " bytes");
+    }
+    r.bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  r.status = FileRead::Status::Ok;
+  return r;
+}
+
+std::FILE* openRegularForAppend(const std::string& path, std::string& reason) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = S_ISREG(st.st_mode) ? std::strerror(errno) : std::string(kindOf(st.st_mode)) + ", not a file";
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "a");
+  if (!f) {
+    reason = std::strerror(errno);
+    ::close(fd);
+  }
+  return f;
+}
+
+}  // namespace fark

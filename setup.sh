@@ -5,10 +5,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcairo2-dev zlib1g-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev
+  libcairo2-dev zlib1g-dev libspng-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-wqy-microhei lomiri-wallpapers-16.04
   xvfb xdotool x11-utils clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -72,7 +72,12 @@ ParsedOptions fail(const std::string& message) {
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
   Options o;
-  CLI::App app("Fark, a spot-the-difference game.", "fark");
+  CLI::App app("Fark, a spot-the-difference game: find the five differences between two pictures.", "fark");
+  app.set_version_flag("--version", std::string("fark ") + FARK_VERSION, "Print the version and exit");
+  app.footer(
+      "Without --assets the pictures and sounds are looked for in ../share/fark beside the program (an installed\n"
+      "game), then in ../assets (a build folder). Progress is kept in the per-user data folder unless --data-dir\n"
+      "names another. See fark(6).");
   std::string screen, ads, step, quitAfter;
   std::vector<std::string> shot;
 
@@ -107,6 +112,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     return ParsedOptions{o, true, 0, app.help()};
   } catch (const CLI::CallForAllHelp&) {
     return ParsedOptions{o, true, 0, app.help("", CLI::AppFormatMode::All)};
+  } catch (const CLI::CallForVersion& e) {
+    return ParsedOptions{o, true, 0, e.what()};
   } catch (const CLI::ParseError& e) {
     return fail(e.what());
   }

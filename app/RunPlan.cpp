@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/AssetFolder.h"
 #include "app/KeptFiles.h"
 #include "app/ScriptReader.h"
 #include "platform/services/Services.h"
@@ -23,12 +24,12 @@ std::string defaultDataDir() {
   return dir;
 }
 
-// build/bin/fark finds build/assets.
-std::string defaultAssetDir() {
+// The folder the running program lives in; SDL resolves the links that led to it.
+std::string programDir() {
   char* p = SDL_GetBasePath();
   std::string base = p ? p : "./";
   if (p) SDL_free(p);
-  return (fs::path(base) / ".." / "assets").lexically_normal().string();
+  return base;
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ RunPlan RunPlan::make(const Options& options) {
   plan.options = options;
   Options& o = plan.options;
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
-  if (o.assetDir.empty()) o.assetDir = defaultAssetDir();
+  AssetFolder assets = findAssetFolder(o.assetDir, o.assetDir.empty() ? programDir() : std::string());
+  if (assets.path.empty()) throw StartError(missingAssetsMessage(assets));
+  o.assetDir = assets.path;
 
   std::error_code ec;
   if (fs::exists(o.dataDir, ec) && !fs::is_directory(o.dataDir, ec))

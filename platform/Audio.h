@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -14,6 +15,10 @@ struct AudioClip {
   std::string name;  // the name the trace uses for it
   std::string path;  // under the asset folder, e.g. "Sounds/win.wav"
   double lengthSeconds = 0;
+  // Played from its file as it goes rather than decoded whole: for long music. It applies when
+  // a source plays the clip as its own (a one-shot is always decoded), and one such clip
+  // sounds at a time: a second source streaming takes over from the first.
+  bool stream = false;
   mutable std::shared_ptr<void> chunk;  // the backend's decoded sound
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
@@ -73,7 +78,10 @@ class AudioDevice {
   virtual void forget(const AudioSource& src) = 0;
 };
 
-// Plays nothing; remembers what plays so tests can ask.
+// Plays nothing, but keeps time as a mixer would, so tests can ask what still sounds: a clip
+// ends when its length has passed on the engine's real clock, a looping one plays until it is
+// stopped or its loop is switched off (then it ends with the round it is in). A clip's length
+// comes from the clip or else from its WAV header; a clip of unknown length plays until stopped.
 class SilentAudioDevice : public AudioDevice {
  public:
   void play(const AudioSource& src, const AudioClip& clip, bool loop, bool oneShot) override;
@@ -83,9 +91,21 @@ class SilentAudioDevice : public AudioDevice {
   void update() override {}
   void forget(const AudioSource& src) override;
 
+  // The source's own clip repeats (tests).
+  bool isLooping(const AudioSource& src) const;
+
  private:
-  std::map<const AudioSource*, int> playing_;
-  std::map<const AudioSource*, bool> looping_;
+  struct Playing {
+    bool main = false;  // the source's own clip, started by play()
+    bool loop = false;
+    double mainStart = 0, mainLength = 0, mainEnd = 0;  // mainEnd is used once the loop is off
+    std::vector<double> oneShotEnds;
+  };
+  double lengthOf(const AudioSource& src, const AudioClip& clip);
+  static double now(const AudioSource& src);
+
+  std::map<const AudioSource*, Playing> playing_;
+  std::map<std::string, double> lengths_;  // by path
 };
 
 }  // namespace fark

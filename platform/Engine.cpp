@@ -36,7 +36,8 @@ Engine::Engine(EngineConfig config)
       previous_(g_current),
       prefs_(std::make_unique<Prefs>(config_.dataDir)),
       resources_(std::make_unique<Resources>(config_.assetDir)),
-      fonts_(std::make_unique<Fonts>()),
+      // An installed game may carry its fonts in the asset folder's fonts/ (see cmake/Install.cmake).
+      fonts_(std::make_unique<Fonts>(FontSearch::withBundledFolder(config_.assetDir.empty() ? std::string() : config_.assetDir + "/fonts"))),
       audio_(std::make_unique<SilentAudioDevice>()),
       platform_(std::make_unique<DefaultPlatform>()),
       routines_(std::make_unique<RoutineRunner>(*this)),

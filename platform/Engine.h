@@ -28,6 +28,7 @@
 
 namespace fark {
 
+class Button;
 class Renderer;
 struct Services;
 class RoutineRunner;
@@ -115,6 +116,10 @@ class Engine {
   void setAudioDevice(std::unique_ptr<AudioDevice> d);
   float listenerVolume() const { return listenerVolume_; }
   void setListenerVolume(float v) { listenerVolume_ = v; }
+  // Runs before the actions of every button press that goes through, with the button (a
+  // press sound). One at a time; an empty function removes it.
+  void setButtonPressHook(std::function<void(const Button&)> fn) { buttonPressHook_ = std::move(fn); }
+  const std::function<void(const Button&)>& buttonPressHook() const { return buttonPressHook_; }
   Platform& platform() { return *platform_; }
   void setPlatform(std::unique_ptr<Platform> p);
   // Throws MissingObject until a program or test has set the services.
@@ -218,6 +223,7 @@ class Engine {
   std::vector<std::weak_ptr<GameObject>> toDestroy_;
   std::mutex postMu_;
   std::vector<std::function<void()>> posted_;
+  std::function<void(const Button&)> buttonPressHook_;
   // Tap routing state: the target pressed, and whether the press became a drag or pinch.
   struct Press {
     std::weak_ptr<GameObject> target;

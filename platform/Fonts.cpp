@@ -1,4 +1,4 @@
-// Fonts from Debian's packages through SDL2_ttf. Every size is its own TTF_Font: changing the
+// Fonts through SDL2_ttf, from the game's own folder or Debian's packages. Every size is its own TTF_Font: changing the
 // size of an open font throws away its glyph cache, and best fit would do that on every probe.
 #include "platform/Fonts.h"
 

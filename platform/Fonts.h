@@ -20,6 +20,14 @@ struct FontSearch {
   // A folder fontconfig reads instead of the system's configuration; empty: the system's.
   std::string fontconfigFolder;
   bool useFontconfig = true;
+
+  // The usual search with a folder of fonts shipped beside an installed game's assets in front,
+  // so the game draws with its own fonts wherever it is installed.
+  static FontSearch withBundledFolder(const std::string& folder) {
+    FontSearch search;
+    if (!folder.empty()) search.folders.insert(search.folders.begin(), folder);
+    return search;
+  }
 };
 
 class Fonts {

@@ -3,36 +3,48 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/audio/ButtonSound.h"
+#include "game/audio/MusicPlayer.h"
+
 namespace fark::game {
 
 Ref<GameSounds> GameSounds::instance;
 
 void GameSounds::onCreate() { instance = this; }
 
-void GameSounds::onFirstFrame() { startMusic(); }
-
-void GameSounds::startMusic() {
-  musicSource->playOneShot(musicClip);
-  musicSource->setLoop(true);
+void GameSounds::onFirstFrame() {
+  ButtonSound::install(engine(), buttonClip);
+  startMusic();
 }
 
+void GameSounds::startMusic() { MusicPlayer::of(engine()).play(musicClip); }
+
 void GameSounds::playTicking() {
-  alarmSource->setLoop(false);
-  alarmSource->playOneShot(tickingClip);
+  AudioSource& alarm = alarmSource.get();
+  alarm.clip = tickingClip;
+  alarm.loop = true;
+  alarm.play();
+}
+
+void GameSounds::stopTicking() {
+  if (AudioSource* alarm = alarmSource.tryGet(); alarm && alarm->isPlaying()) alarm->stop();
+}
+
+bool GameSounds::isTicking() const {
+  AudioSource* alarm = alarmSource.tryGet();
+  return alarm && alarm->isPlaying();
 }
 
 void GameSounds::playTimeUp() {
   musicSource->playOneShot(timeUpClip);
-  alarmSource->setLoop(false);
-  alarmSource->stop();
+  stopTicking();
 }
 
 void GameSounds::playWrongTap() { effectsSource->playOneShot(wrongTapClip); }
 
 void GameSounds::playWin() {
-  alarmSource->setLoop(false);
   effectsSource->playOneShot(winClip);
-  alarmSource->stop();
+  stopTicking();
 }
 
 void GameSounds::playFind(int index) {

@@ -4,14 +4,21 @@
 
 namespace fark::game {
 
+bool MuteButton::muted() const { return engine().listenerVolume() <= 0; }
+
+void MuteButton::onEnable() { showState(); }
+
+// The first frame comes after the scene's wiring has given the button its icon.
+void MuteButton::onFirstFrame() { showState(); }
+
+void MuteButton::showState() {
+  if (GameObject* icon = mutedIcon.tryGet()) icon->setActive(muted());
+}
+
 void MuteButton::toggleMute() {
-  if (mutedIcon->activeSelf()) {
-    mutedIcon->setActive(false);
-    engine().setListenerVolume(1);
-  } else {
-    mutedIcon->setActive(true);
-    engine().setListenerVolume(0);
-  }
+  bool silence = !muted();
+  engine().setListenerVolume(silence ? 0 : 1);
+  mutedIcon->setActive(silence);
 }
 
 }  // namespace fark::game

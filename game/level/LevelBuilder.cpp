@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "game/flow/SceneSwitcher.h"
 #include "game/level/LevelClock.h"
@@ -49,6 +50,15 @@ void placeAreas(GameObject& parent, const std::vector<std::string>& v) {
     area.setLocalScale({sx, sy, sz});
     fitFoundMarker(area);
   }
+}
+
+// Records place the areas in units of a picture 1200 wide, whatever the picture's own
+// resolution: the shipped pictures are drawn denser, for sharp zoom, at the same size on screen.
+constexpr float kPictureUnitsWide = 1200;
+
+void showPicture(SpriteRenderer& r, SpritePtr picture) {
+  r.sprite = std::move(picture);
+  if (r.sprite && r.sprite->width() > 0) r.unitsPerPixel = kPictureUnitsWide / static_cast<float>(r.sprite->width());
 }
 
 }  // namespace
@@ -101,8 +111,8 @@ void LevelBuilder::buildLevel() {
   // The lower picture decodes on a worker while this thread decodes the upper one. A missing
   // picture is logged by the resources and shows nothing; the build goes on.
   res.preload(picturePath(n, 2));
-  upper.child(0).require<SpriteRenderer>().sprite = res.loadSprite(picturePath(n, 1));
-  lower.child(0).require<SpriteRenderer>().sprite = res.loadSprite(picturePath(n, 2));
+  showPicture(upper.child(0).require<SpriteRenderer>(), res.loadSprite(picturePath(n, 1)));
+  showPicture(lower.child(0).require<SpriteRenderer>(), res.loadSprite(picturePath(n, 2)));
   // The previous level's pictures are held by nothing now; a hundred levels in a row must not
   // keep a hundred levels of pixels.
   res.trim();

@@ -34,6 +34,21 @@ void LevelClock::onEnable() {
 
 void LevelClock::onFirstFrame() { text = gameObject().get<Text>(); }
 
+void LevelClock::onFrame() { updateTicking(); }
+
+void LevelClock::onDisable() {
+  if (GameSounds* sounds = GameSounds::instance.tryGet()) sounds->stopTicking();
+}
+
+void LevelClock::updateTicking() {
+  GameSounds* sounds = GameSounds::instance.tryGet();
+  if (!sounds) return;
+  bool wanted = running && secondsLeft >= 1 && secondsLeft <= 15;
+  if (wanted == sounds->isTicking()) return;
+  if (wanted) sounds->playTicking();
+  else sounds->stopTicking();
+}
+
 void LevelClock::showTime() {
   if (secondsLeft <= 0) {
     secondsLeft = 0;
@@ -67,17 +82,13 @@ Routine LevelClock::countdown() {
 void LevelClock::checkTimeLeft() {
   if (GameObject* level = engine().findWithTag("level"))
     if (auto* counter = level->get<DifferenceCounter>()) levelCounter = counter;
-  if (secondsLeft >= 1 && secondsLeft <= 15 && !tickingStarted) {
-    GameSounds::instance->playTicking();
-    tickingStarted = true;
-  }
+  updateTicking();
   if (secondsLeft > 0) return;
   text->setText("00:00");
   if (!running) return;
   // All five found: the win is already on its way (the last star is still landing) and wins
   // over the clock; the lose menu must not come down over the win menu.
   if (DifferenceCounter::count >= 5) return;
-  tickingStarted = false;
   GameSounds::instance->playTimeUp();
   running = false;
   MenuAnimations::instance->bringEndMenuDown(loseMenu.get());

@@ -1,6 +1,6 @@
 // The three-minute clock of a level attempt, on the timer label. It ticks once a second while
-// `running`, charges 30 seconds for a wrong tap, starts the tick-tock in the last
-// fifteen seconds and ends the attempt at zero with the lose menu.
+// `running`, charges 30 seconds for a wrong tap, sounds the tick-tock through the last fifteen
+// seconds and ends the attempt at zero with the lose menu.
 #pragma once
 #include <string>
 
@@ -30,11 +30,16 @@ class LevelClock : public Behaviour<LevelClock> {
   float penaltyRise = 2;
   Ref<DifferenceCounter> levelCounter;  // the level's counter, found by the tag "level"
   Ref<GameObject> cross;                // template of the cross shown where a wrong tap landed
-  bool tickingStarted = false;
 
   void onCreate() override;
   void onEnable() override;
   void onFirstFrame() override;
+  void onFrame() override;
+  void onDisable() override;
+
+  // The tick-tock sounds exactly while the clock runs with 15 seconds or fewer left: a pause,
+  // the win, time-up, a restart or leaving silences it, and it comes back with the clock.
+  void updateTicking();
 
   void showTime();
   Routine countdown();

@@ -7,6 +7,7 @@
 
 #include "game/audio/GameSounds.h"
 #include "game/audio/Mixers.h"
+#include "game/audio/MusicPlayer.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelBuilder.h"
@@ -26,32 +27,36 @@ namespace fark::game {
 
 namespace levelscene {
 
-void buildSounds(Wiring& w) {
+void buildSounds(Wiring& w, Track track) {
   GameObject& o = w.scene.create("Sounds");
-  auto source = [&](const char* name, bool music) {
+  auto source = [&](const char* name) {
     AudioSource& s = o.add<AudioSource>();
     s.name = name;
-    s.mixer = music ? Mixers::music() : Mixers::fx();
-    s.mixerParam = music ? Mixers::kMusicParam : Mixers::kFxParam;
+    s.mixer = Mixers::fx();
+    s.mixerParam = Mixers::kFxParam;
     return Ref<AudioSource>(&s);
   };
   auto clip = [](std::string name, std::string path) {
     return std::make_shared<const AudioClip>(AudioClip{std::move(name), std::move(path)});
   };
   GameSounds& sounds = o.add<GameSounds>();
-  sounds.effectsSource = source("effects", false);
-  sounds.musicSource = source("music", true);
-  sounds.alarmSource = source("alarm", false);
-  sounds.findSource = source("finds", false);
+  sounds.effectsSource = source("effects");
+  sounds.musicSource = MusicPlayer::of(w.scene.engine()).source;
+  sounds.alarmSource = source("alarm");
+  sounds.findSource = source("finds");
   sounds.wrongTapClip = clip("wrongTap", "Sounds/wrong.wav");
-  sounds.musicClip = clip("music", "Sounds/music.wav");
+  // A track is streamed from its file: decoded whole it would be 19 MB and a frame's hitch.
+  AudioClip music = track == Track::Menu ? AudioClip{"menuMusic", "Sounds/menu-music.wav"}
+                                         : AudioClip{"levelMusic", "Sounds/level-music.wav"};
+  music.stream = true;
+  sounds.musicClip = std::make_shared<const AudioClip>(std::move(music));
   sounds.timeUpClip = clip("timeUp", "Sounds/timeup.wav");
   sounds.tickingClip = clip("ticking", "Sounds/tick.wav");
   sounds.winClip = clip("win", "Sounds/win.wav");
+  sounds.buttonClip = clip("buttonClick", "Sounds/button.wav");
   for (int i = 0; i < 5; ++i)
     sounds.findClips.push_back(
         clip("find[" + std::to_string(i) + "]", "Sounds/click" + std::to_string(i + 1) + ".wav"));
-  sounds.musicSource->clip = sounds.musicClip;
   w.sounds = &sounds;
 }
 
@@ -118,7 +123,7 @@ void build(Scene& s) {
 
   // Tree order is waking order: the sound player and the animations first, so their
   // instances are there when the level builds and the layout runs.
-  buildSounds(w);
+  buildSounds(w, Track::Level);
   w.animations = &s.create("Animations").add<MenuAnimations>();
   buildHud(w);
   buildPictures(w);

@@ -105,7 +105,9 @@ struct Wiring {
   PauseControl* pause = nullptr;
 };
 
-void buildSounds(Wiring& w);
+// The scene's sound player; the menus and the levels each have their own music.
+enum class Track { Menu, Level };
+void buildSounds(Wiring& w, Track track);
 void buildHud(Wiring& w);
 void buildPictures(Wiring& w);
 void buildBar(Wiring& w);

@@ -268,7 +268,7 @@ void build(Scene& s) {
   // Tree order is waking order: the sound player and the animations set their instances
   // before anything needs them.
   levelscene::Wiring sounds{s, f.W, f.H, {}};
-  levelscene::buildSounds(sounds);
+  levelscene::buildSounds(sounds, levelscene::Track::Menu);
   MenuAnimations& anim = s.create("MenuAnimations").add<MenuAnimations>();
   SceneSwitcher& flow = s.create("Flow").add<SceneSwitcher>();
   LevelStarter& starter = s.create("SelectLevel").add<LevelStarter>();

@@ -57,6 +57,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  endStream();
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
@@ -64,14 +65,72 @@ MixerAudioDevice::~MixerAudioDevice() {
   g_open = false;
 }
 
+std::string MixerAudioDevice::pathOf(const AudioSource& src, const AudioClip& clip) const {
+  try {
+    return src.engine().resources().resolve(clip.path, ".wav");
+  } catch (const std::exception&) {
+    if (Engine* e = Engine::currentOrNull()) return e->resources().resolve(clip.path, ".wav");
+  }
+  return clip.path;
+}
+
+bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip, bool loop) {
+  std::string path = pathOf(src, clip);
+  // The file comes in through the same door as every other (a pipe at its path must not stop
+  // the frame loop); the stream then decodes from those bytes as it plays, a few megabytes
+  // instead of the whole track at the output format.
+  auto file = std::make_shared<FileRead>(readRegularFile(path, kMaxSoundBytes));
+  Mix_Music* m = file->ok() ? Mix_LoadMUS_RW(SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size())), 1)
+                            : nullptr;
+  if (!m) {
+    if (missing_.insert(path).second)
+      log::warn("sound " + path + " cannot be played: " + (file->ok() ? std::string(Mix_GetError()) : file->reason));
+    return false;
+  }
+  endStream();
+  // The bytes must outlive the stream that reads them.
+  stream_.music = std::shared_ptr<void>(m, [file](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
+  stream_.owner = &src;
+  stream_.loop = loop;
+  Mix_VolumeMusic(volumeFor(src));
+  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+    log::warn("sound " + clip.path + " cannot be played: " + Mix_GetError());
+    endStream();
+    return false;
+  }
+  return true;
+}
+
+void MixerAudioDevice::endStream() {
+  if (stream_.music) Mix_HaltMusic();
+  stream_ = Stream{};
+}
+
+void MixerAudioDevice::updateStream() {
+  if (!stream_.owner) return;
+  if (stream_.stopAtMs && static_cast<std::int32_t>(SDL_GetTicks() - stream_.stopAtMs) >= 0) {
+    endStream();
+    return;
+  }
+  if (!Mix_PlayingMusic()) {
+    // Looping was switched on while a single round played: go on with the next round.
+    if (stream_.loop) Mix_PlayMusic(static_cast<Mix_Music*>(stream_.music.get()), -1);
+    else {
+      endStream();
+      return;
+    }
+  }
+  int vol = volumeFor(*stream_.owner);
+  if (Mix_VolumeMusic(-1) != vol) Mix_VolumeMusic(vol);
+}
+
+bool MixerAudioDevice::streams(const AudioSource& src) const { return stream_.owner == &src && Mix_PlayingMusic(); }
+
+int MixerAudioDevice::streamVolume() const { return Mix_VolumeMusic(-1); }
+
 void* MixerAudioDevice::chunkFor(const AudioSource& src, const AudioClip& clip) {
   if (clip.chunk) return clip.chunk.get();
-  std::string path = clip.path;
-  try {
-    path = src.engine().resources().resolve(clip.path, ".wav");
-  } catch (const std::exception&) {
-    if (Engine* e = Engine::currentOrNull()) path = e->resources().resolve(clip.path, ".wav");
-  }
+  std::string path = pathOf(src, clip);
   // Read through the same door as every other file, so a pipe at a sound's path cannot stop
   // the frame loop.
   FileRead file = readRegularFile(path, kMaxSoundBytes);
@@ -117,6 +176,18 @@ void MixerAudioDevice::release(int channel) {
 }
 
 void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool loop, bool oneShot) {
+  if (clip.stream && !oneShot) {
+    // The source's own clip moves to the stream: whatever it played on its channel ends.
+    auto it = sources_.find(&src);
+    if (it != sources_.end() && it->second.main >= 0) {
+      Mix_HaltChannel(it->second.main);
+      release(it->second.main);
+      it->second.main = -1;
+    }
+    playStream(src, clip, loop);
+    return;
+  }
+  if (stream_.owner == &src && !oneShot) endStream();
   auto* chunk = static_cast<Mix_Chunk*>(chunkFor(src, clip));
   if (!chunk) return;
   Playing& p = sources_[&src];
@@ -147,6 +218,7 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
 }
 
 void MixerAudioDevice::stop(const AudioSource& src) {
+  if (stream_.owner == &src) endStream();
   auto it = sources_.find(&src);
   if (it == sources_.end()) return;
   Playing& p = it->second;
@@ -162,6 +234,17 @@ void MixerAudioDevice::stop(const AudioSource& src) {
 }
 
 void MixerAudioDevice::setLoop(const AudioSource& src, bool loop) {
+  if (stream_.owner == &src && stream_.loop != loop) {
+    stream_.loop = loop;
+    stream_.stopAtMs = 0;
+    auto* m = static_cast<Mix_Music*>(stream_.music.get());
+    double length = Mix_MusicDuration(m), at = Mix_GetMusicPosition(m);
+    if (!loop && length > 0 && at >= 0) {
+      // The stream's repeat count cannot change while it plays: let this round finish.
+      double left = length - std::fmod(at, length);
+      stream_.stopAtMs = std::max<std::uint32_t>(1, SDL_GetTicks() + static_cast<std::uint32_t>(left * 1000));
+    }
+  }
   auto it = sources_.find(&src);
   if (it == sources_.end()) return;
   Playing& p = it->second;
@@ -178,6 +261,7 @@ void MixerAudioDevice::setLoop(const AudioSource& src, bool loop) {
 }
 
 bool MixerAudioDevice::isPlaying(const AudioSource& src) const {
+  if (streams(src)) return true;
   auto it = sources_.find(&src);
   if (it == sources_.end()) return false;
   const Playing& p = it->second;
@@ -186,6 +270,7 @@ bool MixerAudioDevice::isPlaying(const AudioSource& src) const {
 }
 
 void MixerAudioDevice::update() {
+  updateStream();
   bool reap = g_finished.exchange(false);
   for (auto it = sources_.begin(); it != sources_.end();) {
     const AudioSource& src = *it->first;

@@ -1,6 +1,8 @@
 // Sound through SDL_mixer channels. Each source owns the channels it plays on: its main clip on
-// one, every one-shot layered on another. Gains are applied each frame in update(), so mixer
-// parameter and listener changes reach sounds that are already playing.
+// one, every one-shot layered on another. A streamed clip (music) plays through SDL_mixer's one
+// music stream instead: decoded whole, a 100 s track is 19 MB at the output format and takes a
+// 170 ms frame to load; streamed it holds only its file's bytes and opens at once. Gains are applied each
+// frame in update(), so mixer parameter and listener changes reach sounds already playing.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,9 +31,12 @@ class MixerAudioDevice : public AudioDevice {
   void update() override;
   void forget(const AudioSource& src) override;
 
-  // For tests: the channels a source holds now and the volume (0..128) set on one.
+  // For tests: the channels a source holds now and the volume (0..128) set on one; whether
+  // the source holds the music stream and the stream's volume.
   std::vector<int> channelsOf(const AudioSource& src) const;
   int channelVolume(int channel) const;
+  bool streams(const AudioSource& src) const;
+  int streamVolume() const;
 
  private:
   MixerAudioDevice() = default;
@@ -43,6 +48,17 @@ class MixerAudioDevice : public AudioDevice {
     std::uint32_t mainLengthMs = 0;
     const AudioClip* mainClip = nullptr;
   };
+  // The music stream and who plays it.
+  struct Stream {
+    const AudioSource* owner = nullptr;
+    std::shared_ptr<void> music;  // Mix_Music
+    bool loop = false;
+    std::uint32_t stopAtMs = 0;   // a loop switched off ends with the round it is in
+  };
+  std::string pathOf(const AudioSource& src, const AudioClip& clip) const;
+  bool playStream(const AudioSource& src, const AudioClip& clip, bool loop);
+  void endStream();
+  void updateStream();
   void* chunkFor(const AudioSource& src, const AudioClip& clip);
   int freeChannel();
   int volumeFor(const AudioSource& src) const;
@@ -53,6 +69,7 @@ class MixerAudioDevice : public AudioDevice {
   // (freeing a chunk halts its channels).
   std::vector<std::shared_ptr<void>> playingChunk_;
   std::set<std::string> missing_;
+  Stream stream_;
 };
 
 }  // namespace fark::sdl

@@ -9,6 +9,7 @@ void Button::click() {
   if (!interactable || !isActiveAndEnabled()) return;
   // Copy: an action may replace the button's actions (a level button moved to another level).
   auto actions = onClick;
+  if (const auto& hook = engine().buttonPressHook()) engine().guard("button press hook", [&] { hook(*this); });
   for (auto& fn : actions) engine().guard(("click on \"" + gameObject().name() + "\"").c_str(), fn);
 }
 

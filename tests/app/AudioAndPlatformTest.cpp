@@ -1,7 +1,12 @@
 // Audio routing and tracing, and the device facts the headless platform gives.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "platform/Audio.h"
+#include "platform/WavLength.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/support/TestEngine.h"
@@ -72,6 +77,81 @@ TEST_F(AudioSourceTest, EffectiveGainMultipliesVolumeMixerAndListener) {
   te->setListenerVolume(1);
   mixer->setFloat("FXVolume", -80);
   EXPECT_FLOAT_EQ(source->effectiveGain(), 0);
+}
+
+AudioClipPtr timedClip(const std::string& name, double seconds) {
+  auto c = std::make_shared<AudioClip>();
+  c->name = name;
+  c->lengthSeconds = seconds;
+  return c;
+}
+
+TEST_F(AudioSourceTest, TheSilentDeviceKeepsTimeLikeAMixer) {
+  auto& model = dynamic_cast<SilentAudioDevice&>(te->audio());
+  // A one-shot ends when its length has passed, whatever the loop flag says.
+  source->loop = true;
+  source->playOneShot(timedClip("jingle", 2));
+  te.stepSeconds(1.9);
+  EXPECT_TRUE(source->isPlaying());
+  te.stepSeconds(0.2);
+  EXPECT_FALSE(source->isPlaying());
+  // The source's own clip repeats while it loops, minutes on.
+  source->clip = timedClip("music", 30);
+  source->play();
+  te.stepSeconds(300);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(model.isLooping(*source));
+  // Loop off mid-round: the round in progress still plays out, then silence.
+  te.stepSeconds(5);  // 305 s: 5 s into the eleventh round
+  source->setLoop(false);
+  te.stepSeconds(24.5);
+  EXPECT_TRUE(source->isPlaying());
+  te.stepSeconds(1);
+  EXPECT_FALSE(source->isPlaying());
+  // Played once without a loop, it ends after one round; switching the loop on afterwards
+  // starts nothing.
+  source->play();
+  te.stepSeconds(31);
+  EXPECT_FALSE(source->isPlaying());
+  source->setLoop(true);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, AClipOfUnknownLengthPlaysUntilStopped) {
+  source->playOneShot(clip("mystery"));
+  te.stepSeconds(600);
+  EXPECT_TRUE(source->isPlaying());
+  source->stop();
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(WavLengthTest, ReadsTheLengthFromTheHeaderAndZeroFromAnythingElse) {
+  test::TempDir dir;
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream((dir.path() / name).string(), std::ios::binary) << bytes;
+    return (dir.path() / name).string();
+  };
+  auto le = [](std::uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  // 22050 Hz mono 16-bit, an odd-sized extra chunk before the data, 1.5 s of samples.
+  std::uint32_t dataLen = 22050 * 2 * 3 / 2;
+  std::string wav = "RIFF" + le(4 + 24 + 10 + 8 + dataLen, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+                    le(22050, 4) + le(44100, 4) + le(2, 2) + le(16, 2) + "LIST" + le(1, 4) + "x" + std::string(1, '\0') +
+                    "data" + le(dataLen, 4) + std::string(dataLen, '\0');
+  EXPECT_NEAR(wavSeconds(write("a.wav", wav)), 1.5, 1e-9);
+  EXPECT_EQ(wavSeconds(write("b.wav", "RIFF....WAVEjunk")), 0);
+  EXPECT_EQ(wavSeconds(write("c.wav", "not a sound at all")), 0);
+  EXPECT_EQ(wavSeconds((dir.path() / "missing.wav").string()), 0);
+  std::string compressed = wav;
+  compressed[20] = 3;  // format 3 is not PCM
+  EXPECT_EQ(wavSeconds(write("d.wav", compressed)), 0);
+  // A pipe at a sound's path is not waited on.
+  std::string pipe = (dir.path() / "pipe.wav").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(wavSeconds(pipe), 0);
 }
 
 TEST(LanguageTest, LocalesMapOntoTheLabelsLanguageNames) {

@@ -249,7 +249,6 @@ std::string record(int numbers) {
 INSTANTIATE_TEST_SUITE_P(
     Installs, BrokenAssetFolder,
     ::testing::Values(
-        BrokenAssets{"no_asset_folder", [](const fs::path&) {}, "the asset folder ASSETS is missing"},
         BrokenAssets{"records_a_folder", [](const fs::path& a) { fs::create_directories(a / "levels.txt"); },
                      "ASSETS/levels.txt cannot be read (a folder"},
         BrokenAssets{"thirty_four_numbers",
@@ -261,6 +260,18 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "ASSETS/levels.txt:1: level 1 cannot be played: it has 34 numbers, 35 are needed"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// With no asset folder at all there is no menu to go back to either: the program says where it
+// looked and stops before anything is written.
+TEST_F(HostileProgram, AMissingAssetFolderStopsTheStartWithOneMessage) {
+  fs::path data = dir.path() / "data";
+  fs::create_directories(dir.path() / "bin");
+  fs::copy_file(fs::path(FARK_BIN_DIR) / "fark", dir.path() / "bin" / "fark");
+  auto r = runProgram((dir.path() / "bin" / "fark").string(), "--headless --data-dir " + data.string() + " --quit-after 1");
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("no asset folder at " + (dir.path() / "share" / "fark").string()), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(data / "prefs.json")) << "nothing of the player's is touched";
+}
 
 // --- outputs that were not written ----------------------------------------------------------
 

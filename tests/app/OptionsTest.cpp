@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 namespace fark::app {
@@ -71,6 +72,15 @@ TEST(OptionsTest, HelpEndsWithStatusZeroAndListsTheOptions) {
   for (const char* opt : {"--screen", "--data-dir", "--assets", "--lang", "--ads", "--script", "--trace",
                           "--quit-after", "--screenshot", "--headless", "--step"})
     EXPECT_NE(r.message.find(opt), std::string::npos) << opt;
+}
+
+TEST(OptionsTest, VersionEndsWithStatusZeroAndNamesTheProgram) {
+  for (std::vector<const char*> args : {std::vector<const char*>{"--version"}, {"--headless", "--version"}}) {
+    auto r = parse(args);
+    EXPECT_TRUE(r.exit);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(std::regex_match(r.message, std::regex("fark [0-9]+\\.[0-9]+\\.[0-9]+"))) << r.message;
+  }
 }
 
 TEST(OptionsTest, BadCommandLinesAreRejectedWithStatusTwoNamingTheOption) {

@@ -2,6 +2,7 @@
 // extra-time reward.
 #include <gtest/gtest.h>
 
+#include "game/audio/GameSounds.h"
 #include "game/level/LevelClock.h"
 #include "tests/game/GameHarness.h"
 
@@ -125,7 +126,7 @@ TEST(Clock, WrongTapsAfterTheFifthFindCostNothing) {
   EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "wrongTap").empty());
 }
 
-TEST(Clock, TheTickTockStartsAtFifteenSecondsAndPlaysOncePerAttempt) {
+TEST(Clock, TheTickTockStartsAtFifteenSecondsAndSoundsUntilTimeUp) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
   g.openLevel(6);
@@ -136,13 +137,14 @@ TEST(Clock, TheTickTockStartsAtFifteenSecondsAndPlaysOncePerAttempt) {
   EXPECT_EQ(g.text("Timer"), "00:15");
   g.te.stepSeconds(2);
   EXPECT_EQ(g.text("Timer"), "00:13");
-  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "ticking").size(), 1u) << "once, not every second";
+  EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "ticking").size(), 1u) << "started once, not every second";
+  EXPECT_TRUE(game::GameSounds::instance->isTicking()) << "still sounding two seconds on";
   g.tapPicture(Side::Upper, emptySpot(g));  // down to zero: time-up stops the ticking
   EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "ticking").size(), 1u);
   bool stopped = false;
   for (auto& e : test::eventsWith(g.trace, "sound", "source", "alarm")) stopped = stopped || e.value("action", "") == "stop";
   EXPECT_TRUE(stopped);
-  EXPECT_FALSE(g.clock().tickingStarted) << "time-up clears the flag for the next attempt";
+  EXPECT_FALSE(game::GameSounds::instance->isTicking());
 }
 
 TEST(Clock, AnExtraTimeRewardAddsThirtySecondsAtTheNextTick) {

@@ -42,7 +42,7 @@ TEST(FindAndWin, FiveFindsWinOneAndAThirdSecondsAfterTheFifthTap) {
   auto win = test::eventsWith(g.trace, "sound", "clip", "win");
   ASSERT_EQ(win.size(), 1u);
   EXPECT_EQ(win[0]["source"], "effects");
-  auto music = test::eventsWith(g.trace, "sound", "clip", "music");
+  auto music = test::eventsWith(g.trace, "sound", "clip", "levelMusic");
   ASSERT_EQ(music.size(), 1u) << "the music starts with the scene";
   EXPECT_EQ(music[0]["source"], "music");
 

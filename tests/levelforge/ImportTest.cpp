@@ -2,6 +2,8 @@
 // getting it wrong.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Import.h"
 #include "Png.h"
 #include "Record.h"
@@ -16,12 +18,12 @@ using test::fillRect;
 using test::plainImage;
 
 const Rgb kSky = hex(0xA8DCFF), kBall = hex(0xF2545B);
-constexpr int kW = 600, kH = 400;
+constexpr int kW = 1200, kH = 800;  // one pixel a unit, so records and pixels agree
 
 struct Spot {
     double x, y, r;
 };
-const Spot kFive[5] = {{80, 80, 18}, {300, 70, 12}, {520, 90, 20}, {150, 310, 25}, {450, 300, 15}};
+const Spot kFive[5] = {{160, 160, 36}, {600, 140, 24}, {1040, 180, 40}, {300, 620, 50}, {900, 600, 30}};
 
 Image withSpots(std::initializer_list<Spot> spots) {
     Image img = plainImage(kW, kH, kSky);
@@ -33,27 +35,27 @@ TEST(Import, FindsFiveDifferencesAndMakesARecordThatHoldsThem) {
     Image a = plainImage(kW, kH, kSky);
     Image b = withSpots({kFive[0], kFive[1], kFive[2], kFive[3], kFive[4]});
     // One change is an outline broken in two: it must still count as one difference.
-    fillRect(b, 290, 200, 8, 30, kBall);
-    fillRect(b, 304, 200, 8, 30, kBall);
+    fillRect(b, 580, 400, 16, 60, kBall);
+    fillRect(b, 608, 400, 16, 60, kBall);
     ImportResult r = importImages(a, b);
     ASSERT_FALSE(r.ok);  // six regions so far: the pair of bars is one, plus five spots
     EXPECT_EQ(r.regions, 6);
 
     b = withSpots({kFive[0], kFive[1], kFive[2], kFive[3]});
-    fillRect(b, 290, 200, 8, 30, kBall);
-    fillRect(b, 304, 200, 8, 30, kBall);
+    fillRect(b, 580, 400, 16, 60, kBall);
+    fillRect(b, 608, 400, 16, 60, kBall);
     r = importImages(a, b);
     ASSERT_TRUE(r.ok) << r.message;
     std::array<double, kRecordNumbers> rec{};
     std::string err;
     ASSERT_TRUE(parseRecord(r.record, rec, &err)) << err;
     auto areas = areasOf(rec, kW, kH);
-    // The record's own rules hold on these pictures: every change inside exactly one area.
-    EXPECT_TRUE(verifyLevelPictures(a, b, areas).empty());
     for (const Area& ar : areas) {
         EXPECT_GE(ar.w, 100);
         EXPECT_GE(ar.h, 100);
     }
+    // The record's own rules hold on these pictures: every change inside exactly one area.
+    EXPECT_TRUE(verifyLevelPictures(a, b, areas).empty());
 }
 
 struct Refusal {
@@ -80,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"four", [] { return plainImage(kW, kH, kSky); }, [] { return withSpots({kFive[0], kFive[1], kFive[2], kFive[3]}); },
                 "only 4"},
         Refusal{"seven", [] { return plainImage(kW, kH, kSky); },
-                [] { return withSpots({kFive[0], kFive[1], kFive[2], kFive[3], kFive[4], {200, 200, 10}, {400, 200, 10}}); },
+                [] { return withSpots({kFive[0], kFive[1], kFive[2], kFive[3], kFive[4], {400, 400, 20}, {800, 400, 20}}); },
                 "found 7"},
         Refusal{"too_close", [] { return plainImage(kW, kH, kSky); },
-                [] { return withSpots({{80, 80, 8}, {150, 80, 8}, {520, 90, 20}, {150, 310, 25}, {450, 300, 15}}); }, "too close"},
+                [] { return withSpots({{160, 160, 16}, {240, 160, 16}, {1040, 180, 40}, {300, 620, 50}, {900, 600, 30}}); }, "too close"},
         Refusal{"tiny", [] { return plainImage(120, 90, kSky); }, [] { return plainImage(120, 90, kSky); }, "too small"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -112,6 +114,16 @@ TEST(ImportCommand, PrintsTheRecordOrRefusesWithNonZeroStatus) {
     EXPECT_TRUE(parseRecord(out.substr(0, out.find('\n')), rec, &err)) << out;
     EXPECT_EQ(test::runLevelforge("import " + (dir / "a.png") + " " + (dir / "c.png"), &out), 1);
     EXPECT_NE(out.find("only 2"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "c-candidates.png")) << "the candidates are drawn beside B";
+    // Picking reorders the differences; a bad pick is refused.
+    std::string picked;
+    EXPECT_EQ(test::runLevelforge("import " + (dir / "a.png") + " " + (dir / "b.png") + " --pick 5,4,3,2,1", &picked), 0) << picked;
+    std::array<double, kRecordNumbers> rev{};
+    ASSERT_TRUE(parseRecord(picked.substr(0, picked.find('\n')), rev, &err)) << picked;
+    for (int k = 0; k < kDiffs; ++k)
+        for (int j = 0; j < 7; ++j) EXPECT_EQ(rev[size_t(7 * k + j)], rec[size_t(7 * (kDiffs - 1 - k) + j)]);
+    EXPECT_EQ(test::runLevelforge("import " + (dir / "a.png") + " " + (dir / "b.png") + " --pick 1,2,3,4,9", &out), 1);
+    EXPECT_NE(out.find("five different candidates from 1 to 5"), std::string::npos) << out;
 }
 
 }  // namespace

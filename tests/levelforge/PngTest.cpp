@@ -84,6 +84,33 @@ TEST(Png, PairWriterGivesTheBytesOfTwoSingleWrites) {
     }
 }
 
+// Bands of rows the two pictures share are compressed once: a change in one band only, with
+// shared bands before and after it (and the last, short band shared), still gives the bytes of
+// a single write, and the file reads back as the picture.
+TEST(Png, PairWriterSharesUnchangedBandsExactly) {
+    test::ScratchDir dir("pngpair");
+    for (bool alpha : {false, true}) {
+        Image a = noisy(150, 131, alpha, 11), b = noisy(150, 131, alpha, 11);
+        for (int y = 50; y < 53; ++y)
+            for (int x = 60; x < 90; ++x) b.row(y)[x] = alpha ? 0xC0603010u : 0xFF345678u;
+        b.markDirty();
+        std::vector<uint8_t> pa, pb;
+        encodePngPair(a, b, pa, pb);
+        EXPECT_EQ(pa, encodePng(a)) << "alpha " << alpha;
+        EXPECT_EQ(pb, encodePng(b)) << "alpha " << alpha;
+        std::string err;
+        ASSERT_TRUE(writeFile(dir / "b.png", pb, &err)) << err;
+        Image back = readPng(dir / "b.png", &err);
+        ASSERT_TRUE(back.valid()) << err;
+        for (int y = 0; y < 131; ++y)
+            for (int x = 0; x < 150; ++x) {
+                uint32_t p = b.pixel(x, y), q = back.pixel(x, y);
+                ASSERT_EQ(p >> 24, q >> 24) << x << "," << y;
+                for (int s = 0; s < 24; s += 8) ASSERT_LE(std::abs(int((p >> s) & 255) - int((q >> s) & 255)), alpha ? 1 : 0);
+            }
+    }
+}
+
 TEST(Png, ReadingNamesTheFileAndWhy) {
     std::string err;
     EXPECT_FALSE(readPng("/nonexistent/dir/x.png", &err).valid());

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "Render.h"
+
 namespace forge::test {
 
 ScratchDir::ScratchDir(const std::string& name) {
@@ -27,6 +29,17 @@ Image plainImage(int w, int h, Rgb fill) {
     Image img(w, h, false);
     fillRect(img, 0, 0, w, h, fill);
     return img;
+}
+
+Image plainLevelPicture(Rgb fill) {
+    Image img = blankPicture();
+    fillRect(img, 0, 0, img.width(), img.height(), fill);
+    return img;
+}
+
+void fillUnits(Image& img, double x, double y, double w, double h, Rgb c) {
+    const double s = img.pixelsPerUnit();
+    fillRect(img, x * s, y * s, w * s, h * s, c);
 }
 
 void fillRect(Image& img, double x, double y, double w, double h, Rgb c) {

@@ -23,6 +23,10 @@ private:
 };
 
 Image plainImage(int w, int h, Rgb fill);
+// A level picture's size and density (two pixels a unit), in one colour.
+Image plainLevelPicture(Rgb fill);
+// fillRect with the box in units of img's density.
+void fillUnits(Image& img, double x, double y, double w, double h, Rgb c);
 void fillRect(Image& img, double x, double y, double w, double h, Rgb c);
 void fillCircle(Image& img, double cx, double cy, double r, Rgb c);
 // Runs the levelforge program; returns its exit status and what it printed.

@@ -15,19 +15,22 @@ namespace forge {
 namespace {
 
 using test::fillRect;
+using test::fillUnits;
+using test::plainLevelPicture;
 using test::plainImage;
 
 const Rgb kGround = hex(0x88CC66);
 const Rgb kMark = hex(0xCC3344);
 
-// Upper and lower picture differing by five 20x20 squares, and areas that hold exactly them.
+// Upper and lower level picture differing by five 20x20 squares, and areas that hold exactly
+// them. The pictures have two pixels a unit, as shipped; the areas are in units.
 struct Pair {
-    Image a = plainImage(1200, 800, kGround), b = plainImage(1200, 800, kGround);
+    Image a = plainLevelPicture(kGround), b = plainLevelPicture(kGround);
     std::array<Area, kDiffs> areas{};
     Pair() {
         const double xs[5] = {100, 350, 600, 850, 1050}, ys[5] = {100, 600, 350, 120, 650};
         for (int k = 0; k < kDiffs; ++k) {
-            fillRect(b, xs[k], ys[k], 20, 20, kMark);
+            fillUnits(b, xs[k], ys[k], 20, 20, kMark);
             areas[size_t(k)] = {xs[k] - 45, ys[k] - 45, 110, 110};
         }
     }
@@ -63,12 +66,14 @@ TEST_P(VerifyLevelNames, TheRuleBroken) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, VerifyLevelNames,
     ::testing::Values(
-        Breakage{"stray_pixel", [](Pair& p) { fillRect(p.b, 700, 700, 1, 1, kMark); }, "outside all five"},
+        Breakage{"stray_pixel", [](Pair& p) { fillRect(p.b, 1400, 1400, 1, 1, kMark); }, "outside all five"},
+        // Area 1 ends at unit 165, pixel 330: the pixel there has its centre just outside.
+        Breakage{"pixel_past_an_edge", [](Pair& p) { fillRect(p.b, 330, 110, 1, 1, kMark); }, "outside all five"},
         Breakage{"area_without_difference", [](Pair& p) { p.areas[2] = {300, 300, 110, 110}; }, "holds no difference"},
         Breakage{"overlap", [](Pair& p) { p.areas[1] = {p.areas[0].x + 50, p.areas[0].y + 50, 110, 110}; }, "overlap"},
         Breakage{"too_small", [](Pair& p) { p.areas[3].w = 99; }, "smaller than 100x100"},
         Breakage{"off_picture", [](Pair& p) { p.areas[4].x = 1150; }, "outside the picture"},
-        Breakage{"sizes", [](Pair& p) { p.b = plainImage(1200, 801, kGround); }, "differ in size"}),
+        Breakage{"sizes", [](Pair& p) { p.b = plainImage(2400, 1601, kGround); }, "differ in size"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A whole output folder of plain levels, with every other asset made for real.
@@ -119,7 +124,7 @@ TEST_F(VerifyDir, PassesACompleteSetAndNamesTheLevelOfEachProblem) {
     std::string err;
     writeFile(*dir_ / "levels.txt", std::vector<uint8_t>(text.begin(), text.end()), &err);
     Pair p;
-    fillRect(p.b, 640, 720, 3, 3, kMark);
+    fillUnits(p.b, 640, 720, 3, 3, kMark);
     writePng(*dir_ / levelPicturePath(42, 2), p.b, &err);
     std::filesystem::remove(*dir_ / levelPicturePath(99, 1));
 

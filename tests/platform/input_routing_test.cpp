@@ -105,6 +105,17 @@ TEST_F(RoutingTest, NonInteractableButtonSwallowsTheTap) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(RoutingTest, ThePressHookHearsEveryPressThatGoesThroughFirst) {
+  te->setButtonPressHook([this](const Button& b) { clicks.push_back("hook:" + b.gameObject().name()); });
+  te.tap(500, 500);
+  te->find("button")->require<Button>().interactable = false;
+  te.tap(500, 500);  // swallowed: no press, no hook
+  te->setButtonPressHook({});
+  te->find("button")->require<Button>().interactable = true;
+  te.tap(500, 500);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"hook:button", "button", "button"}));
+}
+
 TEST_F(RoutingTest, AQuickDragInsideOneFrameIsStillADrag) {
   // Press, moves and release can all arrive between two frames on a slow machine.
   te.down(100, 1700);

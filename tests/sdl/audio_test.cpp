@@ -135,6 +135,41 @@ TEST_F(MixerDevice, LoopKeepsPlayingUntilTurnedOff) {
   EXPECT_FALSE(src->isPlaying());
 }
 
+TEST_F(MixerDevice, AStreamedClipPlaysThroughTheMusicStreamLoopsAndFollowsItsGain) {
+  auto music = std::make_shared<AudioClip>(*clip("short.wav", 0.05));
+  music->stream = true;
+  auto mixer = std::make_shared<AudioMixer>("Music");
+  src->mixer = mixer;
+  src->mixerParam = "MusicVolume";
+  src->clip = music;
+  src->loop = true;
+  src->play();
+  EXPECT_TRUE(device->streams(*src));
+  EXPECT_TRUE(device->channelsOf(*src).empty()) << "no channel holds the stream";
+  waitAndFrame(300);
+  EXPECT_TRUE(src->isPlaying()) << "a 50 ms streamed loop still plays after 300 ms";
+  mixer->setFloat("MusicVolume", -6.0206f);
+  frame();
+  EXPECT_EQ(device->streamVolume(), 64);
+  // A one-shot of the same clip is a layer on a channel, beside the stream.
+  src->playOneShot(music);
+  EXPECT_EQ(device->channelsOf(*src).size(), 1u);
+  EXPECT_TRUE(device->streams(*src));
+  // Another source streaming takes the one stream over.
+  AudioSource& other = engine->sceneByIndex(0)->create("other").add<AudioSource>();
+  other.clip = music;
+  other.loop = true;
+  other.play();
+  EXPECT_FALSE(device->streams(*src));
+  EXPECT_TRUE(device->streams(other));
+  // Loop off: the round in progress is the last.
+  other.setLoop(false);
+  waitAndFrame(300);
+  EXPECT_FALSE(other.isPlaying());
+  src->stop();
+  EXPECT_FALSE(src->isPlaying());
+}
+
 struct GainCase {
   float volume, mixerDb, listener;
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_ttf.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/Fonts.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -139,6 +142,36 @@ TEST(FontSizes, EachSizeIsItsOwnFont) {
   // Switching sizes on one font would have rescaled the first one.
   EXPECT_LT(fonts.measure("DejaVuSans", 20, "Hello").x * 1.5f, fonts.measure("DejaVuSans", 40, "Hello").x);
   EXPECT_EQ(TTF_FontHeight(a), TTF_FontHeight(fonts.font("DejaVuSans", 20)));
+}
+
+// An installed game carries its fonts beside its assets; those win over the system's, and a
+// name the folder lacks still comes from the system.
+class BundledFonts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    dir = fs::temp_directory_path() / ("fark-fonts-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"})
+      fs::copy_file(f, dir / fs::path(f).filename());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(BundledFonts, AreFoundBeforeTheSystemsAndForTheFallback) {
+  Fonts fonts(FontSearch::withBundledFolder(dir.string()));
+  EXPECT_EQ(fonts.pathFor("DejaVuSans-Bold", "Level complete"), (dir / "DejaVuSans-Bold.ttf").string());
+  EXPECT_EQ(fonts.pathFor("DejaVuSans-Bold", "关卡完成"), (dir / "wqy-microhei.ttc").string());
+  EXPECT_EQ(fonts.pathFor("DejaVuSans", "Level complete"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  EXPECT_GT(fonts.measure("DejaVuSans-Bold", 24, "关卡完成").x, 0);
+}
+
+TEST_F(BundledFonts, AMissingFolderLeavesTheSystemsFonts) {
+  Fonts fonts(FontSearch::withBundledFolder((dir / "absent").string()));
+  EXPECT_EQ(fonts.pathFor("DejaVuSans-Bold", "Level complete"), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  EXPECT_EQ(fonts.pathFor("DejaVuSans-Bold", "关卡完成"), "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
 }
 
 }  // namespace

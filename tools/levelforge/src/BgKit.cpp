@@ -178,4 +178,45 @@ void vignette(cairo_t* cr, double strength) {
     cairo_pattern_destroy(g);
 }
 
+void farBackdrop(Ctx& c, const Scene& s, double base, Rgb col) {
+    cairo_t* cr = c.cr;
+    if (s.layout == 1) {
+        ridge(c, s.bgSeed + 91, base, 190, 4, mix(col, s.haze, 0.5), kPicH, true, 0.8);
+        ridgeSnow(c, s.bgSeed + 91, base, 190, 4, mix(hex(0xFFFFFF), s.haze, 0.2));
+    } else if (s.layout == 2) {
+        Rng r(s.bgSeed + 92);
+        Rgb wood = mix(hex(0x4E8F5E), s.haze, 0.55);
+        cairo_new_path(cr);
+        for (double x = -30; x < kPicW + 40; x += r.range(34, 58)) {
+            double rad = r.range(26, 44);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, base - rad * 0.6, rad, 0, 2 * M_PI);
+        }
+        cairo_rectangle(cr, -10, base - 20, kPicW + 20, 60);
+        setColor(cr, wood);
+        cairo_fill(cr);
+    }
+}
+
+void wallPattern(cairo_t* cr, const Scene& s, double y0, double y1, Rgb col) {
+    if (s.layout == 0) return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, y0, kPicW, y1 - y0);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    if (s.layout == 1) {
+        for (double x = 0; x < kPicW; x += 60) cairo_rectangle(cr, x, y0, 26, y1 - y0);
+    } else {
+        for (double y = y0 + 20; y < y1; y += 44)
+            for (double x = (int((y - y0) / 44) % 2) * 26 + 10; x < kPicW; x += 52) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, y, 7, 0, 2 * M_PI);
+            }
+    }
+    setColor(cr, col, 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace forge

@@ -22,6 +22,12 @@ void sunRays(cairo_t* cr, double cx, double cy, double r, int n, Rgb col, double
 void speckle(cairo_t* cr, uint32_t seed, int n, double x0, double y0, double x1, double y1, Rgb col, double alpha,
              double rmin, double rmax, bool blades = false);
 void vignette(cairo_t* cr, double strength);
+
+// What stands far off behind a composition, so each of a theme's compositions has its own
+// background: 0 nothing more, 1 a snow-capped range, 2 a line of hazy woods.
+void farBackdrop(Ctx& c, const Scene& s, double base, Rgb col);
+// Pattern over a wall between two rows, one per composition: 0 plain, 1 stripes, 2 dots.
+void wallPattern(cairo_t* cr, const Scene& s, double y0, double y1, Rgb col);
 double ridgeY(uint32_t seed, double yBase, double amp, int bumps, double x);
 
 }  // namespace forge

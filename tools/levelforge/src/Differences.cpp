@@ -23,16 +23,33 @@ const char* diffKindName(DiffKind k) {
     return "?";
 }
 
+double kindHardness(DiffKind k) {
+    switch (k) {
+        case DiffKind::Missing: return 0;
+        case DiffKind::Added: return 0.1;
+        case DiffKind::Colour: return 0.25;
+        case DiffKind::Size: return 0.4;
+        case DiffKind::Moved: return 0.5;
+        case DiffKind::Shape: return 0.6;
+        case DiffKind::Flipped: return 0.85;
+        case DiffKind::Part: return 0.9;
+        case DiffKind::Count: break;
+    }
+    return 0;
+}
+
 namespace {
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 const Box kPicture{0, 0, kPicW, kPicH};
 }  // namespace
 
-double Difficulty::targetSize() const { return 200 * std::pow(0.23, t); }
-double Difficulty::colourDeltaE() const { return lerp(70, 26, t); }
-double Difficulty::moveDistance() const { return lerp(95, 20, t); }
-double Difficulty::sizeFactor() const { return lerp(1.55, 1.22, t); }
-int Difficulty::minSeen() const { return int(lerp(5000, 320, std::sqrt(t))); }
+// A level that measures easier than its target asks for a difficulty past 1: the edits get
+// smaller still, but colour steps, moves and growth keep the floors that make them plain.
+double Difficulty::targetSize() const { return std::max(24.0, 200 * std::pow(0.23, t)); }
+double Difficulty::colourDeltaE() const { return std::max(26.0, lerp(70, 26, t)); }
+double Difficulty::moveDistance() const { return std::max(20.0, lerp(95, 20, t)); }
+double Difficulty::sizeFactor() const { return std::max(1.22, lerp(1.55, 1.22, t)); }
+int Difficulty::minSeen() const { return std::max(320, int(lerp(5000, 320, std::sqrt(std::min(t, 1.0))))); }
 int Difficulty::maxSeen() const { return int(90000 * std::pow(0.08, t)); }
 
 double Difficulty::kindWeight(DiffKind k) const {
@@ -57,7 +74,7 @@ namespace {
 Rgb recolour(Rgb old, const Difficulty& d, Rng& rng) {
     Lab lo = toLab(old);
     double want = d.colourDeltaE();
-    double minDL = lerp(26, 14, d.t);
+    double minDL = std::max(14.0, lerp(26, 14, d.t));
     Rgb best = old;
     double bestScore = 1e9;
     for (int i = 0; i < 48; ++i) {
@@ -160,13 +177,18 @@ bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rn
             break;
         case DiffKind::Count: return false;
     }
+    // The edited object must stay whole inside the picture and keep clear of faces, the sun and
+    // the main part of its neighbours, as the scene's own objects do.
+    if (kind != DiffKind::Missing && kind != DiffKind::Colour && kind != DiffKind::Part &&
+        !fitsAmong(s, a, kind == DiffKind::Added ? -1 : obj))
+        return false;
     Box before = influenceBox(s, o);
-    if (!insidePicture(inkBox(o), 0.9)) return false;
+    if (!insidePicture(inkBox(o), 0.999)) return false;
     if (kind == DiffKind::Missing) {
         out.influence = before;
     } else {
         Box ink = inkBox(a);
-        if (!insidePicture(ink, 0.95)) return false;
+        if (!insidePicture(ink, 0.999)) return false;
         out.influence = kind == DiffKind::Added ? influenceBox(s, a) : before.unite(influenceBox(s, a));
     }
     out.influence = out.influence.intersect(kPicture);

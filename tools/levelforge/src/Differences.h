@@ -12,6 +12,9 @@ namespace forge {
 
 enum class DiffKind { Missing, Added, Colour, Size, Shape, Part, Moved, Flipped, Count };
 const char* diffKindName(DiffKind k);
+// How much harder a player finds an edit of this kind, all else equal: 0 an object gone, 1 a
+// part missing or a mirror image.
+double kindHardness(DiffKind k);
 
 struct Diff {
     DiffKind kind = DiffKind::Missing;

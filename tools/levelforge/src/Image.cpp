@@ -1,11 +1,114 @@
 #include "Image.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace forge {
 
-Image::Image(int w, int h, bool alpha) {
-    adopt(cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h));
+namespace {
+
+// Level pictures are made and dropped by the dozen on every worker (copies per round, pictures
+// kept for writing). Fresh memory of that size costs a page fault per page, zeroing by the
+// kernel, and the address-space lock every worker shares; pixel buffers that large are kept
+// for reuse instead, up to a bound.
+constexpr size_t kPooledFrom = size_t(1) << 20;
+constexpr size_t kPoolBytes = size_t(512) << 20;
+
+class BufferPool {
+public:
+    uint8_t* take(size_t bytes) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            for (size_t i = 0; i < free_.size(); ++i)
+                if (free_[i].bytes == bytes) {
+                    uint8_t* p = free_[i].data;
+                    held_ -= bytes;
+                    free_[i] = free_.back();
+                    free_.pop_back();
+                    return p;
+                }
+        }
+        return static_cast<uint8_t*>(std::aligned_alloc(64, (bytes + 63) / 64 * 64));
+    }
+    void give(uint8_t* p, size_t bytes) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            if (held_ + bytes <= kPoolBytes) {
+                free_.push_back({p, bytes});
+                held_ += bytes;
+                return;
+            }
+        }
+        std::free(p);
+    }
+
+private:
+    struct Block {
+        uint8_t* data;
+        size_t bytes;
+    };
+    std::mutex m_;
+    std::vector<Block> free_;
+    size_t held_ = 0;
+};
+
+BufferPool& pool() {
+    static BufferPool* p = new BufferPool;  // lives as long as any surface may give back
+    return *p;
+}
+
+struct PooledBuffer {
+    uint8_t* data;
+    size_t bytes;
+};
+
+const cairo_user_data_key_t kPooledKey{};
+
+void giveBack(void* p) {
+    auto* b = static_cast<PooledBuffer*>(p);
+    pool().give(b->data, b->bytes);
+    delete b;
+}
+
+// A surface on pooled memory; its bytes are whatever the last user left unless zeroed.
+cairo_surface_t* surfaceFor(int w, int h, bool alpha, bool zeroed) {
+    const cairo_format_t f = alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+    const int stride = cairo_format_stride_for_width(f, w);
+    const size_t bytes = size_t(stride) * size_t(std::max(h, 0));
+    if (w <= 0 || h <= 0 || stride <= 0 || bytes < kPooledFrom) return cairo_image_surface_create(f, w, h);
+    uint8_t* data = pool().take(bytes);
+    if (!data) return cairo_image_surface_create(f, w, h);
+    if (zeroed) std::memset(data, 0, bytes);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data, f, w, h, stride);
+    auto* owner = new PooledBuffer{data, bytes};
+    if (cairo_surface_set_user_data(s, &kPooledKey, owner, giveBack) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        pool().give(data, bytes);
+        delete owner;
+        return cairo_image_surface_create(f, w, h);
+    }
+    return s;
+}
+
+}  // namespace
+
+Image::Image(int w, int h, bool alpha, int pixelsPerUnit) {
+    adopt(surfaceFor(w, h, alpha, true));
+    setPixelsPerUnit(pixelsPerUnit);
+}
+
+Image Image::copy() const {
+    Image out(surfaceFor(w_, h_, alpha_, false));
+    out.setPixelsPerUnit(ppu_);
+    if (out.valid() && valid()) {
+        std::memcpy(out.data_, data_, size_t(stride_) * size_t(h_));
+        out.markDirty();
+    }
+    return out;
 }
 
 Image::Image(cairo_surface_t* s) { adopt(s); }
@@ -54,12 +157,43 @@ Image& Image::operator=(Image&& o) noexcept {
         h_ = o.h_;
         stride_ = o.stride_;
         alpha_ = o.alpha_;
+        ppu_ = o.ppu_;
         mask_ = o.mask_;
     }
     return *this;
 }
 
+namespace {
+
+// Each output pixel the mean of a 2x2 block, per premultiplied channel: exact, and a fraction
+// of the cost of a filtered scale from a dense picture.
+Image halved(const Image& src) {
+    const int w = src.width() / 2, h = src.height() / 2;
+    Image out(w, h, src.hasAlpha());
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* r0 = src.row(2 * y);
+        const uint32_t* r1 = src.row(2 * y + 1);
+        uint32_t* d = out.row(y);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = r0[2 * x], b = r0[2 * x + 1], c = r1[2 * x], e = r1[2 * x + 1];
+            // Two channels at a time in 16-bit lanes: no lane overflows with four 8-bit values.
+            const uint32_t lo = ((a & 0x00FF00FFu) + (b & 0x00FF00FFu) + (c & 0x00FF00FFu) + (e & 0x00FF00FFu) + 0x00020002u) >> 2;
+            const uint32_t hi = (((a >> 8) & 0x00FF00FFu) + ((b >> 8) & 0x00FF00FFu) + ((c >> 8) & 0x00FF00FFu) +
+                                 ((e >> 8) & 0x00FF00FFu) + 0x00020002u) >> 2;
+            d[x] = (lo & 0x00FF00FFu) | ((hi & 0x00FF00FFu) << 8);
+        }
+    }
+    out.markDirty();
+    return out;
+}
+
+}  // namespace
+
 Image downscale(const Image& src, int w, int h) {
+    if (src.width() >= 4 * w && src.height() >= 4 * h) {
+        Image half = halved(src);
+        return downscale(half, w, h);
+    }
     Image out(w, h, src.hasAlpha());
     cairo_t* cr = cairo_create(out.surface());
     cairo_scale(cr, double(w) / src.width(), double(h) / src.height());

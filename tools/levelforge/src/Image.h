@@ -10,7 +10,7 @@ namespace forge {
 class Image {
 public:
     Image() = default;
-    Image(int w, int h, bool alpha);
+    Image(int w, int h, bool alpha, int pixelsPerUnit = 1);
     explicit Image(cairo_surface_t* adopt);  // takes ownership
     ~Image();
     Image(Image&& o) noexcept;
@@ -22,6 +22,14 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     bool hasAlpha() const { return alpha_; }
+    // Level pictures are drawn denser than the 1200x800 units their records and analysis use:
+    // a unit is pixelsPerUnit pixels across. Other pictures use one pixel a unit.
+    int pixelsPerUnit() const { return ppu_; }
+    void setPixelsPerUnit(int ppu) { ppu_ = ppu > 0 ? ppu : 1; }
+    int unitWidth() const { return w_ / ppu_; }
+    int unitHeight() const { return h_ / ppu_; }
+    // A second picture with the same pixels and density.
+    Image copy() const;
     cairo_surface_t* surface() const { return s_; }
     int stride() const { return stride_; }
     uint8_t* data() { return data_; }
@@ -40,6 +48,7 @@ private:
     uint8_t* data_ = nullptr;
     int w_ = 0, h_ = 0, stride_ = 0;
     bool alpha_ = false;
+    int ppu_ = 1;
     uint32_t mask_ = 0xFFFFFFFFu;
 };
 

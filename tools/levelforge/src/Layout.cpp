@@ -1,8 +1,10 @@
 #include "Layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Box.h"
+#include "Render.h"
 
 namespace forge {
 
@@ -15,6 +17,139 @@ Pal pal(std::initializer_list<uint32_t> hexes) {
 Box layoutBox(const Obj& o) {
     double w = o.size * kindInfo(o.kind).aspect;
     return {o.x - w / 2, o.y - o.size, o.x + w / 2, o.y};
+}
+
+int depthPlane(const Obj& o) { return o.layer == kNear ? kMid : o.layer; }
+
+bool paintedBefore(const Obj& a, const Obj& b) {
+    if (depthPlane(a) != depthPlane(b)) return depthPlane(a) < depthPlane(b);
+    if (a.y != b.y) return a.y < b.y;
+    return a.order < b.order;
+}
+
+bool hidesBadly(const Obj& back, const Obj& front) {
+    const KindTraits& bt = kindTraits(back.kind);
+    const KindTraits& ft = kindTraits(front.kind);
+    if (back.layer == kFar && back.haze > 0) return false;  // hazy far scenery is backdrop
+    Box b = layoutBox(back), f = layoutBox(front);
+    double inter = b.intersect(f).area();
+    if (inter <= 0) return false;
+    if (bt.sky) return true;
+    if (!ft.nameable && !bt.face) return false;  // a tuft of grass at a foot
+    if (bt.face) return inter > 0.08 * b.area();
+    return inter > 0.3 * b.area();
+}
+
+bool cutByFrame(const Obj& o) {
+    if (kindTraits(o.kind).cropped) return false;
+    Box b = layoutBox(o);
+    const double slack = 3;
+    return b.x0 < -slack || b.y0 < -slack || b.x1 > kPicW + slack || b.y1 > kPicH + slack;
+}
+
+bool inkCutByFrame(const Obj& o) {
+    if (kindTraits(o.kind).cropped) return false;
+    Box b = inkBox(o).grown(-2);  // inkBox pads by two pixels
+    return b.x0 < 0 || b.y0 < 0 || b.x1 > kPicW || b.y1 > kPicH;
+}
+
+bool fitsAmong(const Scene& s, const Obj& o, int skip) {
+    if (cutByFrame(o)) return false;
+    for (size_t i = 0; i < s.objs.size(); ++i) {
+        const Obj& other = s.objs[i];
+        if (int(i) == skip || !other.visible) continue;
+        bool otherBehind = paintedBefore(other, o);
+        if (otherBehind ? hidesBadly(other, o) : hidesBadly(o, other)) return false;
+    }
+    return true;
+}
+
+void settle(Scene& s) {
+    for (Obj& o : s.objs)
+        if (!s.allows(o.kind) || cutByFrame(o)) o.visible = false;
+    std::vector<Obj*> order;
+    for (Obj& o : s.objs)
+        if (o.visible) order.push_back(&o);
+    std::stable_sort(order.begin(), order.end(), [](const Obj* a, const Obj* b) { return paintedBefore(*a, *b); });
+    std::vector<Obj*> kept;
+    for (Obj* f : order) {
+        std::vector<Obj*> hidden;
+        bool dropFront = false;
+        for (Obj* b : kept) {
+            if (!b->visible || !hidesBadly(*b, *f)) continue;
+            if (kindTraits(b->kind).sky || layoutBox(*b).area() >= layoutBox(*f).area()) dropFront = true;
+            hidden.push_back(b);
+        }
+        if (dropFront) {
+            f->visible = false;
+            continue;
+        }
+        for (Obj* b : hidden) b->visible = false;
+        kept.push_back(f);
+    }
+    std::vector<Obj> out;
+    for (Obj& o : s.objs)
+        if (o.visible) {
+            if (o.layer == kNear) o.layer = kMid;
+            out.push_back(o);
+        }
+    s.objs = std::move(out);
+    for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
+}
+
+void fillUp(Scene& s, Rng& rng, int want) {
+    static const char* const kGroundProps[] = {"tree",  "pine",      "bush",   "flower",  "rock",  "mushroom", "shell",
+                                               "starfish", "seaweed", "coral", "pumpkin", "sunflower", "haystack",
+                                               "present", "candycane", "lollipop", "grass", "logs", "lantern", "asteroid", "flag",
+                                               "beachball", "bucket", "sandcastle", "surfboard", "umbrella", "crate", "barrel",
+                                               "basket", "block", "dice", "drum", "cupcake", "donut", "candy", "icecream"};
+    auto isProp = [](int kind) {
+        for (const char* n : kGroundProps)
+            if (kindId(n) == kind) return true;
+        return false;
+    };
+    double ground = kPicH;
+    for (const Obj& o : s.objs)
+        if (o.layer == kMid && o.y >= s.horizon) ground = std::min(ground, o.y);
+    for (int attempt = 0; attempt < 600 && int(s.objs.size()) < want; ++attempt) {
+        const Obj& t = s.objs[size_t(rng.irange(0, int(s.objs.size()) - 1))];
+        if (t.layer != kMid || kindTraits(t.kind).sky) continue;
+        double rowX0 = kPicW, rowX1 = 0;
+        int row = 0;
+        for (const Obj& o : s.objs)
+            if (o.layer == kMid && std::abs(o.y - t.y) < 4) {
+                ++row;
+                rowX0 = std::min(rowX0, o.x);
+                rowX1 = std::max(rowX1, o.x);
+            }
+        Obj o = t;
+        if (row >= 3) {
+            o.x = rng.range(std::max(30.0, rowX0 - 60), std::min(kPicW - 30.0, rowX1 + 60));
+            o.size = t.size * rng.range(0.75, 1.0);
+        } else if (isProp(t.kind) && t.y >= s.horizon && !kindTraits(t.kind).face) {
+            // Farther down the picture is nearer: the same thing drawn bigger.
+            o.y = std::clamp(t.y + rng.range(-90, 90), ground, kPicH - 4.0);
+            o.x = rng.range(30, kPicW - 30);
+            double near = std::max(20.0, o.y - s.horizon + 60), was = std::max(20.0, t.y - s.horizon + 60);
+            o.size = t.size * std::clamp(near / was, 0.6, 1.6);
+        } else {
+            continue;
+        }
+        o.seed = uint32_t(rng.next());
+        o.flip = kindInfo(o.kind).flippable && rng.chance(0.5);
+        o.order = int(s.objs.size());
+        Box foot = layoutBox(o);
+        foot.y0 = foot.y1 - foot.h() * 0.15;
+        bool onKeepOut = std::any_of(s.keepOut.begin(), s.keepOut.end(), [&](const Box& k) { return foot.intersects(k); });
+        if (onKeepOut || !fitsAmong(s, o) || inkCutByFrame(o)) continue;
+        bool crowd = false;
+        for (const Obj& other : s.objs)
+            if (other.visible && depthPlane(other) == kMid &&
+                layoutBox(other).intersect(layoutBox(o)).area() > 0.3 * std::min(layoutBox(other).area(), layoutBox(o).area()))
+                crowd = true;
+        if (crowd) continue;
+        s.objs.push_back(o);
+    }
 }
 
 Obj& put(Scene& scene, Rng& rng, const Spawn& s, double x, double y, double size) {
@@ -48,6 +183,12 @@ int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer
     double x = x0 + rng.range(0, gapMax);
     while (true) {
         const RowItem& it = items[size_t(rng.irange(0, int(items.size()) - 1))];
+        if (!scene.allows(it.kind)) {
+            // A left-out kind leaves a gap on the shelf rather than a different row.
+            x += it.size * kindInfo(kindId(it.kind)).aspect * 0.5;
+            if (x > x1) break;
+            continue;
+        }
         double size = it.size * rng.range(1 - jitter, 1 + jitter);
         double w = size * kindInfo(kindId(it.kind)).aspect;
         if (x + w > x1) break;
@@ -62,7 +203,7 @@ int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer
 int spawn(Scene& scene, Rng& rng, const Spawn& s) {
     int placed = 0;
     const int kind = kindId(s.kind);
-    if (kind < 0) return 0;
+    if (kind < 0 || !scene.allows(kind)) return 0;
     for (int n = 0; n < s.count; ++n) {
         for (int attempt = 0; attempt < 24; ++attempt) {
             double y = rng.range(s.y0, s.y1);
@@ -74,6 +215,7 @@ int spawn(Scene& scene, Rng& rng, const Spawn& s) {
             probe.x = x;
             probe.y = y;
             probe.size = size;
+            probe.haze = s.haze;
             Box b = layoutBox(probe);
             bool ok = true;
             for (const Obj& o : scene.objs) {
@@ -84,6 +226,11 @@ int spawn(Scene& scene, Rng& rng, const Spawn& s) {
                     ok = false;
                     break;
                 }
+            }
+            if (ok) {
+                probe.layer = s.layer;
+                probe.order = int(scene.objs.size());
+                ok = fitsAmong(scene, probe);
             }
             if (ok && !s.ignoreKeepOut && s.layer != kFront) {
                 Box foot{b.x0 + b.w() * 0.2, b.y1 - b.h() * 0.15, b.x1 - b.w() * 0.2, b.y1};

@@ -49,4 +49,25 @@ int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer
 // Approximate drawing box of an object, from its kind's aspect.
 Box layoutBox(const Obj& o);
 
+// Depth order as the picture is painted: sky and far planes first, then everything standing on
+// the ground from the horizon down (its ground line is its depth), then what flies in front.
+int depthPlane(const Obj& o);
+bool paintedBefore(const Obj& a, const Obj& b);
+// Whether painting front over back hides what a player looks at: the sun or moon, a face, or
+// the main part of the object behind.
+bool hidesBadly(const Obj& back, const Obj& front);
+// A kind a player would name that the picture's edge cuts.
+bool cutByFrame(const Obj& o);
+// The same judged on what the object really paints, which the layout box only estimates.
+bool inkCutByFrame(const Obj& o);
+// Whether o can join the scene's visible objects (skip: an index to leave out of the test).
+bool fitsAmong(const Scene& s, const Obj& o, int skip = -1);
+// Makes a populated scene obey the composition rules: banned kinds and cut objects go, and of
+// two objects where one hides the other badly the smaller goes (the sun and moon always stay).
+// Ground objects of the near plane join the middle plane, so the ground is painted by depth.
+void settle(Scene& s);
+// Tops a sparse scene up to a full one with more of what it already has: plants, stones and such
+// on open ground at their depth's size, and more of a row's things along the row.
+void fillUp(Scene& s, Rng& rng, int want);
+
 }  // namespace forge

@@ -38,12 +38,7 @@ Area areaAround(const PixelBox& b, double margin) {
     return a;
 }
 
-Image copyOf(const Image& src) {
-    Image out(src.width(), src.height(), src.hasAlpha());
-    std::memcpy(out.data(), src.data(), size_t(src.stride()) * size_t(src.height()));
-    out.markDirty();
-    return out;
-}
+Image copyOf(const Image& src) { return src.copy(); }
 
 double shareChanged(DiffKind k) {
     switch (k) {
@@ -75,10 +70,70 @@ bool hasNaturalColour(int kind) {
 struct Candidate {
     int obj;
     DiffKind kind;
-    double weight;
+    double scale;  // square root of the object's drawn area
+    double est;    // pixels an edit of this kind roughly changes
 };
 
+struct Measured {
+    Diff diff;
+    ChangeStats stats;
+    Area area;
+    Hardness hard;
+    double score = 0;
+};
+
+bool compatible(const Measured& x, const Measured& y) {
+    return !reserveOf(x.diff.influence).intersects(reserveOf(y.diff.influence)) &&
+           !x.diff.influence.grown(24).intersects(y.diff.influence) && !x.area.overlaps(y.area) && x.diff.obj != y.diff.obj;
+}
+
+// The five fair edits that fit together whose mean score is nearest the level's target, with
+// no more than perKind of one kind of edit and at most one cloud. Empty when no five fit.
+std::vector<int> bestFive(const std::vector<Measured>& pool, double target, int cloud, int perKind) {
+    const int n = int(pool.size());
+    std::vector<int> cur, best;
+    double bestErr = 1e9;
+    int kinds[int(DiffKind::Count)] = {};
+    int clouds = 0;
+    long steps = 0;
+    auto dfs = [&](auto&& self, int from, double sum) -> void {
+        if (++steps > 200000) return;
+        if (int(cur.size()) == kDiffs) {
+            double err = std::abs(sum / kDiffs - target);
+            if (err < bestErr - 1e-9) {
+                bestErr = err;
+                best = cur;
+            }
+            return;
+        }
+        for (int i = from; i < n; ++i) {
+            const Measured& m = pool[size_t(i)];
+            if (kinds[int(m.diff.kind)] >= perKind) continue;
+            bool isCloud = m.diff.after.kind == cloud;
+            if (isCloud && clouds > 0) continue;
+            bool ok = true;
+            for (int j : cur)
+                if (!compatible(m, pool[size_t(j)])) ok = false;
+            if (!ok) continue;
+            cur.push_back(i);
+            ++kinds[int(m.diff.kind)];
+            clouds += isCloud;
+            self(self, i + 1, sum + m.score);
+            cur.pop_back();
+            --kinds[int(m.diff.kind)];
+            clouds -= isCloud;
+        }
+    };
+    dfs(dfs, 0, 0.0);
+    return best;
+}
+
 }  // namespace
+
+double targetScore(int level) {
+    const double t = std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0);
+    return kFirstScore + (kLastScore - kFirstScore) * t;
+}
 
 Difficulty difficultyOf(int level) { return Difficulty{std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0)}; }
 
@@ -93,7 +148,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
     std::vector<Box> ink(base.objs.size());
     for (size_t i = 0; i < base.objs.size(); ++i) ink[i] = inkBox(base.objs[i]);
 
-    Image full(kPicW, kPicH, false);
+    Image full = blankPicture();
     renderScene(base, full, nullptr, &ink);
 
     std::vector<Candidate> cands;
@@ -101,6 +156,8 @@ LevelResult buildLevel(uint64_t seed, int level) {
         const Obj& o = base.objs[i];
         const KindInfo& k = kindInfo(o.kind);
         if (o.layer == kFar && o.haze > 0) continue;
+        if (!kindTraits(o.kind).nameable) continue;
+        if (k.name == std::string("cloud") && !base.cloudDifference) continue;
         if (ink[i].w() < 20 || ink[i].h() < 20) continue;
         double scale = std::sqrt(ink[i].area());
         for (int kk = 0; kk < int(DiffKind::Count); ++kk) {
@@ -110,32 +167,114 @@ LevelResult buildLevel(uint64_t seed, int level) {
             if (kind == DiffKind::Flipped && !k.flippable) continue;
             if (kind == DiffKind::Added && isOneOfAKind(o.kind)) continue;
             if (kind == DiffKind::Colour && hasNaturalColour(o.kind)) continue;
-            double target = d.targetSize() * (kind == DiffKind::Part ? 2.2 : 1.0);
-            // Rough share of the object's box an edit of this kind changes; edits that would
-            // surely be too faint or too bold for the level are not worth a render.
-            double est = ink[i].area() * shareChanged(kind);
-            if (est < 0.7 * d.minSeen() || est > 2.0 * d.maxSeen()) continue;
-            double w = std::exp(-1.6 * std::abs(std::log(scale / target))) * d.kindWeight(kind);
-            if (w > 1e-4) cands.push_back({int(i), kind, w});
+            cands.push_back({int(i), kind, scale, ink[i].area() * shareChanged(kind)});
         }
     }
+    // How much a candidate is worth a render at a difficulty: near the object size it asks for,
+    // and not surely too faint or too bold (est: rough count of the pixels the edit changes).
+    auto weigh = [](const Candidate& c, const Difficulty& dd) {
+        double want = dd.targetSize() * (c.kind == DiffKind::Part ? 2.2 : 1.0);
+        if (c.est < 0.7 * dd.minSeen() || c.est > 2.0 * dd.maxSeen()) return 0.0;
+        double w = std::exp(-1.6 * std::abs(std::log(c.scale / want))) * dd.kindWeight(c.kind);
+        return w > 1e-4 ? w : 0.0;
+    };
 
     Rng rng(mixSeed(seed, uint64_t(level) * 104729 + 17));
-    std::vector<Diff> chosen;
     std::set<std::pair<int, int>> tried;
     std::set<int> usedObj;
     int kindCount[int(DiffKind::Count)] = {};
-    Scene second;
-    Image b;
+    const int cloud = kindId("cloud");
+    const double target = targetScore(level);
+    std::vector<Measured> pool;
 
+    // Paints both pictures with a set of edits whose regions do not touch, and measures each.
+    auto paint = [&](const std::vector<Diff>& diffs, Image& a, Image& b, std::vector<Measured>& out) {
+        Scene second = applyDiffs(base, diffs);
+        std::vector<Box> clip;
+        for (const Diff& df : diffs) clip.push_back(df.influence);
+        std::vector<Box> ink2 = ink;
+        for (const Diff& df : diffs) {
+            if (df.kind == DiffKind::Added) ink2.push_back(inkBox(df.after));
+            else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = inkBox(df.after);
+        }
+        a = copyOf(full);
+        renderScene(base, a, &clip, &ink);
+        b = copyOf(full);
+        renderScene(second, b, &clip, &ink2);
+        out.clear();
+        const double margin = 14 - 6 * d.t;
+        for (const Diff& df : diffs) {
+            Measured m;
+            m.diff = df;
+            m.stats = measureChange(a, b, pixelBox(df.influence));
+            m.area = areaAround(m.stats.bounds, margin);
+            Box objInk = df.kind == DiffKind::Added ? inkBox(df.after) : ink[size_t(df.obj)];
+            m.hard.seen = m.stats.seen[0];
+            m.hard.meanDeltaE = m.stats.meanDeltaE;
+            m.hard.objectSide = std::sqrt(objInk.area());
+            m.hard.kind = kindHardness(df.kind);
+            const PixelBox& pb = m.stats.bounds;
+            m.hard.clutter = clutterAround(full, pixelBox(Box{double(pb.x0), double(pb.y0), double(pb.x1), double(pb.y1)}.grown(24)));
+            m.score = hardnessScore(m.hard);
+            out.push_back(m);
+        }
+    };
+
+    // Paints the pictures of the chosen five and fills in the result.
+    auto finish = [&](std::vector<Diff> chosen) {
+        // Areas in a stable order: by where the edit sits, top to bottom, so the record reads
+        // the same whichever round found each edit.
+        std::sort(chosen.begin(), chosen.end(), [](const Diff& x, const Diff& y) {
+            return x.influence.y0 != y.influence.y0 ? x.influence.y0 < y.influence.y0 : x.influence.x0 < y.influence.x0;
+        });
+        std::vector<Measured> final;
+        paint(chosen, res.a, res.b, final);
+        res.diffs.clear();
+        res.score = 0;
+        for (size_t k = 0; k < final.size(); ++k) {
+            res.areas[k] = final[k].area;
+            DiffResult dr;
+            dr.kind = final[k].diff.kind;
+            dr.object = kindInfo(final[k].diff.after.kind).name;
+            dr.area = final[k].area;
+            dr.stats = final[k].stats;
+            dr.hardness = final[k].hard;
+            dr.score = final[k].score;
+            res.score += final[k].score / kDiffs;
+            res.diffs.push_back(dr);
+        }
+        auto problems = verifyLevelPictures(res.a, res.b, res.areas);
+        if (!problems.empty()) res.error = problems.front();
+        return std::move(res);
+    };
+    std::vector<Diff> fallback;
+    double fallbackErr = 1e9;
+    std::vector<int> best;
+    double steer = 0;
     for (int round = 0; round < kMaxRounds; ++round) {
         res.rounds = round + 1;
         // Late rounds relax the difficulty window rather than fail the level.
         const bool relaxed = round >= kMaxRounds / 2;
-        while (chosen.size() < size_t(kDiffs)) {
+        // The level's difficulty, steered by what was measured so far: when the edits found are
+        // harder than the target, look for bolder ones, and the other way round.
+        if (!pool.empty()) {
+            double err = 0;
+            if (!best.empty()) {
+                for (int i : best) err += pool[size_t(i)].score / kDiffs;
+            } else {
+                for (const Measured& m : pool) err += m.score / double(pool.size());
+            }
+            err -= target;
+            steer = std::clamp(steer - 1.2 * err / (kLastScore - kFirstScore), -0.6, 0.6);
+        }
+        const Difficulty dd{std::clamp(d.t + steer, 0.0, 1.25)};
+        // A batch of new edits that keep clear of each other, to be measured in one painting.
+        std::vector<Diff> batch;
+        int misses = 0;
+        while (batch.size() < size_t(kDiffs) && misses < 80) {
             std::vector<double> w;
             for (const Candidate& c : cands) {
-                double x = c.weight * std::pow(0.35, kindCount[int(c.kind)]);
+                double x = weigh(c, dd) * std::pow(0.5, kindCount[int(c.kind)]);
                 if (usedObj.count(c.obj) || tried.count({c.obj, int(c.kind)})) x = 0;
                 w.push_back(x);
             }
@@ -144,91 +283,94 @@ LevelResult buildLevel(uint64_t seed, int level) {
             const Candidate& c = cands[size_t(pick)];
             tried.insert({c.obj, int(c.kind)});
             Diff diff;
-            if (!proposeDiff(base, c.obj, c.kind, d, rng, diff)) continue;
-            Box res0 = reserveOf(diff.influence);
-            bool clash = false;
-            for (const Diff& o : chosen)
-                if (res0.intersects(reserveOf(o.influence)) || diff.influence.grown(24).intersects(o.influence)) clash = true;
-            if (clash) continue;
-            chosen.push_back(diff);
+            if (!proposeDiff(base, c.obj, c.kind, dd, rng, diff)) {
+                ++misses;
+                continue;
+            }
+            // Clear of the batch, and of the edits already measured, so that any five of them fit.
+            auto clashes = [&](const Diff& o) {
+                return reserveOf(diff.influence).intersects(reserveOf(o.influence)) || diff.influence.grown(24).intersects(o.influence);
+            };
+            bool clash = std::any_of(batch.begin(), batch.end(), clashes) ||
+                         std::any_of(pool.begin(), pool.end(), [&](const Measured& m) { return clashes(m.diff); });
+            if (clash) {
+                ++misses;
+                continue;
+            }
+            batch.push_back(diff);
             usedObj.insert(c.obj);
             ++kindCount[int(c.kind)];
         }
-        if (chosen.size() < size_t(kDiffs)) {
-            // Out of candidates: forget what was tried and go again with what is left.
+        if (std::getenv("LEVELFORGE_DEBUG"))
+            std::fprintf(stderr, "level %d round %d: %zu candidates, batch %zu, misses %d, pool %zu\n", level, round, cands.size(),
+                         batch.size(), misses, pool.size());
+        // Out of candidates: forget what was tried and go again with what is left.
+        if (batch.empty()) {
             tried.clear();
-            if (round == kMaxRounds - 1) break;
-            continue;
+            // No room left for new edits: give up the measured ones that pull the level
+            // furthest from its target, so their spots can hold better ones.
+            if (!fallback.empty() && !pool.empty() && round < kMaxRounds - 6) {
+                double mean = 0;
+                for (int i : best) mean += pool[size_t(i)].score / kDiffs;
+                const double dir = best.empty() || mean >= target ? 1 : -1;
+                for (int drop = 0; drop < 3 && !pool.empty(); ++drop) {
+                    size_t worst = 0;
+                    for (size_t i = 1; i < pool.size(); ++i)
+                        if (dir * pool[i].score > dir * pool[worst].score) worst = i;
+                    pool.erase(pool.begin() + long(worst));
+                }
+                best.clear();
+            }
         }
-
-        // Both pictures are repainted inside the edits' regions only, from the same full
-        // render. Cairo rounds a clipped paint a little differently from an unclipped one, so
-        // the first picture is repainted too: then the two agree exactly wherever no edit is.
-        second = applyDiffs(base, chosen);
-        std::vector<Box> clip;
-        for (const Diff& df : chosen) clip.push_back(df.influence);
-        std::vector<Box> ink2 = ink;
-        for (const Diff& df : chosen) {
-            if (df.kind == DiffKind::Added) ink2.push_back(inkBox(df.after));
-            else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = inkBox(df.after);
-        }
-        Image a = copyOf(full);
-        renderScene(base, a, &clip, &ink);
-        b = copyOf(full);
-        renderScene(second, b, &clip, &ink2);
-
-        std::vector<bool> keep(chosen.size(), true);
-        std::vector<ChangeStats> stats(chosen.size());
-        std::vector<Area> areas(chosen.size());
-        const double margin = 14 - 6 * d.t;
-        for (size_t k = 0; k < chosen.size(); ++k) {
-            stats[k] = measureChange(a, b, pixelBox(chosen[k].influence));
+        Image a, b;
+        std::vector<Measured> measured;
+        if (!batch.empty()) paint(batch, a, b, measured);
+        for (Measured& m : measured) {
             VisibilityRule rule;
-            rule.minSeen = relaxed ? std::min(d.minSeen(), 400) : d.minSeen();
-            std::string why = judgeVisibility(stats[k], rule);
-            if (why.empty() && stats[k].touchesEdge) why = "change leaks past its predicted region";
-            if (why.empty() && !relaxed && stats[k].seen[0] > d.maxSeen()) why = "too bold for this level";
+            rule.minSeen = relaxed ? std::min(dd.minSeen(), 400) : dd.minSeen();
+            std::string why = judgeVisibility(m.stats, rule);
+            if (why.empty() && m.stats.touchesEdge) why = "change leaks past its predicted region";
+            if (why.empty() && !relaxed && m.stats.seen[0] > dd.maxSeen()) why = "too bold for this level";
+            if (why.empty() && std::abs(m.score - target) > (relaxed ? 40 : 25)) why = "too far from the level's difficulty";
             if (!why.empty()) {
-                keep[k] = false;
                 if (std::getenv("LEVELFORGE_DEBUG"))
-                    std::fprintf(stderr, "level %d round %d: %s %s rejected: %s\n", level, round, diffKindName(chosen[k].kind),
-                                 kindInfo(chosen[k].after.kind).name, why.c_str());
+                    std::fprintf(stderr, "level %d round %d: %s %s rejected: %s\n", level, round, diffKindName(m.diff.kind),
+                                 kindInfo(m.diff.after.kind).name, why.c_str());
+                usedObj.erase(m.diff.obj);
+                --kindCount[int(m.diff.kind)];
+                continue;
             }
-            else areas[k] = areaAround(stats[k].bounds, margin);
+            pool.push_back(m);
         }
-        for (size_t k = 0; k < chosen.size(); ++k)
-            for (size_t j = 0; j < k; ++j)
-                if (keep[k] && keep[j] && areas[k].overlaps(areas[j])) keep[k] = false;
-
-        std::vector<Diff> kept;
-        bool all = true;
-        for (size_t k = 0; k < chosen.size(); ++k) {
-            if (keep[k]) kept.push_back(chosen[k]);
-            else {
-                all = false;
-                --kindCount[int(chosen[k].kind)];
-                usedObj.erase(chosen[k].obj);
-            }
+        if (int(pool.size()) < kDiffs) continue;
+        best = bestFive(pool, target, cloud, 2);
+        if (best.empty() && relaxed) best = bestFive(pool, target, cloud, kDiffs);
+        if (best.empty() && std::getenv("LEVELFORGE_DEBUG")) {
+            for (size_t i = 0; i < pool.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (!compatible(pool[i], pool[j]))
+                        std::fprintf(stderr, "  clash %zu %zu: res %d infl %d area %d obj %d\n", i, j,
+                                     reserveOf(pool[i].diff.influence).intersects(reserveOf(pool[j].diff.influence)),
+                                     pool[i].diff.influence.grown(24).intersects(pool[j].diff.influence), pool[i].area.overlaps(pool[j].area),
+                                     pool[i].diff.obj == pool[j].diff.obj);
         }
-        if (all) {
-            res.a = std::move(a);
-            res.b = std::move(b);
-            // Areas in a stable order: by difference index, which is the order they were chosen.
-            for (size_t k = 0; k < chosen.size(); ++k) {
-                res.areas[k] = areas[k];
-                DiffResult dr;
-                dr.kind = chosen[k].kind;
-                dr.object = kindInfo(chosen[k].after.kind).name;
-                dr.area = areas[k];
-                dr.stats = stats[k];
-                res.diffs.push_back(dr);
-            }
-            auto problems = verifyLevelPictures(res.a, res.b, res.areas);
-            if (!problems.empty()) res.error = problems.front();
-            return res;
+        if (best.empty()) continue;
+        double mean = 0;
+        std::vector<Diff> five;
+        for (int i : best) {
+            mean += pool[size_t(i)].score / kDiffs;
+            five.push_back(pool[size_t(i)].diff);
         }
-        chosen = kept;
+        // The nearest five seen so far stay at hand in case the pool shrinks before a five
+        // within the tolerance turns up.
+        if (std::abs(mean - target) < fallbackErr) {
+            fallbackErr = std::abs(mean - target);
+            fallback = five;
+        }
+        const double tol = round < kMaxRounds / 3 ? kScoreTolerance : 2 * kScoreTolerance;
+        if (std::abs(mean - target) <= tol) return finish(five);
     }
+    if (!fallback.empty()) return finish(fallback);
     res.error = "could not place five fair differences";
     return res;
 }

@@ -19,6 +19,8 @@ struct DiffResult {
     std::string object;
     Area area;
     ChangeStats stats;
+    Hardness hardness;
+    double score = 0;  // hardnessScore
 };
 
 struct LevelResult {
@@ -29,9 +31,16 @@ struct LevelResult {
     Image a, b;
     std::array<Area, kDiffs> areas{};
     std::vector<DiffResult> diffs;
+    double score = 0;  // the level's difficulty: mean of its differences' scores
     std::string error;  // empty on success
 };
 
+// The difficulty score a level aims at: it rises by the same step from each level to the next,
+// and a level's score stays within kScoreTolerance of it while the builder can find such five.
+constexpr double kFirstScore = 34;
+constexpr double kLastScore = 62;
+constexpr double kScoreTolerance = 0.6;
+double targetScore(int level);
 Difficulty difficultyOf(int level);
 LevelResult buildLevel(uint64_t seed, int level);
 

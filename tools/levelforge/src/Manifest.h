@@ -25,9 +25,17 @@ struct SpriteSpec {
 };
 const std::vector<SpriteSpec>& uiSprites();
 
+// Effects are balanced by their loudest 400 ms window, music by its mean over the loop (see
+// Loudness.h); the music sits under the effects so it never masks them.
+constexpr double kEffectLoudness = -16;                 // LUFS
+constexpr double kMusicLoudness = kEffectLoudness - 6;  // LUFS
+
+enum class ClipKind { Effect, EffectLoop, Music };
+
 struct ClipSpec {
     const char* name;
     double minSeconds;
+    ClipKind kind;
     const char* use;
     // Fills samples (mono) at the clip's rate; returns the rate.
     int (*synth)(std::vector<int16_t>& samples);

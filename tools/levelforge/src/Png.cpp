@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 
 namespace forge {
 
@@ -131,20 +132,80 @@ std::vector<uint8_t> filterRows(const Image& img, const Image* like, const std::
     return raw;
 }
 
-std::vector<uint8_t> compressRows(const Image& img, const std::vector<uint8_t>& raw, const PngOptions& opt) {
+// The IDAT stream is deflated in bands of rows, each band on its own (fresh state, flushed to
+// a byte boundary), so a band's compressed bytes depend on that band's bytes alone. A level's
+// two pictures share most bands: the second picture takes those from the first instead of
+// compressing them again. Bands of 16 rows cost well under 1 % in size.
+constexpr int kBandRows = 16;
+
+struct Bands {
+    std::vector<std::vector<uint8_t>> z;  // compressed bytes per band
+    std::vector<uint32_t> adler;          // Adler-32 of each band's raw bytes
+    std::vector<size_t> rawLen;
+};
+
+class BandDeflater {
+public:
+    explicit BandDeflater(const PngOptions& opt) {
+        deflateInit2(&zs_, opt.level, Z_DEFLATED, -15, 8, opt.rle ? Z_RLE : Z_DEFAULT_STRATEGY);
+    }
+    ~BandDeflater() { deflateEnd(&zs_); }
+    BandDeflater(const BandDeflater&) = delete;
+    BandDeflater& operator=(const BandDeflater&) = delete;
+
+    std::vector<uint8_t> band(const uint8_t* data, size_t n, bool last) {
+        deflateReset(&zs_);
+        std::vector<uint8_t> out(compressBound(uLong(n)) + 64);
+        zs_.next_in = const_cast<Bytef*>(data);  // zlib only reads it
+        zs_.avail_in = uInt(n);
+        size_t done = 0;
+        for (;;) {
+            zs_.next_out = out.data() + done;
+            zs_.avail_out = uInt(out.size() - done);
+            int rc = deflate(&zs_, last ? Z_FINISH : Z_FULL_FLUSH);
+            done = out.size() - zs_.avail_out;
+            if ((last && rc == Z_STREAM_END) || (!last && zs_.avail_in == 0 && zs_.avail_out > 0)) break;
+            out.resize(out.size() * 2);
+        }
+        out.resize(done);
+        return out;
+    }
+
+private:
+    z_stream zs_{};
+};
+
+// Bands of raw; with like (the bands of likeRaw), bands whose bytes match are taken from it.
+Bands compressBands(const std::vector<uint8_t>& raw, size_t rowBytes, const PngOptions& opt,
+                    const std::vector<uint8_t>* likeRaw = nullptr, const Bands* like = nullptr) {
+    Bands out;
+    BandDeflater z(opt);
+    const size_t bandBytes = (rowBytes + 1) * kBandRows;
+    for (size_t at = 0; at < raw.size(); at += bandBytes) {
+        const size_t n = std::min(bandBytes, raw.size() - at);
+        const size_t k = at / bandBytes;
+        if (like && likeRaw && likeRaw->size() == raw.size() && std::memcmp(raw.data() + at, likeRaw->data() + at, n) == 0) {
+            out.z.push_back(like->z[k]);
+            out.adler.push_back(like->adler[k]);
+        } else {
+            out.z.push_back(z.band(raw.data() + at, n, at + n == raw.size()));
+            out.adler.push_back(uint32_t(adler32(adler32(0, nullptr, 0), raw.data() + at, uInt(n))));
+        }
+        out.rawLen.push_back(n);
+    }
+    return out;
+}
+
+std::vector<uint8_t> assemble(const Image& img, const Bands& bands) {
     const int w = img.width(), h = img.height();
     const bool alpha = img.hasAlpha();
-    uLongf zcap = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> z(zcap);
-    z_stream zs{};
-    deflateInit2(&zs, opt.level, Z_DEFLATED, 15, 8, opt.rle ? Z_RLE : Z_DEFAULT_STRATEGY);
-    zs.next_in = const_cast<Bytef*>(raw.data());  // zlib only reads it
-    zs.avail_in = uInt(raw.size());
-    zs.next_out = z.data();
-    zs.avail_out = uInt(z.size());
-    deflate(&zs, Z_FINISH);
-    size_t zlen = zs.total_out;
-    deflateEnd(&zs);
+    std::vector<uint8_t> idat = {0x78, 0x01};  // zlib header: deflate, 32 KiB window
+    uLong adler = adler32(0, nullptr, 0);
+    for (size_t k = 0; k < bands.z.size(); ++k) {
+        idat.insert(idat.end(), bands.z[k].begin(), bands.z[k].end());
+        adler = adler32_combine(adler, bands.adler[k], z_off_t(bands.rawLen[k]));
+    }
+    put32(idat, uint32_t(adler));
 
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;
@@ -156,15 +217,17 @@ std::vector<uint8_t> compressRows(const Image& img, const std::vector<uint8_t>& 
     ihdr.push_back(0);
     ihdr.push_back(0);
     chunk(out, "IHDR", ihdr.data(), ihdr.size());
-    chunk(out, "IDAT", z.data(), zlen);
+    chunk(out, "IDAT", idat.data(), idat.size());
     chunk(out, "IEND", nullptr, 0);
     return out;
 }
 
+size_t rowBytesOf(const Image& img) { return size_t(img.width()) * (img.hasAlpha() ? 4 : 3); }
+
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
-    return compressRows(img, filterRows(img, nullptr, nullptr), opt);
+    return assemble(img, compressBands(filterRows(img, nullptr, nullptr), rowBytesOf(img), opt));
 }
 
 void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, std::vector<uint8_t>& outB,
@@ -172,8 +235,10 @@ void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, s
     std::vector<uint8_t> rawA = filterRows(a, nullptr, nullptr);
     const bool alike = a.width() == b.width() && a.height() == b.height() && a.hasAlpha() == b.hasAlpha();
     std::vector<uint8_t> rawB = filterRows(b, alike ? &a : nullptr, alike ? &rawA : nullptr);
-    outA = compressRows(a, rawA, opt);
-    outB = compressRows(b, rawB, opt);
+    Bands bandsA = compressBands(rawA, rowBytesOf(a), opt);
+    Bands bandsB = compressBands(rawB, rowBytesOf(b), opt, alike ? &rawA : nullptr, alike ? &bandsA : nullptr);
+    outA = assemble(a, bandsA);
+    outB = assemble(b, bandsB);
 }
 
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {

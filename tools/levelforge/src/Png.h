@@ -17,7 +17,8 @@ struct PngOptions {
 
 std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt = {});
 // The same bytes encodePng gives for each picture, sooner when the two are mostly alike (a
-// level's upper and lower picture): rows they share are filtered once.
+// level's upper and lower picture): rows they share are filtered once, bands of rows they share
+// compressed once.
 void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, std::vector<uint8_t>& outB,
                    const PngOptions& opt = {});
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err);

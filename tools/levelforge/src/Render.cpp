@@ -153,6 +153,8 @@ void drawShadows(const Scene& s, cairo_t* cr, const std::vector<Caster>& casters
 
 }  // namespace
 
+Image blankPicture() { return Image(kPicPixelsW, kPicPixelsH, false, kPictureDensity); }
+
 double outlineWidthFor(const Obj& o) { return std::clamp(o.size * 0.022, 1.1, 3.0); }
 
 void shadowOffset(const Scene& s, const Obj& o, double& dx, double& dy) {
@@ -163,10 +165,15 @@ void shadowOffset(const Scene& s, const Obj& o, double& dx, double& dy) {
 
 void drawObject(Ctx& c, const Obj& o) {
     cairo_save(c.cr);
+    // Outlines are stroked in device pixels; measuring the picture's own scale here keeps them
+    // the same width in units at any density (and in the unscaled ink measurement).
+    double ux = 1, uy = 0;
+    cairo_user_to_device_distance(c.cr, &ux, &uy);
+    const double density = std::hypot(ux, uy);
     applyTransform(c.cr, o);
     double keepHaze = c.hazeAmt, keepOutline = c.outlinePx;
     c.hazeAmt = o.haze;
-    c.outlinePx = outlineWidthFor(o);
+    c.outlinePx = outlineWidthFor(o) * density;
     kindInfo(o.kind).draw(c, o);
     c.hazeAmt = keepHaze;
     c.outlinePx = keepOutline;
@@ -203,6 +210,8 @@ void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const
     }
     auto inkOf = [&](const Obj* o) { return (*inks)[size_t(o - s.objs.data())]; };
     cairo_t* cr = cairo_create(out.surface());
+    const double density = out.pixelsPerUnit();
+    cairo_scale(cr, density, density);
     if (clip) {
         cairo_new_path(cr);
         for (const Box& b : *clip) {
@@ -214,6 +223,7 @@ void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const
     Ctx c;
     c.cr = cr;
     c.haze = s.haze;
+    c.outlinePx *= density;
     const Theme& th = theme(s.theme);
     cairo_save(cr);
     th.background(c, s);

@@ -9,7 +9,16 @@
 
 namespace forge {
 
-// With clip, only pixels inside those boxes are painted; they come out exactly as a full render
+// Level pictures are drawn at twice their 1200x800 units, so the game's closest zoom still
+// shows art about as sharp as the screen. Scenes, records and every analysis stay in units.
+constexpr int kPictureDensity = 2;
+constexpr int kPicPixelsW = kPicW * kPictureDensity;
+constexpr int kPicPixelsH = kPicH * kPictureDensity;
+
+// An opaque level picture, kPicPixelsW x kPicPixelsH, at kPictureDensity pixels a unit.
+Image blankPicture();
+
+// The scene is drawn in units, scaled to out's density. With clip (in units), only pixels inside those boxes are painted; they come out exactly as a full render
 // would paint them, which is what lets the second picture start as a copy of the first.
 // inks, when given, holds inkBox of every object of s (same order), so a caller that renders a
 // scene several times measures each object once.

@@ -2,6 +2,7 @@
 // pictures of a level are the same Scene with five edits, so everything that is not an edit is
 // drawn from the same numbers and comes out pixel-identical.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,16 @@ int kindCount();
 const KindInfo& kindInfo(int id);
 int kindId(const std::string& name);  // -1 when unknown
 
+// What a player makes of a kind, for composing scenes and choosing differences.
+struct KindTraits {
+    bool face = false;       // has a face that nothing may cover
+    bool sky = false;        // sun or moon: one in the sky, never covered
+    bool scenery = false;    // trees and bushes: the set may repeat them in any number of levels
+    bool cropped = false;    // may run off the picture's edge (trees, fences, weed) like a backdrop
+    bool nameable = true;    // a player would name it, so it may be a difference
+};
+const KindTraits& kindTraits(int id);
+
 enum Layer { kFar = 0, kMid = 1, kNear = 2, kFront = 3, kLayers = 4 };
 
 struct Scene {
@@ -54,13 +65,23 @@ struct Scene {
     int level = 1;
     uint32_t bgSeed = 0;
     int mood = 0;          // time of day / colourway of the theme
+    int layout = 0;        // which of the theme's compositions: ground plan and background
+    std::vector<bool> banned;  // kinds this level leaves out so no kind crowds the whole set
+    bool cloudDifference = false;  // whether a cloud may be one of this level's differences
     double horizon = 400;  // picture row where the far planes meet the ground
+    double layoutHorizon = 400;  // the same row before the camera moved the scene
     Rgb haze{0.8, 0.9, 1};
     Rgb shadowCol{0.1, 0.1, 0.25};
     double shadowAlpha = 0.28;
     double shadowDx = 7, shadowDy = 9;  // drop shadow offset in pixels
     std::vector<Obj> objs;
     std::vector<Box> keepOut;  // ground that standing objects avoid (ponds, roads)
+
+    bool allows(int kind) const { return kind >= 0 && (size_t(kind) >= banned.size() || !banned[size_t(kind)]); }
+    bool allows(const char* kind) const { return allows(kindId(kind)); }
 };
+
+constexpr int kLayouts = 3;
+constexpr int kMoods = 3;
 
 }  // namespace forge

@@ -1,9 +1,12 @@
-// The game's sound clips, synthesised: find clicks that climb a pentatonic scale, a wrong-tap
-// thud, a win jingle, a time-up buzzer, a ticking loop and the background music.
+// The game's sound clips, synthesised: find clicks that climb a pentatonic scale, a soft wrong-tap
+// bonk, a button click, a win jingle, a time-up buzzer, a ticking loop and the two music tracks.
+// Every effect is scaled to one loudness and the music to a set distance under it, so none
+// stands out from the rest whatever its length or timbre.
 #include <algorithm>
 #include <cmath>
 
 #include "Manifest.h"
+#include "Music.h"
 #include "Rng.h"
 #include "Synth.h"
 
@@ -12,7 +15,6 @@ namespace forge {
 namespace {
 
 constexpr int kFxRate = 44100;
-constexpr int kMusicRate = 22050;
 
 int click(std::vector<int16_t>& out, int step) {
     static const int notes[5] = {84, 86, 88, 91, 93};  // C6 D6 E6 G6 A6
@@ -21,7 +23,7 @@ int click(std::vector<int16_t>& out, int step) {
     s.add({.start = 0, .length = 0.03, .freq = f * 0.75, .gain = 0.5, .wave = Wave::Sine, .attack = 0.002, .release = 0.2, .glide = 1.34});
     s.add({.start = 0.035, .length = 0.02, .freq = f, .gain = 0.45, .wave = Wave::Bell, .attack = 0.002, .release = 0.24});
     s.add({.start = 0.035, .length = 0.02, .freq = f * 2, .gain = 0.12, .wave = Wave::Sine, .attack = 0.002, .release = 0.16});
-    out = s.finish(0.8);
+    out = s.finishAtLoudness(kEffectLoudness);
     return kFxRate;
 }
 int click1(std::vector<int16_t>& o) { return click(o, 0); }
@@ -30,12 +32,25 @@ int click3(std::vector<int16_t>& o) { return click(o, 2); }
 int click4(std::vector<int16_t>& o) { return click(o, 3); }
 int click5(std::vector<int16_t>& o) { return click(o, 4); }
 
+// Short and soft: two muted notes falling a fourth over a faint thud, no buzz. A wrong tap
+// already costs time; the sound only has to say so.
 int wrong(std::vector<int16_t>& out) {
-    Synth s(kFxRate, 0.45, false);
-    s.add({.start = 0, .length = 0.12, .freq = 233, .gain = 0.35, .wave = Wave::Square, .attack = 0.004, .release = 0.05, .glide = 0.85});
-    s.add({.start = 0.15, .length = 0.18, .freq = 174, .gain = 0.4, .wave = Wave::Square, .attack = 0.004, .release = 0.08, .glide = 0.8});
-    s.noise(0, 0.08, 0.25, 40, 7, 0.2);
-    out = s.finish(0.75);
+    Synth s(kFxRate, 0.22, false);
+    s.add({.start = 0, .length = 0.03, .freq = 392, .gain = 0.3, .wave = Wave::Marimba, .attack = 0.003, .release = 0.07, .glide = 0.94});
+    s.add({.start = 0.075, .length = 0.04, .freq = 294, .gain = 0.34, .wave = Wave::Marimba, .attack = 0.003, .release = 0.09, .glide = 0.92});
+    s.add({.start = 0, .length = 0.02, .freq = 140, .gain = 0.25, .wave = Wave::Sine, .attack = 0.002, .release = 0.05, .glide = 0.7});
+    out = s.finishAtLoudness(kEffectLoudness - 1.5);
+    return kFxRate;
+}
+
+// A soft wooden tock for every button: a short rounded tone, a touch of its octave and a dull
+// trace of noise, spread over a tenth of a second so it needs no sharp peak to be heard.
+int button(std::vector<int16_t>& out) {
+    Synth s(kFxRate, 0.14, false);
+    s.add({.start = 0, .length = 0.012, .freq = 660, .gain = 0.4, .wave = Wave::Marimba, .attack = 0.002, .release = 0.11, .glide = 0.97});
+    s.add({.start = 0, .length = 0.006, .freq = 1320, .gain = 0.08, .wave = Wave::Sine, .attack = 0.002, .release = 0.05});
+    s.noise(0, 0.01, 0.06, 400, 21, 0.3);
+    out = s.finishAtLoudness(kEffectLoudness - 2.5);
     return kFxRate;
 }
 
@@ -48,7 +63,7 @@ int win(std::vector<int16_t>& out) {
         s.add({.start = 0.6, .length = 0.7, .freq = midiFreq(n), .gain = 0.22, .wave = Wave::Bell, .attack = 0.004, .release = 0.6});
     s.add({.start = 0.6, .length = 0.6, .freq = midiFreq(48), .gain = 0.3, .wave = Wave::Pluck, .attack = 0.004, .release = 0.5});
     for (int i = 0; i < 8; ++i) s.noise(0.6 + i * 0.05, 0.05, 0.05, 60, uint32_t(100 + i), 0.9);
-    out = s.finish(0.85);
+    out = s.finishAtLoudness(kEffectLoudness);
     return kFxRate;
 }
 
@@ -60,92 +75,70 @@ int timeup(std::vector<int16_t>& out) {
         s.add({.start = t, .length = len, .freq = 116.5, .gain = 0.3, .wave = Wave::Saw, .attack = 0.006, .release = 0.05});
         s.add({.start = t, .length = len, .freq = 220, .gain = 0.15, .wave = Wave::Square, .attack = 0.006, .release = 0.05});
     }
-    out = s.finish(0.8);
+    out = s.finishAtLoudness(kEffectLoudness);
     return kFxRate;
 }
 
-// One second, tick on the beat and tock on the half: both die away well before the end, so
-// the clip loops with silence at the seam.
+// One second, tick on the beat and tock on the half, struck like a wood block: both die away
+// well before the end, so the clip loops with silence at the seam.
 int tick(std::vector<int16_t>& out) {
     Synth s(kFxRate, 1.0, false);
-    s.noise(0.0, 0.06, 0.5, 120, 11, 0.7);
-    s.add({.start = 0.0, .length = 0.005, .freq = 2200, .gain = 0.35, .wave = Wave::Sine, .attack = 0.001, .release = 0.04});
-    s.noise(0.5, 0.06, 0.4, 120, 12, 0.45);
-    s.add({.start = 0.5, .length = 0.005, .freq = 1500, .gain = 0.35, .wave = Wave::Sine, .attack = 0.001, .release = 0.05});
-    out = s.finish(0.7);
+    s.add({.start = 0.0, .length = 0.012, .freq = 1568, .gain = 0.35, .wave = Wave::Marimba, .attack = 0.001, .release = 0.12});
+    s.noise(0.0, 0.02, 0.12, 220, 11, 0.6);
+    s.add({.start = 0.5, .length = 0.012, .freq = 1175, .gain = 0.35, .wave = Wave::Marimba, .attack = 0.001, .release = 0.13});
+    s.noise(0.5, 0.02, 0.1, 220, 12, 0.45);
+    out = s.finishAtLoudness(kEffectLoudness - 1);
     out.front() = 0;
     out.back() = 0;
     return kFxRate;
 }
 
-// 32 seconds: sixteen bars at 120 beats a minute over C G Am F, with bass, off-beat chords, a
-// bell melody and soft drums. Notes are mixed into a circular buffer so the tails of the last
-// bar ring on into the first, and the loop point is then moved to a rising zero crossing.
-int music(std::vector<int16_t>& out) {
-    const double beat = 0.5;
-    const int bars = 16;
-    Synth s(kMusicRate, bars * 4 * beat, true);
-    const int roots[4] = {48, 43, 45, 41};  // C G A F
-    const int third[4] = {4, 4, 3, 4};
-    // Melody in scale steps of C major pentatonic, one phrase per four bars, eighth notes
-    // (-1 = rest).
-    const int scale[10] = {60, 62, 64, 67, 69, 72, 74, 76, 79, 81};
-    const int phrase[4][8] = {{4, -1, 5, 4, 2, -1, 1, 2}, {3, -1, 2, 1, 0, -1, -1, 1},
-                              {2, -1, 4, 5, 6, -1, 5, 4}, {3, 2, 1, -1, 2, -1, -1, -1}};
-    for (int bar = 0; bar < bars; ++bar) {
-        int c = bar % 4;
-        double t0 = bar * 4 * beat;
-        int r = roots[c];
-        for (int b : {0, 2})
-            s.add({.start = t0 + b * beat, .length = beat * 0.8, .freq = midiFreq(r - 12 + (b == 2 ? 7 : 0)), .gain = 0.34,
-                   .wave = Wave::Pluck, .attack = 0.004, .release = 0.15});
-        for (int b : {1, 3})
-            for (int iv : {0, third[c], 7})
-                s.add({.start = t0 + b * beat, .length = beat * 0.45, .freq = midiFreq(r + 12 + iv), .gain = 0.08,
-                       .wave = Wave::Triangle, .attack = 0.01, .release = 0.2});
-        const int* ph = phrase[(bar / 4 + c) % 4];
-        int lift = (bar / 4) % 2 ? 2 : 0;
-        for (int e = 0; e < 8; ++e) {
-            if (ph[e] < 0) continue;
-            int n = scale[std::min(9, ph[e] + lift)];
-            s.add({.start = t0 + e * beat / 2, .length = beat * 0.35, .freq = midiFreq(n), .gain = 0.16, .wave = Wave::Bell,
-                   .attack = 0.004, .release = 0.3});
-        }
-        for (int b = 0; b < 4; ++b) {
-            if (b % 2 == 0)
-                s.add({.start = t0 + b * beat, .length = 0.05, .freq = 110, .gain = 0.35, .wave = Wave::Sine, .attack = 0.002,
-                       .release = 0.12, .glide = 0.45});
-            for (int h = 0; h < 2; ++h)
-                s.noise(t0 + b * beat + h * beat / 2, 0.05, h ? 0.04 : 0.06, 90, uint32_t(bar * 8 + b * 2 + h), 0.95);
-        }
-    }
+// The music loop starts on a rising zero crossing, so the first sample is silent and the seam
+// (already joined by the circular buffer) sits where the wave is quiet.
+void startAtZeroCrossing(Synth& s) {
     auto& buf = s.buffer();
     size_t n = buf.size(), cut = 0;
-    for (size_t i = 0; i + 1 < std::min(n, size_t(kMusicRate / 20)); ++i)
+    for (size_t i = 0; i + 1 < std::min(n, size_t(s.rate() / 20)); ++i)
         if (buf[i] <= 0 && buf[i + 1] > 0) {
             cut = i + 1;
             break;
         }
     std::rotate(buf.begin(), buf.begin() + long(cut), buf.end());
-    out = s.finish(0.8);
-    return kMusicRate;
+}
+
+constexpr uint64_t kMenuMusicSeed = 3, kLevelMusicSeed = 5;
+
+int menuMusic(std::vector<int16_t>& out) {
+    Synth s = composeMenuMusic(kMenuMusicSeed);
+    startAtZeroCrossing(s);
+    out = s.finishAtLoudness(kMusicLoudness);
+    return s.rate();
+}
+
+int levelMusic(std::vector<int16_t>& out) {
+    Synth s = composeLevelMusic(kLevelMusicSeed);
+    startAtZeroCrossing(s);
+    out = s.finishAtLoudness(kMusicLoudness);
+    return s.rate();
 }
 
 }  // namespace
 
 const std::vector<ClipSpec>& soundClips() {
-    // music first: it is the longest to make, and the generator starts the first clip first.
+    // Music first: it is the longest to make, and the generator starts the first clip first.
     static const std::vector<ClipSpec> clips = {
-        {"music.wav", 30, "background music, 32 s, loops seamlessly (mono 22050 Hz)", music},
-        {"click1.wav", 0.2, "first difference found", click1},
-        {"click2.wav", 0.2, "second difference found", click2},
-        {"click3.wav", 0.2, "third difference found", click3},
-        {"click4.wav", 0.2, "fourth difference found", click4},
-        {"click5.wav", 0.2, "fifth difference found", click5},
-        {"wrong.wav", 0.3, "wrong tap", wrong},
-        {"win.wav", 1.5, "level won jingle", win},
-        {"timeup.wav", 0.9, "time-up buzzer", timeup},
-        {"tick.wav", 0.99, "ticking of the last seconds, 1 s loop", tick},
+        {"menu-music.wav", 90, ClipKind::Music, "music of the menus, 109 s, loops seamlessly (mono 22050 Hz)", menuMusic},
+        {"level-music.wav", 90, ClipKind::Music, "music of the levels, 99 s, loops seamlessly (mono 22050 Hz)", levelMusic},
+        {"click1.wav", 0.2, ClipKind::Effect, "first difference found", click1},
+        {"click2.wav", 0.2, ClipKind::Effect, "second difference found", click2},
+        {"click3.wav", 0.2, ClipKind::Effect, "third difference found", click3},
+        {"click4.wav", 0.2, ClipKind::Effect, "fourth difference found", click4},
+        {"click5.wav", 0.2, ClipKind::Effect, "fifth difference found", click5},
+        {"wrong.wav", 0.15, ClipKind::Effect, "wrong tap", wrong},
+        {"button.wav", 0.05, ClipKind::Effect, "any button pressed", button},
+        {"win.wav", 1.5, ClipKind::Effect, "level won jingle", win},
+        {"timeup.wav", 0.9, ClipKind::Effect, "time-up buzzer", timeup},
+        {"tick.wav", 0.99, ClipKind::EffectLoop, "ticking of the last seconds, 1 s loop", tick},
     };
     return clips;
 }

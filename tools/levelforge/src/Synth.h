@@ -7,7 +7,9 @@
 
 namespace forge {
 
-enum class Wave { Sine, Triangle, Square, Saw, Bell, Pluck };
+// Square and Saw are bright and alias at low rates: effects only. The rest are soft enough for
+// music at 22050 Hz.
+enum class Wave { Sine, Triangle, Square, Saw, Bell, Pluck, Pad, Flute, Marimba, Keys };
 
 struct Note {
     double start = 0;    // seconds
@@ -17,6 +19,7 @@ struct Note {
     Wave wave = Wave::Sine;
     double attack = 0.005, release = 0.08;
     double glide = 0;    // frequency multiplier reached at the end (0: none)
+    double vibrato = 0;  // depth in semitones, fading in over the first quarter second
 };
 
 class Synth {
@@ -27,6 +30,9 @@ public:
     int rate() const { return rate_; }
     // Peak-normalised 16-bit samples.
     std::vector<int16_t> finish(double peak = 0.85) const;
+    // Scaled so the loudest 400 ms window (a one-shot) or the gated mean of the loop (a
+    // circular buffer) reads `lufs`.
+    std::vector<int16_t> finishAtLoudness(double lufs) const;
     std::vector<double>& buffer() { return buf_; }
 
 private:

@@ -1,14 +1,29 @@
 #include "Theme.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "Camera.h"
+#include "Layout.h"
+#include "LevelPlan.h"
 #include "Themes.h"
 
 namespace forge {
 
 namespace {
+// The theme paints its background as it laid the scene out; the camera moves it into view.
+template <void (*Paint)(Ctx&, const Scene&)>
+void throughCamera(Ctx& c, const Scene& s) {
+    Scene laidOut = s;
+    laidOut.horizon = s.layoutHorizon;
+    cairo_save(c.cr);
+    cameraTransform(c.cr, s);
+    Paint(c, laidOut);
+    cairo_restore(c.cr);
+}
+
 const Theme kThemes[] = {
-#define THEME(name, pop, bg, ov) {#name, pop, bg, ov},
+#define THEME(name, pop, bg, ov) {#name, pop, throughCamera<bg>, ov},
 #include "ThemeList.h"
 #undef THEME
 };
@@ -33,14 +48,28 @@ int themeForLevel(uint64_t seed, int level) {
     return perm[size_t((level - 1) % n)];
 }
 
-Scene makeScene(uint64_t seed, int level) {
+Scene blankScene(uint64_t seed, int level, const LevelPlan& plan) {
     Scene s;
     s.level = level;
-    s.theme = themeForLevel(seed, level);
+    s.theme = plan.theme;
+    s.layout = plan.layout;
+    s.mood = plan.mood;
+    s.banned = plan.banned;
+    s.cloudDifference = plan.cloudDifference;
     Rng rng(mixSeed(seed, uint64_t(level) * 7919));
     s.bgSeed = uint32_t(rng.next());
-    s.mood = rng.irange(0, 2);
     theme(s.theme).populate(s, rng);
+    applyCamera(s);
+    for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
+    return s;
+}
+
+Scene makeScene(uint64_t seed, int level) {
+    Scene s = blankScene(seed, level, levelPlan(seed, level));
+    settle(s);
+    s.objs.erase(std::remove_if(s.objs.begin(), s.objs.end(), inkCutByFrame), s.objs.end());
+    Rng rng(mixSeed(seed, uint64_t(level) * 6007 + 3));
+    fillUp(s, rng, 36);
     for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
     return s;
 }

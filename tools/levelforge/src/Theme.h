@@ -17,6 +17,10 @@ int themeCount();
 const Theme& theme(int i);
 // Which theme level N uses: every theme once before any repeats, and never the same twice in a row.
 int themeForLevel(uint64_t seed, int level);
+struct LevelPlan;
+// The scene as the level's plan lays it out, before the composition rules tidy it.
+Scene blankScene(uint64_t seed, int level, const LevelPlan& plan);
+// The level's scene, planned and tidied: what both pictures are drawn from.
 Scene makeScene(uint64_t seed, int level);
 
 }  // namespace forge

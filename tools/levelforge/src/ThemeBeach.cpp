@@ -31,6 +31,8 @@ void populateBeach(Scene& s, Rng& rng) {
     spawn(s, rng, {.kind = "palm", .count = rng.irange(0, 1), .layer = kNear, .y0 = shore + 120, .y1 = 640, .size0 = 270,
                    .size1 = 320, .x0 = 1000, .x1 = 1160, .c0 = pal({0x4CAF50, 0x3E9E5A}), .c1 = pal({0xB07A4A}),
                    .c2 = pal({0x8B5A3C}), .partChance = 0.8, .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "lighthouse", .count = rng.irange(0, 1), .layer = kMid, .y0 = shore + 20, .y1 = shore + 40,
+                   .size0 = 130, .size1 = 150, .x0 = 80, .x1 = 300, .c0 = pal({0xE63946, 0x1982C4})});
     spawn(s, rng, {.kind = "umbrella", .count = rng.irange(2, 4), .layer = kMid, .y0 = shore + 60, .y1 = 700, .size0 = 120,
                    .size1 = 160, .c0 = kBright, .c1 = pal({0xFFFFFF}), .partChance = 0.8, .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "sandcastle", .count = rng.irange(1, 2), .layer = kNear, .y0 = shore + 100, .y1 = 780, .size0 = 100,
@@ -66,6 +68,7 @@ void backgroundBeach(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x7A9CE0), hex(0xFFC3A0), hex(0xFFE8C8), h); break;
         default: skyGradient(cr, hex(0x7FD6E8), hex(0xEAFBFF), h); break;
     }
+    farBackdrop(c, s, h + 2, hex(0x6F8FB0));
     Rng r(s.bgSeed);
     // A far island.
     double ix = r.range(200, 1000);

@@ -57,6 +57,7 @@ void backgroundCandy(Ctx& c, const Scene& s) {
         case 1: skyGradient(cr, hex(0xA8D8FF), hex(0xFFF0F6), h + 40); break;
         default: skyGradient3(cr, hex(0xC9B5FF), hex(0xFFC8E0), hex(0xFFF3E0), h + 40); break;
     }
+    farBackdrop(c, s, h - 10, hex(0xC58FCF));
     ridge(c, s.bgSeed + 1, h, 90, 3, hex(0xF7B5D2), kPicH, false, 1.2);
     ridge(c, s.bgSeed + 2, h + 40, 50, 4, hex(0xB5F0D8), kPicH, false, 1.4);
     // Icing drips along the near hill's crest.

@@ -34,6 +34,10 @@ void populateFarm(Scene& s, Rng& rng) {
                    .maxOverlap = 0.15});
     spawn(s, rng, {.kind = "fence", .count = rng.irange(2, 3), .layer = kMid, .y0 = h + 110, .y1 = h + 200, .size0 = 48, .size1 = 60,
                    .c0 = pal({0xFFFFFF, 0xC68B59}), .partChance = 0.85, .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "signpost", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 100, .y1 = h + 240, .size0 = 80,
+                   .size1 = 96, .c0 = pal({0xC97B47, 0xE9C46A}), .c1 = pal({0xB5651D, 0xF4A261})});
+    spawn(s, rng, {.kind = "bicycle", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 140, .y1 = h + 320, .size0 = 60,
+                   .size1 = 80, .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0xC97B47})});
     spawn(s, rng, {.kind = "haystack", .count = rng.irange(1, 3), .layer = kMid, .y0 = h + 90, .y1 = h + 240, .size0 = 60,
                    .size1 = 90, .c0 = pal({0xF2C14E, 0xE9B949}), .partChance = 0.5, .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "tractor", .count = rng.irange(0, 1), .layer = kNear, .y0 = h + 180, .y1 = h + 300, .size0 = 120,
@@ -70,6 +74,7 @@ void backgroundFarm(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x7CB8E8), hex(0xFFD3A5), hex(0xFFF0D6), h + 40); break;
         default: skyGradient(cr, hex(0x94D2E8), hex(0xF7F3DE), h + 40); break;
     }
+    farBackdrop(c, s, h - 5, hex(0x7C8DB5));
     ridge(c, s.bgSeed + 1, h, 80, 3, mix(hex(0x9BC96A), s.haze, 0.45), kPicH, false, 1.0);
     // Patchwork fields: stripes clipped to the middle hills.
     Rng r(s.bgSeed + 7);

@@ -34,6 +34,10 @@ void populateForest(Scene& s, Rng& rng) {
     spawn(s, rng, {.kind = "tree", .count = rng.irange(1, 3), .layer = kMid, .y0 = h + 60, .y1 = h + 180, .size0 = 170, .size1 = 210,
                    .c0 = pal({0x6CC04A, 0x8CCB3F, 0xE9A23B}), .c1 = pal({0x8B5A3C}), .c2 = pal({0xE8423F}), .partChance = 0.4,
                    .maxOverlap = 0.15});
+    spawn(s, rng, {.kind = "signpost", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 120, .y1 = h + 250, .size0 = 80,
+                   .size1 = 100, .c0 = pal({0xC97B47, 0xE9C46A}), .c1 = pal({0xB5651D, 0xF4A261})});
+    spawn(s, rng, {.kind = "birdhouse", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 80, .y1 = h + 200, .size0 = 90,
+                   .size1 = 110, .c0 = pal({0xE9C46A, 0xF4A261, 0x8ECAE6}), .c1 = pal({0xE63946, 0x6A4C93})});
     spawn(s, rng, {.kind = "tent", .count = rng.irange(1, 2), .layer = kMid, .y0 = h + 110, .y1 = h + 230, .size0 = 120, .size1 = 150,
                    .c0 = kTent, .c1 = kTent, .partChance = 0.6, .maxOverlap = 0.05});
     spawn(s, rng, {.kind = "campfire", .count = 1, .layer = kNear, .y0 = h + 220, .y1 = 720, .size0 = 90, .size1 = 110, .x0 = 300,
@@ -72,6 +76,7 @@ void backgroundForest(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x8CC6E8), hex(0xCFEFE0), hex(0xF2FBF2), h + 40); break;
         default: skyGradient3(cr, hex(0x6A5ACD), hex(0xF3A683), hex(0xFFE0B5), h + 40); break;
     }
+    farBackdrop(c, s, h - 40, hex(0x6F86A8));
     // Rows of pine silhouettes, paler with distance.
     Rng r(s.bgSeed);
     for (int row = 0; row < 2; ++row) {

@@ -53,6 +53,7 @@ void populateKitchen(Scene& s, Rng& rng) {
         {"pot", kPots, kCeramic, kPots, 120},     {"toaster", kPots, kCeramic, kPots, 110}, {"teapot", kCeramic, kPots, kPots, 110},
         {"jar", kCeramic, kPots, kPots, 130},     {"bottle", kPots, kCeramic, kPots, 160},  {"bread", pal({0xE8A15A}), kPots, kPots, 80},
         {"plant", kCeramic, kPots, kPots, 130},   {"plates", kCeramic, kPots, kPots, 90},
+        {"saucepan", kPots, kCeramic, kPots, 70},
     };
     const std::vector<RowItem> front = {
         {"apple", pal({0xF2545B, 0x8AC926, 0xFFCA3A}), kFruit, kFruit, 86}, {"pear", pal({0xC5E063, 0xFFD36E}), kFruit, kFruit, 101},
@@ -70,6 +71,7 @@ void backgroundKitchen(Ctx& c, const Scene& s) {
     const Rgb walls[3] = {hex(0xFFF1D6), hex(0xDDF5EC), hex(0xFFE3EA)};
     Rgb wall = walls[s.mood % 3];
     skyGradient(cr, lighten(wall, 0.3), wall, g.counter);
+    wallPattern(cr, s, 0, 440, darken(wall, 0.08));
     // Tiles behind the counter.
     band(cr, 440, g.counter, lighten(wall, 0.5), lighten(wall, 0.3));
     cairo_set_line_width(cr, 2);

@@ -72,6 +72,7 @@ void backgroundMarket(Ctx& c, const Scene& s) {
         case 1: skyGradient(cr, hex(0xF9B97A), hex(0xFFEBD1), 300); break;
         default: skyGradient(cr, hex(0x9FD8E8), hex(0xFCF1DC), 300); break;
     }
+    farBackdrop(c, s, 200, hex(0x8A9CC8));
     // Houses behind the stalls.
     for (double x = -20; x < kPicW; x += 190) {
         cairo_new_path(cr);

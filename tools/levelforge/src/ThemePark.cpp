@@ -55,6 +55,14 @@ void populatePark(Scene& s, Rng& rng) {
                    .size1 = 200, .c0 = pal({0x3D405B, 0x2F4858}), .c1 = pal({0xFFF1A8}), .maxOverlap = 0.15});
     spawn(s, rng, {.kind = "bench", .count = rng.irange(1, 2), .layer = kMid, .y0 = h + 90, .y1 = h + 300, .size0 = 55,
                    .size1 = 80, .c0 = pal({0xC97B47, 0xE09F3E, 0x3A86FF}), .c1 = pal({0x4A4E69}), .partChance = 0.85});
+    spawn(s, rng, {.kind = "fountain", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 120, .y1 = h + 280, .size0 = 90,
+                   .size1 = 120, .c0 = pal({0xD9D4CC, 0xC9C2D9}), .c1 = pal({0xB8B0A8})});
+    spawn(s, rng, {.kind = "bin", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 100, .y1 = h + 300, .size0 = 50,
+                   .size1 = 66, .c0 = pal({0x2A9D8F, 0x3D405B, 0x6A994E})});
+    spawn(s, rng, {.kind = "bicycle", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 120, .y1 = h + 320, .size0 = 60,
+                   .size1 = 80, .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0xC97B47})});
+    spawn(s, rng, {.kind = "birdhouse", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 80, .y1 = h + 220, .size0 = 90,
+                   .size1 = 110, .c0 = pal({0xE9C46A, 0xF4A261, 0x8ECAE6}), .c1 = pal({0xE63946, 0x6A4C93})});
     spawn(s, rng, {.kind = "bush", .count = rng.irange(4, 6), .layer = kMid, .y0 = h + 70, .y1 = 700, .size0 = 60,
                    .size1 = 100, .c0 = leaves, .c2 = pal({0xFF6F91, 0xFFFFFF, 0xE8423F, 0xFFD93D}), .partChance = 0.6});
     spawn(s, rng, {.kind = "rock", .count = rng.irange(2, 3), .layer = kNear, .y0 = h + 150, .y1 = 790, .size0 = 28,
@@ -91,6 +99,7 @@ void backgroundPark(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x7CB8E8), hex(0xFFD3A5), hex(0xFFF0D6), h + 40); break;
         default: skyGradient(cr, hex(0x8ED3E6), hex(0xFDF1DC), h + 40); break;
     }
+    farBackdrop(c, s, h - 10, hex(0x7C8DB5));
     ridge(c, s.bgSeed + 1, h - 10, 90, 3, mix(hex(0x7BBF6A), s.haze, 0.55), kPicH, false, 1.0);
     ridge(c, s.bgSeed + 2, h + 20, 50, 4, mix(hex(0x86C95F), s.haze, 0.25), kPicH, false, 1.2);
     ridge(c, s.bgSeed + 3, h + 48, 26, 5, s.mood == 1 ? hex(0x8CC850) : hex(0x7BC557), kPicH, false, 1.4);

@@ -63,6 +63,23 @@ void backgroundSea(Ctx& c, const Scene& s) {
         default: skyGradient3(cr, hex(0x9ADCF7), hex(0x4C8FE0), hex(0x3A4FA8), kPicH); break;
     }
     sunRays(cr, kPicW * 0.35, -200, 1100, 14, hex(0xFFFFFF), 0.16, 1.25);
+    if (s.layout == 1) {
+        // Rock pillars far off in the blue.
+        ridge(c, s.bgSeed + 91, f - 20, 300, 4, mix(hex(0x2F5F95), s.haze, 0.55), kPicH, true, 0.6);
+    } else if (s.layout == 2) {
+        // A kelp forest's far edge.
+        Rng k(s.bgSeed + 92);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColor(cr, mix(hex(0x2E7D6B), s.haze, 0.6));
+        for (double x = 10; x < kPicW; x += k.range(30, 55)) {
+            double top = f - k.range(150, 330), sway = k.range(-30, 30);
+            cairo_set_line_width(cr, k.range(8, 14));
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, f);
+            cairo_curve_to(cr, x + sway, f - (f - top) * 0.35, x - sway, f - (f - top) * 0.7, x + sway * 0.5, top);
+            cairo_stroke(cr);
+        }
+    }
     ridge(c, s.bgSeed + 1, f - 40, 120, 3, mix(hex(0x3C6FA5), s.haze, 0.4), kPicH, true, 0.8);
     ridge(c, s.bgSeed + 2, f + 10, 36, 5, hex(0xF2D49B), kPicH, false, 1.4);
     speckle(cr, s.bgSeed + 3, 150, 0, f + 20, kPicW, kPicH, hex(0xD9B77E), 0.7, 2, 4);

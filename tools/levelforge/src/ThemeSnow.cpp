@@ -50,6 +50,10 @@ void populateSnow(Scene& s, Rng& rng) {
                    .c0 = pal({0xEAF4FF}), .partChance = 0.9, .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "present", .count = rng.irange(2, 4), .layer = kNear, .y0 = h + 170, .y1 = 790, .size0 = 40,
                    .size1 = 60, .c0 = kBright, .c1 = pal({0xFFFFFF, 0xFFD34E}), .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "skis", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 120, .y1 = h + 260, .size0 = 80,
+                   .size1 = 100, .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0x3D405B, 0xFFFFFF})});
+    spawn(s, rng, {.kind = "signpost", .count = rng.irange(0, 1), .layer = kMid, .y0 = h + 100, .y1 = h + 220, .size0 = 84,
+                   .size1 = 96, .c0 = pal({0xC97B47, 0xE9C46A}), .c1 = pal({0xB5651D, 0xF4A261})});
     spawn(s, rng, {.kind = "sled", .count = rng.irange(1, 2), .layer = kNear, .y0 = h + 160, .y1 = 790, .size0 = 45, .size1 = 60,
                    .c0 = pal({0xF2545B, 0x3A86FF, 0xC97B47}), .c1 = kBright, .c2 = pal({0xFFFFFF}), .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "penguin", .count = rng.irange(2, 3), .layer = kNear, .y0 = h + 140, .y1 = 790, .size0 = 60,
@@ -76,6 +80,7 @@ void backgroundSnow(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x8FB8E8), hex(0xCFE4FA), hex(0xF4F9FF), h + 40); break;
         default: skyGradient3(cr, hex(0x6D6CC7), hex(0xE7A8C9), hex(0xFCE3E8), h + 40); break;
     }
+    farBackdrop(c, s, h - 40, hex(0x8E9FD0));
     ridge(c, s.bgSeed + 1, h - 10, 170, 3, mix(hex(0x8E9FD0), s.haze, 0.35), kPicH, true, 1.0);
     ridgeSnow(c, s.bgSeed + 1, h - 10, 170, 3, hex(0xFFFFFF));
     ridge(c, s.bgSeed + 2, h + 10, 60, 4, hex(0xDCE8F8), kPicH, false, 1.2);

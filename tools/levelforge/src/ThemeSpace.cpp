@@ -64,6 +64,32 @@ void backgroundSpace(Ctx& c, const Scene& s) {
     for (int i = 0; i < 5; ++i) radialGlow(cr, r.range(0, kPicW), r.range(0, h), r.range(160, 320), nebula[i % 3], 0.16);
     speckle(cr, s.bgSeed + 1, 220, 0, 0, kPicW, h, hex(0xFFFFFF), 0.85, 0.8, 1.8);
     speckle(cr, s.bgSeed + 2, 40, 0, 0, kPicW, h, hex(0xFFF3A0), 0.9, 1.5, 2.5);
+    if (s.layout == 1) {
+        // A giant ringed planet low behind the horizon, too far to be one of the things.
+        double px = r.range(250, 950), pr = 260;
+        radialGlow(cr, px, h - 40, pr * 1.4, hex(0xFFD6A5), 0.18);
+        cairo_new_path(cr);
+        cairo_arc(cr, px, h - 40, pr, 0, 2 * M_PI);
+        fillVertical(cr, h - 40 - pr, mix(hex(0x7FD1E8), hex(0x2A1B5C), 0.35), h, mix(hex(0x4E7FD0), hex(0x2A1B5C), 0.45));
+        cairo_save(cr);
+        cairo_translate(cr, px, h - 40);
+        cairo_scale(cr, 1, 0.22);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, pr * 1.6, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_set_line_width(cr, 10);
+        setColor(cr, mix(hex(0xFFE3B0), hex(0x2A1B5C), 0.5));
+        cairo_stroke(cr);
+    } else if (s.layout == 2) {
+        // The galaxy's band across the sky.
+        cairo_save(cr);
+        cairo_translate(cr, kPicW / 2.0, h / 2.0);
+        cairo_rotate(cr, -0.35);
+        radialGlow(cr, 0, 0, 420, hex(0xB388EB), 0.14);
+        cairo_translate(cr, -kPicW / 2.0 - 200, -60);
+        speckle(cr, s.bgSeed + 93, 420, 0, 0, kPicW + 400, 120, hex(0xFFFFFF), 0.7, 0.6, 1.4);
+        cairo_restore(cr);
+    }
     // The moon's surface: a vast curved horizon with craters.
     cairo_new_path(cr);
     cairo_arc(cr, kPicW / 2.0, h + 2400, 2400, 0, 2 * M_PI);

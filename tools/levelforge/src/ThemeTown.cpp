@@ -54,6 +54,10 @@ void populateTown(Scene& s, Rng& rng) {
                    .size1 = 110, .c0 = pal({0x3A86FF, 0xF2545B, 0xFFCA3A}), .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "trafficlight", .count = 1, .layer = kMid, .y0 = road - 6, .y1 = road - 2, .size0 = 150, .size1 = 160,
                    .c0 = pal({0x3D405B, 0xFFCA3A}), .maxOverlap = 0.1});
+    spawn(s, rng, {.kind = "bin", .count = rng.irange(0, 1), .layer = kMid, .y0 = road - 14, .y1 = road - 4, .size0 = 56,
+                   .size1 = 62, .c0 = pal({0x2A9D8F, 0x3D405B, 0x6A994E})});
+    spawn(s, rng, {.kind = "bicycle", .count = rng.irange(0, 1), .layer = kMid, .y0 = road - 16, .y1 = road - 6, .size0 = 62,
+                   .size1 = 70, .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0xC97B47})});
     spawn(s, rng, {.kind = "bench", .count = rng.irange(0, 1), .layer = kMid, .y0 = road - 20, .y1 = road - 10, .size0 = 55,
                    .size1 = 60, .c0 = pal({0xC97B47, 0x3A86FF}), .c1 = pal({0x4A4E69}), .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "bush", .count = rng.irange(2, 4), .layer = kMid, .y0 = row + 6, .y1 = row + 30, .size0 = 50,
@@ -95,6 +99,7 @@ void backgroundTown(Ctx& c, const Scene& s) {
         case 1: skyGradient3(cr, hex(0x6FA8DC), hex(0xB9E3FF), hex(0xEAF7FF), row); break;
         default: skyGradient3(cr, hex(0x7A8CE0), hex(0xFFB8A0), hex(0xFFE3C2), row); break;
     }
+    farBackdrop(c, s, row - 60, hex(0x8A9CC8));
     // Skyline: blocks of towers in two hazy rows.
     Rng r(s.bgSeed);
     for (int rowi = 0; rowi < 2; ++rowi) {

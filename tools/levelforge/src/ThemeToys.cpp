@@ -49,6 +49,7 @@ void backgroundToys(Ctx& c, const Scene& s) {
     const Rgb walls[3] = {hex(0xCFE3FF), hex(0xFFE0EC), hex(0xE3F7D9)};
     Rgb wall = walls[s.mood % 3];
     skyGradient(cr, lighten(wall, 0.3), wall, 640);
+    wallPattern(cr, s, 0, 640, darken(wall, 0.1));
     // Wallpaper stars.
     Rng r(s.bgSeed);
     setColor(cr, hex(0xFFFFFF), 0.6);
@@ -63,7 +64,9 @@ void backgroundToys(Ctx& c, const Scene& s) {
     setColor(cr, hex(0x7A4B33));
     cairo_set_line_width(cr, 4);
     cairo_stroke_preserve(cr);
-    fillVertical(cr, 20, hex(0xF6D7A7), 612, hex(0xE8BE85));
+    // Each composition has its own bookcase: pine, white-painted or cherry.
+    const Rgb caseTop[3] = {hex(0xF6D7A7), hex(0xF4F1EA), hex(0xE6A98A)}, caseBottom[3] = {hex(0xE8BE85), hex(0xDCD6CA), hex(0xC9826A)};
+    fillVertical(cr, 20, caseTop[s.layout % 3], 612, caseBottom[s.layout % 3]);
     for (int i = 0; i < 3; ++i) {
         double y = kShelves[i];
         cairo_new_path(cr);

@@ -1,6 +1,7 @@
 #include "Verify.h"
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "Manifest.h"
 #include "Png.h"
+#include "Render.h"
 #include "Scene.h"
 #include "Wav.h"
 
@@ -29,35 +31,46 @@ std::vector<std::string> verifyLevelPictures(const Image& a, const Image& b, con
         out.push_back("the two pictures differ in size");
         return out;
     }
+    // Areas are in units; a dense picture has several pixels a unit, and a pixel belongs to
+    // an area when its centre does.
+    const int ppu = a.pixelsPerUnit();
+    const double unitW = double(a.width()) / ppu, unitH = double(a.height()) / ppu;
     for (int k = 0; k < kDiffs; ++k) {
         const Area& ar = areas[size_t(k)];
         if (ar.w < kMinTapSide || ar.h < kMinTapSide)
             out.push_back("area " + std::to_string(k + 1) + " " + describe(ar) + " is smaller than 100x100, too small to tap");
-        if (ar.x < 0 || ar.y < 0 || ar.right() > a.width() || ar.bottom() > a.height())
+        if (ar.x < 0 || ar.y < 0 || ar.right() > unitW || ar.bottom() > unitH)
             out.push_back("area " + std::to_string(k + 1) + " " + describe(ar) + " reaches outside the picture");
         for (int j = 0; j < k; ++j)
             if (ar.overlaps(areas[size_t(j)]))
                 out.push_back("areas " + std::to_string(j + 1) + " and " + std::to_string(k + 1) + " overlap");
     }
+    auto holds = [&](const Area& ar, int px, int py) {
+        double cx = (px + 0.5) / ppu, cy = (py + 0.5) / ppu;
+        return cx >= ar.x && cx <= ar.right() && cy >= ar.y && cy <= ar.bottom();
+    };
     long outside = 0, shared = 0;
     int firstX = -1, firstY = -1;
     int hits[kDiffs] = {};
+    const uint32_t mask = a.hasAlpha() ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    const size_t rowBytes = size_t(a.width()) * 4;
     for (int y = 0; y < a.height(); ++y) {
         const uint32_t* ra = a.row(y);
         const uint32_t* rb = b.row(y);
-        const uint32_t mask = a.hasAlpha() ? 0xFFFFFFFFu : 0x00FFFFFFu;
+        // Nearly every row of a level is the same in both pictures.
+        if (std::memcmp(ra, rb, rowBytes) == 0) continue;
         for (int x = 0; x < a.width(); ++x) {
             if (((ra[x] ^ rb[x]) & mask) == 0) continue;
             int in = 0;
             for (int k = 0; k < kDiffs; ++k)
-                if (areas[size_t(k)].holdsPixel(x, y)) {
+                if (holds(areas[size_t(k)], x, y)) {
                     ++in;
                     ++hits[k];
                 }
             if (in == 0) {
                 if (outside++ == 0) {
-                    firstX = x;
-                    firstY = y;
+                    firstX = x / ppu;
+                    firstY = y / ppu;
                 }
             } else if (in > 1) {
                 ++shared;
@@ -122,12 +135,17 @@ int verifyDir(const std::string& dir, std::ostream& out, int jobs) {
             if (!a.valid()) report(lv + err1);
             if (!b.valid()) report(lv + err2);
             if (!a.valid() || !b.valid()) continue;
+            bool sized = true;
             for (const Image* im : {&a, &b})
-                if (im->width() != kPicW || im->height() != kPicH)
+                if (im->width() != kPicPixelsW || im->height() != kPicPixelsH) {
                     report(lv + "picture is " + std::to_string(im->width()) + "x" + std::to_string(im->height()) +
-                           ", must be 1200x800");
-            if (size_t(level) > records.size() || !recordOk[size_t(level - 1)]) continue;
-            auto areas = areasOf(records[size_t(level - 1)], a.width(), a.height());
+                           ", must be " + std::to_string(kPicPixelsW) + "x" + std::to_string(kPicPixelsH));
+                    sized = false;
+                }
+            if (!sized || size_t(level) > records.size() || !recordOk[size_t(level - 1)]) continue;
+            a.setPixelsPerUnit(kPictureDensity);
+            b.setPixelsPerUnit(kPictureDensity);
+            auto areas = areasOf(records[size_t(level - 1)], kPicW, kPicH);
             for (const std::string& p : verifyLevelPictures(a, b, areas)) report(lv + p);
         }
     };

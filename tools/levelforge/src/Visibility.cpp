@@ -1,7 +1,10 @@
 #include "Visibility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace forge {
@@ -38,6 +41,8 @@ private:
 
 ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     ChangeStats s;
+    const int ppu = a.pixelsPerUnit();
+    r = {r.x0 * ppu, r.y0 * ppu, r.x1 * ppu, r.y1 * ppu};
     r.x0 = std::max(r.x0, 0);
     r.y0 = std::max(r.y0, 0);
     r.x1 = std::min(r.x1, std::min(a.width(), b.width()));
@@ -46,6 +51,8 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     double sumDE = 0;
     thread_local SeenCache cache;
     for (int y = r.y0; y < r.y1; ++y) {
+        // Most rows of a region match byte for byte: one compare skips them.
+        if (r.x1 > r.x0 && std::memcmp(a.row(y) + r.x0, b.row(y) + r.x0, size_t(r.x1 - r.x0) * 4) == 0) continue;
         for (int x = r.x0; x < r.x1; ++x) {
             uint32_t pa = a.pixel(x, y), pb = b.pixel(x, y);
             if (pa == pb) continue;
@@ -69,8 +76,21 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
             }
         }
     }
-    if (s.differing) s.bounds = {bx0, by0, bx1, by1};
     s.meanDeltaE = s.seen[0] ? sumDE / s.seen[0] : 0;
+    const bool any = s.differing > 0;
+    if (ppu > 1) {
+        auto down = [ppu](int v) { return v >= 0 ? v / ppu : -((-v + ppu - 1) / ppu); };
+        auto up = [&](int v) { return -down(-v); };
+        bx0 = down(bx0);
+        by0 = down(by0);
+        bx1 = up(bx1);
+        by1 = up(by1);
+        const int perUnit = ppu * ppu;
+        // A change smaller than a unit still counts as one: it must not read as no change.
+        s.differing = std::max(any ? 1 : 0, (s.differing + perUnit / 2) / perUnit);
+        for (int& v : s.seen) v = (v + perUnit / 2) / perUnit;
+    }
+    if (any) s.bounds = {bx0, by0, bx1, by1};
     return s;
 }
 
@@ -89,6 +109,42 @@ std::string judgeVisibility(const ChangeStats& s, const VisibilityRule& rule) {
         }
     }
     return {};
+}
+
+double clutterAround(const Image& img, PixelBox r) {
+    // Judged on one pixel a unit, so a denser picture reads as just as busy.
+    const int ppu = img.pixelsPerUnit();
+    const int uw = img.width() / ppu, uh = img.height() / ppu;
+    r.x0 = std::max(r.x0, 0);
+    r.y0 = std::max(r.y0, 0);
+    r.x1 = std::min(r.x1, uw - 1);
+    r.y1 = std::min(r.y1, uh - 1);
+    if (r.x1 <= r.x0 || r.y1 <= r.y0) return 0;
+    auto step = [](uint32_t a, uint32_t b) {
+        int d = 0;
+        for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+        return d;
+    };
+    auto at = [&](int x, int y) { return img.pixel(x * ppu, y * ppu); };
+    constexpr int kEdge = 28;
+    long edges = 0, total = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            uint32_t p = at(x, y);
+            if (step(p, at(x + 1, y)) > kEdge || step(p, at(x, y + 1)) > kEdge) ++edges;
+            ++total;
+        }
+    return double(edges) / double(total);
+}
+
+double hardnessScore(const Hardness& h) {
+    auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    // Each term runs from the boldest change the set makes (0) to the subtlest it allows (1).
+    double small = unit(std::log(30000.0 / std::max(1, h.seen)) / std::log(30000.0 / 200.0));
+    double faint = unit((75.0 - h.meanDeltaE) / 55.0);
+    double tiny = unit(std::log(300.0 / std::max(1.0, h.objectSide)) / std::log(300.0 / 30.0));
+    double busy = unit(h.clutter / 0.15);
+    return 100 * (0.3 * small + 0.3 * faint + 0.1 * tiny + 0.15 * unit(h.kind) + 0.15 * busy);
 }
 
 }  // namespace forge

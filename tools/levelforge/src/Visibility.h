@@ -8,7 +8,7 @@
 
 namespace forge {
 
-struct PixelBox {  // half-open, in image pixels
+struct PixelBox {  // half-open, in picture units (pixels of a one-pixel-a-unit picture)
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
@@ -22,6 +22,8 @@ struct ChangeStats {
 
 constexpr double kSeenDeltaE = 10.0;
 
+// Region, bounds and pixel counts are in units, whatever the pictures' density: a count is the
+// changed area in unit pixels, so rules and reports read the same at any picture resolution.
 ChangeStats measureChange(const Image& a, const Image& b, PixelBox region);
 
 struct VisibilityRule {
@@ -31,5 +33,20 @@ struct VisibilityRule {
 
 // Empty when fair; otherwise why not, e.g. "vanishes under deutan vision".
 std::string judgeVisibility(const ChangeStats& s, const VisibilityRule& rule);
+
+// How busy a picture is around a spot: the share of its pixels on a drawn edge (0 plain ground,
+// about 0.15 and up a crowded shelf). A change among many edges takes longer to find.
+double clutterAround(const Image& img, PixelBox region);
+
+// What makes one difference harder to find than another, as measured on the pictures.
+struct Hardness {
+    int seen = 0;            // clearly changed pixels
+    double meanDeltaE = 0;   // how far their colours moved
+    double objectSide = 0;   // square root of the edited object's drawn area, in pixels
+    double kind = 0;         // 0 for an object gone, up to 1 for a part or a mirror image
+    double clutter = 0;      // clutterAround the change
+};
+// 0 (huge, bold, alone) to 100 (tiny, faint, in a crowd).
+double hardnessScore(const Hardness& h);
 
 }  // namespace forge

@@ -69,8 +69,15 @@ class FarkInAWindow : public ::testing::Test {
     ASSERT_GT(winW_, 0);
     ASSERT_LT(winH_, 900) << "the window fits the display";
     EXPECT_NEAR(static_cast<double>(winW_) / winH_, static_cast<double>(kScreenW) / kScreenH, 0.01) << "portrait";
-    // The game is up once its first scene is in the trace.
-    for (int i = 0; i < 100 && ofKind(readTrace(trace_), "scene").empty(); ++i) std::this_thread::sleep_for(50ms);
+    // A fresh data folder opens level 1 straight away; the engine routes taps once that scene has
+    // loaded, which on a busy machine can take seconds after the window shows.
+    auto levelLoaded = [&] {
+      for (const json& e : ofKind(readTrace(trace_), "scene"))
+        if (e.value("action", "") == "loaded" && e.value("index", -1) == 2) return true;
+      return false;
+    };
+    for (int i = 0; i < 600 && !levelLoaded(); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(levelLoaded()) << "level 1 did not load within 30 s";
   }
 
   void TearDown() override {

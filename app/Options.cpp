@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <vector>
@@ -16,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMinSide = 64, kMaxSide = 8192;
+// The screens the game is laid out for: from a small old phone (320x480, either way up) to a
+// large tablet.
+constexpr int kMinShortSide = 320, kMinLongSide = 480, kMaxSide = 4096;
 
 // CLI11 validators return "" for a good value, else what is wrong with it.
 CLI::Validator seconds(double min, bool inclusive, const std::string& what) {
@@ -37,10 +40,9 @@ std::string parseScreen(const std::string& s, Options& o) {
   std::smatch m;
   if (!std::regex_match(s, m, form)) return "--screen: expected WxH in pixels, such as 1080x1920, got \"" + s + "\"";
   int w = std::stoi(m[1]), h = std::stoi(m[2]);
-  for (int side : {w, h})
-    if (side < kMinSide || side > kMaxSide)
-      return "--screen: each side must lie between " + std::to_string(kMinSide) + " and " + std::to_string(kMaxSide) +
-             " pixels, got " + s;
+  if (std::min(w, h) < kMinShortSide || std::max(w, h) < kMinLongSide || std::max(w, h) > kMaxSide)
+    return "--screen: expected a screen from " + std::to_string(kMinShortSide) + "x" + std::to_string(kMinLongSide) +
+           " (either way up) to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + " pixels, got " + s;
   o.screenWidth = w;
   o.screenHeight = h;
   return "";

@@ -22,7 +22,7 @@ void LevelClock::onEnable() {
   // added by the first display step and then overwritten by the fresh three minutes.
   secondsLeft = 182;
   showTime();
-  minus30->setPosition(gameObject().position());
+  minus30->setPosition(gameObject().position() + penaltyOffset);
   startRoutine(countdown(), "countdown");
   text = gameObject().get<Text>();
   secondsLeft = 181;
@@ -122,12 +122,12 @@ void LevelClock::decreaseTime() {
 
 Routine LevelClock::showPenalty() {
   minus30->setActive(true);
-  minus30->setPosition(gameObject().position());
+  minus30->setPosition(gameObject().position() + penaltyOffset);
   for (int i = 0;; ++i) {
     Vec3 p = minus30->position();
-    minus30->setPosition({p.x, p.y + 2, 0});
+    minus30->setPosition({p.x, p.y + penaltyRise, 0});
     if (i == 25) {
-      minus30->setPosition(gameObject().position());
+      minus30->setPosition(gameObject().position() + penaltyOffset);
       minus30->setActive(false);
     }
     co_await seconds(0.01);

@@ -23,7 +23,11 @@ class LevelClock : public Behaviour<LevelClock> {
   int secondsLeft = 0;  // remaining seconds; the label shows it after each display step
   Ref<Text> text;       // the time label
   Ref<GameObject> loseMenu; // the lose menu
-  Ref<GameObject> minus30;              // rises from the label after a wrong tap
+  Ref<GameObject> minus30;              // rises toward the label after a wrong tap
+  // Where the "-30" starts, from the label, and how far it rises each step: the scene sets
+  // both from the screen so that it never covers the clock.
+  Vec3 penaltyOffset{};
+  float penaltyRise = 2;
   Ref<DifferenceCounter> levelCounter;  // the level's counter, found by the tag "level"
   Ref<GameObject> cross;                // template of the cross shown where a wrong tap landed
 

@@ -1,5 +1,7 @@
 #include "game/level/Tutorial.h"
 
+#include <algorithm>
+
 #include "game/daily/DailyPuzzle.h"
 #include "game/level/StoredKeys.h"
 #include "platform/Camera.h"
@@ -25,7 +27,10 @@ void Tutorial::onFirstFrame() {
     return;
   }
   const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
-  Vec2 textSize = (W / H) / 0.5625f <= 1 ? Vec2{W, W / 7.8f} : Vec2{1080, 138.46153f};
+  // The line keeps clear of the screen's sides, where phones round their corners; on wider
+  // screens it spans about the pictures.
+  float textWidth = std::min((W / H) / 0.5625f <= 1 ? W : W * 0.7f, W * 0.94f);
+  Vec2 textSize{textWidth, textWidth / 7.8f};
   findText->setSize(textSize);
   timeText->setSize(textSize);
   gameObject().child(0).setActive(true);

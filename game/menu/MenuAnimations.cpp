@@ -50,14 +50,16 @@ void MenuAnimations::popupSetup() {
 void MenuAnimations::dropTopBarIn() {
   // Shown places are recorded by the first entrance after the layout and kept for the scene's
   // life; a later entrance replays the same moves.
-  auto hide = [this](std::vector<Ref<GameObject>>& group, int firstSlot, bool above) {
+  const float H = static_cast<float>(engine().screenHeight());
+  auto hide = [this, H](std::vector<Ref<GameObject>>& group, int firstSlot, bool above) {
     for (std::size_t k = 0; k < group.size(); ++k) {
       GameObject& o = group[k].get();
       std::size_t slot = static_cast<std::size_t>(firstSlot) + k;
       Vec3 p = o.position();
       if (isEmpty(barSlotsShown.at(slot))) barSlotsShown.at(slot) = p.xy();
+      // Wholly outside the real screen, whatever its height.
       float h = o.size().y;
-      o.setPosition({p.x, above ? h * 1.2f + 1920 : -1.2f * h, 0});
+      o.setPosition({p.x, above ? h * 1.2f + H : -1.2f * h, 0});
       if (isEmpty(barSlotsHidden.at(slot))) barSlotsHidden.at(slot) = o.position().xy();
     }
   };

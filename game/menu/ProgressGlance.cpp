@@ -47,7 +47,9 @@ void ProgressGlance::refresh() {
   const Vec3 at = button->position();
   m.setPosition({at.x, at.y, 0});
   const double phase = engine().time() / pulseSeconds;
-  const float k = 1 + 0.06f * static_cast<float>(std::sin(2 * std::numbers::pi * phase));
+  // The mark lies on the tile's own border and pulses inward only, so it never reaches past the
+  // tile into its neighbours or over the page's edge.
+  const float k = 0.97f + 0.03f * static_cast<float>(std::sin(2 * std::numbers::pi * phase));
   const Vec3 s = button->lossyScale();
   const Vec3 parent = m.parent() ? m.parent()->lossyScale() : Vec3{1, 1, 1};
   m.setLocalScale({k * s.x / parent.x, k * s.y / parent.y, 1});

@@ -77,7 +77,7 @@ Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, 
   GameObject& o = back.gameObject();
   Text& t = o.add<Text>();
   t.bestFit = true;
-  t.minSize = 12;
+  t.minSize = 6;
   t.maxSize = 60;
   t.wrap = true;
   t.outline = 3;
@@ -105,7 +105,7 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
   for (int i = 0; i < 4; ++i) {
     Text& page = kit::label(s, &panel,
                             {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, {cardW - next * 1.6f, cardH * 0.7f}, "",
-                             12, 64, kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
+                             6, 64, kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
     page.wrap = true;
     Translations::attach(page.gameObject(), keys[i]);
     page.gameObject().setTraceActive(true);

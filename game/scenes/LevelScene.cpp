@@ -157,7 +157,9 @@ void build(Scene& s) {
   // objects above by name.
   Camera& upper = e.findIncludingInactive("üstkamera")->require<Camera>();
   Camera& lower = e.findIncludingInactive("altkamera")->require<Camera>();
-  addLevelZoom(s, upper, lower);
+  LevelZoomDef zoom;
+  zoom.upperPicture = w.pictures[0];
+  addLevelZoom(s, upper, lower, zoom);
   addLevelHints(s);
 }
 

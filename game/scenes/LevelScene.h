@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace fark {
@@ -31,11 +32,14 @@ SceneDef levelScene();
 
 namespace levelscene {
 
-// The bands the layout gives the bars, in screen pixels (lower-left origin): the bar
-// elements are placed over them when the scene is built.
+// The bands the layout gives the bars, in screen pixels (lower-left origin), and the sizes of
+// what they hold: the bar elements are placed over them when the scene is built.
 struct Bands {
   float topLow = 0, topHigh = 0;        // the top bar: from the upper picture's top to the screen's top
   float bottomLow = 0, bottomHigh = 0;  // the bottom bar: from the screen's bottom to the lower picture
+  float topItem = 0;                    // height of the top bar's elements
+  float slot = 0, button = 0;           // the star slots and the video buttons
+  Vec2 margin;                          // kept from the screen's edges
 };
 Bands barBands(float W, float H);
 
@@ -44,6 +48,8 @@ Bands barBands(float W, float H);
 constexpr float kBarLayerHeight = 3413.333f;
 constexpr float kTopBarHeight = 341.333f;   // a tenth of the layer
 constexpr float kBottomBarHeight = 354.f;   // keeps the small-screen bar standing on the bottom edge
+// The picture cameras' viewport height as the scene sets it, before the layout fits them.
+constexpr float kUpperViewportHeight = 0.375f;
 
 // What one builder leaves for the others to wire.
 struct Wiring {

@@ -39,11 +39,11 @@ void buildBar(Wiring& w) {
   w.overlay = &overlay;
 
   // --- top bar: pause, clock, level and found count ---------------------------------------
-  float th = w.bands.topHigh - w.bands.topLow, cy = (w.bands.topLow + w.bands.topHigh) / 2;
+  float cy = (w.bands.topLow + w.bands.topHigh) / 2;
   // The clock sits in the middle, so half the width must hold half the clock and the whole
-  // level panel: that bounds the height by the width.
-  float eh = std::min({th * 0.64f, W * 0.12f, H * 0.075f});
-  float margin = W * 0.035f;
+  // level panel: the layout bounds the height by the width.
+  float eh = w.bands.topItem;
+  float margin = std::max(W * 0.035f, w.bands.margin.x);
 
   w.pauseButton = &kit::button(s, &overlay, {"PauseButton", {margin + eh / 2, cy}, {eh, eh}, "UI/button_round",
                                              Color::white(), 0, "UI/icon_pause"})
@@ -54,7 +54,7 @@ void buildBar(Wiring& w) {
   w.timerPanel = &timerPanel.gameObject();
   kit::image(s, w.timerPanel, {"ClockIcon", {-timerW / 2 + eh * 0.5f, 0}, {eh * 0.78f, eh * 0.78f}, "UI/icon_time"});
   Text& timer = kit::label(s, w.timerPanel,
-                           {"Timer", {eh * 0.38f, 0}, {timerW - eh * 1.25f, eh * 0.7f}, "03:00", 12, 110, kit::colors::ink});
+                           {"Timer", {eh * 0.38f, 0}, {timerW - eh * 1.25f, eh * 0.7f}, "03:00", 8, 110, kit::colors::ink});
   w.timer = &timer.gameObject();
   w.clock = &w.timer->add<LevelClock>();
 
@@ -62,16 +62,19 @@ void buildBar(Wiring& w) {
   Image& info = kit::image(s, &overlay, {"InfoPanel", {W - margin - infoW / 2, cy}, {infoW, eh}, "UI/panel", Color::white(), kPanelSlice});
   w.infoPanel = &info.gameObject();
   Image& badge = kit::image(s, w.infoPanel, {"LevelBadge", {-infoW / 2 + eh * 0.5f, 0}, {eh * 0.84f, eh * 0.84f}, "UI/level_button"});
-  w.levelNumber = &kit::label(s, &badge.gameObject(), {"LevelNumber", {0, 0}, {eh * 0.6f, eh * 0.48f}, "", 10, 90, kit::colors::ink})
+  w.levelNumber = &kit::label(s, &badge.gameObject(), {"LevelNumber", {0, 0}, {eh * 0.6f, eh * 0.48f}, "", 6, 90, kit::colors::ink})
                        .gameObject();
-  w.spotText = &kit::label(s, w.infoPanel, {"SpotText", {eh * 0.42f, 0}, {infoW - eh * 1.2f, eh * 0.6f}, "0/5", 10, 100, kit::colors::ink})
+  w.spotText = &kit::label(s, w.infoPanel, {"SpotText", {eh * 0.42f, 0}, {infoW - eh * 1.2f, eh * 0.6f}, "0/5", 6, 100, kit::colors::ink})
                     .gameObject();
 
   // --- bottom bar: the star row above the two video buttons -------------------------------
+  // Padding under the buttons and over the row, a smaller gap between them, the whole
+  // centred in the band.
   float bh = w.bands.bottomHigh - w.bands.bottomLow;
-  float slot = std::min({bh * 0.30f, W * 0.11f, H * 0.055f});
-  float side = std::min({bh * 0.38f, W * 0.15f, H * 0.07f});
-  float rowY = w.bands.bottomLow + bh * 0.72f, buttonY = w.bands.bottomLow + bh * 0.30f;
+  float slot = w.bands.slot, side = w.bands.button;
+  float pad = side * 0.2f, content = side * 1.4f + slot * 1.25f;
+  float base = w.bands.bottomLow + std::max(0.f, (bh - content) / 2);
+  float buttonY = base + pad + side / 2, rowY = base + pad + side + slot * 0.25f + slot / 2;
 
   w.hintButton = &videoButton(s, overlay, "HintButton", {W / 2 - side * 1.1f, buttonY}, side, "UI/icon_hint", nullptr);
   w.timeButton = &videoButton(s, overlay, "TimeButton", {W / 2 + side * 1.1f, buttonY}, side, "UI/icon_time", "+30");
@@ -86,9 +89,16 @@ void buildBar(Wiring& w) {
   }
 
   // --- what flies over the pictures ---------------------------------------------------------
-  w.minus30 = &kit::label(s, &overlay, {"minus30", {W / 2, cy}, {eh * 1.3f, eh * 0.6f}, "-30", 10, 90,
+  // The "-30" rises toward the clock from below, by a distance that grows with the screen,
+  // and stops short of it: it is read beside the clock, never over it.
+  Vec2 penalty{eh * 1.3f, eh * 0.6f};
+  w.minus30 = &kit::label(s, &overlay, {"minus30", {W / 2, cy}, penalty, "-30", 6, 90,
                                         kit::colors::danger, 5, Color::white(), Align::Center, "DejaVuSans-Bold", false})
                    .gameObject();
+  w.clock->penaltyRise = 2 * H / 1920;
+  // The label stands at the panel's middle; the rise ends just under the panel.
+  float endY = cy - eh / 2 - penalty.y / 2 - H * 0.004f;
+  w.clock->penaltyOffset = {0, endY - 26 * w.clock->penaltyRise - cy, 0};
   // The Tutorial's texts and pages arrive with the first-level Tutorial.
   kit::group(s, &overlay, "Tutorial", {W / 2, H / 2}, {W, H});
   w.particles = &kit::group(s, &overlay, "UiParticles", {0, 0});

@@ -6,37 +6,26 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/view/FitToScreen.h"
+#include "game/view/SplitScreen.h"
 
 namespace fark::game::levelscene {
 
 Bands barBands(float W, float H) {
+  SceneBars bars;
+  bars.layerHeight = kBarLayerHeight;
+  bars.topBarHeight = kTopBarHeight;
+  bars.bottomBarHeight = kBottomBarHeight;
+  bars.upperPixelHeight = static_cast<int>(std::lround(kUpperViewportHeight * H));
+  SplitScreen plan = planSplitScreen(W, H, bars);
   Bands b;
-  b.topHigh = H;
-  if (H <= 1280) {
-    // The small-screen layout leaves the top bar where the scene puts it and stretches the
-    // bottom bar by twice m from its scene height.
-    float k = H / kBarLayerHeight;
-    float m = (1920 / H) * 76;
-    b.topLow = H - kTopBarHeight * k;
-    b.bottomHigh = (kBottomBarHeight + 2 * m) * k;
-    return b;
-  }
-  float aspect = (W / H) / 0.5625f;
-  auto pixels = [H](float y, float h) {
-    float top = std::min(y + h, 1.f), bottom = std::max(y, 0.f);
-    return static_cast<float>(std::max(0L, std::lround((top - bottom) * H)));
-  };
-  if (0.375f * aspect > 0.375f) {
-    float E = (0.375f - 0.375f / aspect - 0.01f) * 0.5f;
-    float h = 0.375f / aspect;
-    b.topLow = (0.53f - E) * H + pixels(0.53f - E, h);
-    b.bottomHigh = (E + 0.155f) * H;
-  } else {
-    float D = (0.375f - 0.375f * aspect - 0.01f) * 0.5f;
-    float h = 0.355f * aspect;
-    b.topLow = (0.55f - D) * H + pixels(0.55f - D, h);
-    b.bottomHigh = (D + 0.19f) * H;
-  }
+  b.topLow = plan.topLow;
+  b.topHigh = plan.topHigh;
+  b.bottomLow = plan.bottomLow;
+  b.bottomHigh = plan.bottomHigh;
+  b.topItem = plan.topItem;
+  b.slot = plan.slot;
+  b.button = plan.button;
+  b.margin = plan.margin;
   return b;
 }
 

@@ -81,14 +81,14 @@ void buildMenus(Wiring& w) {
 
   // --- pause ------------------------------------------------------------------------------
   w.pausePopup = &panel(w, overlay, "PausePopup", centre, m, true);
-  kit::image(s, w.pausePopup, {"PauseIcon", {0, m.ph * 0.28f}, {m.pw * 0.2f, m.pw * 0.2f}, "UI/icon_pause"});
+  kit::image(s, w.pausePopup, {"PauseIcon", {0, m.ph * 0.33f}, {m.pw * 0.17f, m.pw * 0.17f}, "UI/icon_pause"});
   w.pauseMenu = &kit::group(s, w.pausePopup, "PauseMenu", {0, 0}, {m.pw, m.ph});
   w.pauseMenu->setTraceActive(true);
   actionRow(w, *w.pauseMenu, m, foot, "PauseRestartButton", "UI/icon_restart", "PauseContinueButton", "UI/icon_play",
             nullptr, "PauseLeaveButton", "UI/icon_quit");
   // The same music, sound and vibration switches as the menu's settings panel, between the
-  // popup's icon and its buttons.
-  addSettingsSwitches(*w.pauseMenu, {m.pw * 0.8f, m.ph * 0.115f, m.ph * 0.115f});
+  // popup's icon and its buttons, each row sized from the popup.
+  addSettingsSwitches(*w.pauseMenu, {m.pw * 0.8f, m.ph * 0.12f, m.ph * 0.155f});
 
   MenuSizes inner = m;
   inner.pw *= 0.94f;

@@ -34,8 +34,8 @@ struct Side {
 };
 
 const Side kSides[2] = {
-    {"UpperHolder", "UpperPicture", "UpperCover", "üstkamera", 0, 10, 9, {0, 0.5f, 1, 0.375f}},
-    {"LowerHolder", "LowerPicture", "LowerCover", "altkamera", -100, 11, 8, {0, 0.1f, 1, 0.375f}},
+    {"UpperHolder", "UpperPicture", "UpperCover", "üstkamera", 0, 10, 9, {0, 0.5f, 1, kUpperViewportHeight}},
+    {"LowerHolder", "LowerPicture", "LowerCover", "altkamera", -100, 11, 8, {0, 0.1f, 1, kUpperViewportHeight}},
 };
 
 SpriteRenderer& sprite(GameObject& o, const SpritePtr& s, float unitsPerPixel, int order, Color c = Color::white()) {

@@ -4,6 +4,7 @@
 #include "game/view/Zoom.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
 
 namespace fark::game {
 
@@ -18,6 +19,7 @@ GameObject& addLevelZoom(Scene& scene, Camera& upper, Camera& lower, const Level
   drag.cam1 = Ref<Camera>(&upper);
   drag.cam2 = Ref<Camera>(&lower);
   drag.groundZ = def.groundZ;
+  if (def.upperPicture) drag.picture = &def.upperPicture->require<SpriteRenderer>();
   return obj;
 }
 

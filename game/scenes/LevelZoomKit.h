@@ -18,6 +18,9 @@ struct LevelZoomDef {
   float maxSize = 5;
   float groundZ = 0;                   // the pictures' plane
   std::vector<GameObject*> zoomHints;  // entry 0 is shown when the Zoom comes on
+  // The upper picture (with its sprite): the pan never shows past its edges. Without one the
+  // pan keeps to its bounds only.
+  GameObject* upperPicture = nullptr;
 };
 
 // `upper` is the camera held inside the pan bounds; `lower` follows it.

@@ -118,14 +118,15 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
   b.mainScreen = &screen;
 
   GameObject& glasses = kit::group(s, &screen, "Magnifiers", {0, -740});
-  kit::image(s, &glasses, {"MagnifierLeft", {-f.width / 2 + 150, 0}, {250, 250}, "UI/magnifier"});
-  kit::image(s, &glasses, {"MagnifierRight", {f.width / 2 - 125, 70}, {180, 180}, "UI/magnifier"});
+  kit::image(s, &glasses, {"MagnifierLeft", {-f.width / 2 + std::max(150.f, f.width * 0.035f + 125), 0}, {250, 250}, "UI/magnifier"});
+  kit::image(s, &glasses, {"MagnifierRight", {f.width / 2 - std::max(125.f, f.width * 0.035f + 90), 70}, {180, 180}, "UI/magnifier"});
   b.magnifiers = &glasses;
 
-  const float titleW = std::min(860.f, f.width - 40);
+  // Labels and panels keep clear of the screen's sides on the narrowest phones too.
+  const float titleW = std::min(860.f, f.width * 0.9f);
   Image& title = kit::image(s, &screen, {"TitleGraphic", {0, 560}, {titleW, titleW * 400 / 1024}, "UI/title"});
   b.title = &title.gameObject();
-  translated(s, b.title, {"TitleText", {0, -titleW * 0.27f}, {std::min(900.f, f.width - 30), 110}, "", 20, 76,
+  translated(s, b.title, {"TitleText", {0, -titleW * 0.27f}, {std::min(900.f, f.width * 0.9f), 110}, "", 8, 76,
                           Color::white(), 5},
              "menu.title", true);
 
@@ -145,7 +146,7 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
                                          [exit] { exit->quitGame(); })
                                .gameObject());
   b.settingsButton = &kit::button(s, &screen,
-                                  {"SettingsButton", {f.width / 2 - 100, 850}, {140, 140}, "UI/button_round",
+                                  {"SettingsButton", {f.width / 2 - std::max(100.f, f.width * 0.035f + 70), 810}, {140, 140}, "UI/button_round",
                                    Color::white(), 0, "UI/icon_settings", 0.6f},
                                   [] { MenuAnimations::instance->bringPopupDown(); })
                           .gameObject();
@@ -158,7 +159,8 @@ GameObject& buildLevelButton(Scene& s, GameObject& holder) {
   Image& face = kit::image(s, &holder, {"LevelButton", {0, 0}, size, "", Color{1, 1, 1, 0}, 0, true, false});
   GameObject& root = face.gameObject();
   Image& border = kit::image(s, &root, {"Border", {0, 0}, size, "UI/level_border", kLocked, 60});
-  kit::label(s, &root, {"Number", {0, 34}, {220, 150}, "", 30, 110, Color::white(), 6});
+  // Narrower than the border's inside by the outline, so "100" stands clear of the border.
+  kit::label(s, &root, {"Number", {0, 34}, {176, 132}, "", 8, 110, Color::white(), 6});
   GameObject& plate = kit::group(s, &root, "Plate", {0, -108}, {214, 76});
   kit::image(s, &plate, {"Picture", {0, 0}, {214, 76}, "UI/level_button", Color{0.55f, 0.55f, 0.6f, 0.8f}, 30});
   std::vector<Ref<GameObject>> stars;
@@ -187,12 +189,19 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
   screen.setActive(false);  // the animations show it the first time it opens
   b.levelSelect = &screen;
 
-  kit::image(s, &screen, {"PageFrame", {0, 10}, {956, 1106}, "UI/panel", Color::white(), 96});
+  // The page shrinks on screens narrower than 9:16 so it keeps clear of both sides.
+  const float pageScale = std::min(1.f, f.width * 0.92f / 956);
+  const Vec3 pageScales{pageScale, pageScale, 1};
+  kit::image(s, &screen, {"PageFrame", {0, 10}, {956, 1106}, "UI/panel", Color::white(), 96})
+      .gameObject()
+      .setLocalScale(pageScales);
   Image& page = kit::image(s, &screen, {"FakePanel", {0, 10}, {900, 1050}, "", Color::white(), 0, false, false});
+  page.gameObject().setLocalScale(pageScales);
   GameObject& panel = kit::group(s, &screen, "LevelPanel", {0, 10}, {900, 1050});
+  panel.setLocalScale(pageScales);
 
   Button& back = kit::button(s, &screen,
-                             {"LevelSelectBackButton", {-f.width / 2 + 95, 810}, {130, 130}, "UI/button_round",
+                             {"LevelSelectBackButton", {-f.width / 2 + std::max(95.f, f.width * 0.035f + 65), 810}, {130, 130}, "UI/button_round",
                               Color::white(), 0, "UI/icon_back", 0.6f},
                              switchScreens);
   Button& prev = kit::button(
@@ -212,7 +221,7 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
   GameObject& total = kit::group(s, &screen, "StarTotalRow", {0, -640}, {420, 100});
   kit::image(s, &total, {"StarTotalIcon", {-150, 0}, {96, 96}, "UI/star"});
   kit::label(s, &total, {"StarTotal", {50, 2}, {290, 84}, "0/300", 20, 70, Color::white(), 5, kInk, Align::Left});
-  Image& mark = kit::image(s, &screen, {"NextLevelMark", {0, 0}, {300, 350}, "UI/level_border", kNextMark, 60});
+  Image& mark = kit::image(s, &screen, {"NextLevelMark", {0, 0}, {270, 320}, "UI/level_border", kNextMark, 60});
   mark.gameObject().setActive(false);
   ProgressGlance& glance = screen.add<ProgressGlance>();
   glance.starTotal = total.findChild("StarTotal")->get<Text>();

@@ -59,7 +59,7 @@ Button& button(Scene& scene, GameObject* parent, const ButtonDef& def, std::func
     float left = def.icon.empty() ? -def.size.x * 0.42f : -def.size.x / 2 + side * 0.55f + iconSide / 2 + side * 0.06f;
     float right = def.size.x * 0.42f;
     label(scene, &o,
-          {"Caption", {(left + right) / 2, 0}, {right - left, def.size.y * 0.56f}, def.caption, 14, 90, Color::white(), 3});
+          {"Caption", {(left + right) / 2, 0}, {right - left, def.size.y * 0.56f}, def.caption, 6, 90, Color::white(), 3});
   }
   Button& b = o.add<Button>();
   if (click) b.addClick(std::move(click));

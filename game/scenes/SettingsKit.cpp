@@ -1,5 +1,6 @@
 #include "game/scenes/SettingsKit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/audio/Mixers.h"
@@ -14,7 +15,6 @@ namespace fark::game {
 
 namespace {
 
-constexpr Vec2 kTrack{200, 100};
 constexpr double kPop = 0.18;
 // Without the switch art a switch still reads as on or off by its colour.
 const Color kOnColor = Color::rgba8(88, 204, 110);
@@ -50,17 +50,24 @@ struct Row {
   const char* label;
 };
 
+// Everything in a row takes its size from the row's height, so a row reads the same in the
+// menu's panel and in the pause popup on any screen: the icon at the left, the switch at the
+// right and the label in the room between them.
 GameObject& addRow(Scene& s, GameObject& parent, const Row& row, float y, const SettingsSwitchesDef& def) {
-  GameObject& r = kit::group(s, &parent, std::string(row.name) + "Row", {0, y}, {def.width, def.rowHeight});
-  const float left = -def.width / 2;
-  kit::image(s, &r, {"Icon", {left + 50, 0}, {84, 84}, row.icon});
-  const float labelW = def.width - 110 - kTrack.x - 20;
-  Text& text = kit::label(s, &r, {"Label", {left + 110 + labelW / 2, 0}, {labelW, def.rowHeight * 0.6f}, "", 18, 50,
-                                  kit::colors::ink, 0, kit::colors::ink, Align::Left});
+  const float rowH = def.rowHeight;
+  GameObject& r = kit::group(s, &parent, std::string(row.name) + "Row", {0, y}, {def.width, rowH});
+  const float left = -def.width / 2, gap = rowH * 0.1f;
+  const float icon = rowH * 0.6f;
+  const Vec2 track{rowH * 1.4f, rowH * 0.7f};
+  kit::image(s, &r, {"Icon", {left + gap / 2 + icon / 2, 0}, {icon, icon}, row.icon});
+  const float labelLeft = left + gap / 2 + icon + gap, labelRight = def.width / 2 - track.x - gap;
+  const float labelW = std::max(1.f, labelRight - labelLeft);
+  Text& text = kit::label(s, &r, {"Label", {labelLeft + labelW / 2, 0}, {labelW, rowH * 0.6f}, "", 6,
+                                  static_cast<int>(rowH * 0.36f), kit::colors::ink, 0, kit::colors::ink, Align::Left});
   Translations::attach(text.gameObject(), row.label);
-  Image& track = kit::image(s, &r, {std::string(row.name) + "Switch", {def.width / 2 - kTrack.x / 2, 0}, kTrack,
-                                    "UI/switch_off", Color::white(), 0, true});
-  GameObject& sw = track.gameObject();
+  Image& trackImage = kit::image(s, &r, {std::string(row.name) + "Switch", {def.width / 2 - track.x / 2, 0}, track,
+                                         "UI/switch_off", Color::white(), 0, true});
+  GameObject& sw = trackImage.gameObject();
   sw.setTraceActive(true);
   sw.add<Button>();
   return sw;

@@ -23,16 +23,35 @@ void DragPan::onFirstFrame() {
 void DragPan::onFrame() {
   Input& in = engine().input();
   if (in.pointerDown()) touchStart = worldPointUnderPointer(groundZ);
-  if (!in.pointerHeld()) return;
   GameObject& first = cam1->gameObject();
+  // A zoom that changed this frame, or a reset, may leave the view past the picture's edges.
+  if (Vec3 q = first.position(), inside = insidePicture(q); inside != q) moveBoth(inside - q);
+  if (!in.pointerHeld()) return;
   Vec3 q = first.position();
   if (!(q.x > min.x && q.y > min.y && q.x < max.x && q.y < max.y)) return;
   Vec3 offset = touchStart - worldPointUnderPointer(groundZ);
   Vec3 target = q + offset;
   target.x = std::clamp(target.x, min.x + kInset, max.x - kInset);
   target.y = std::clamp(target.y, min.y + kInset, max.y - kInset);
-  offset = target - q;
-  first.setPosition(q + offset);
+  target = insidePicture(target);
+  moveBoth(target - q);
+}
+
+Vec3 DragPan::insidePicture(Vec3 q) const {
+  const SpriteRenderer* p = picture.tryGet();
+  if (!p) return q;
+  Vec3 centre = p->gameObject().position();
+  Vec2 half = p->worldSize() * 0.5f;
+  const Camera& c = *cam1;
+  float roomX = std::max(0.f, half.x - c.orthographicSize * c.aspect());
+  float roomY = std::max(0.f, half.y - c.orthographicSize);
+  return {std::clamp(q.x, centre.x - roomX, centre.x + roomX), std::clamp(q.y, centre.y - roomY, centre.y + roomY), q.z};
+}
+
+void DragPan::moveBoth(Vec3 offset) {
+  if (offset == Vec3{}) return;
+  GameObject& first = cam1->gameObject();
+  first.setPosition(first.position() + offset);
   GameObject& second = cam2->gameObject();
   second.setPosition(second.position() + offset);
 }

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/SpriteRenderer.h"
 
 namespace fark::game {
 
@@ -19,6 +20,9 @@ class DragPan : public Behaviour<DragPan> {
   // Follows cam1 by the same offset, so the two pictures stay aligned.
   Ref<Camera> cam2;
   float groundZ = 0;
+  // The upper picture, when the scene gives it: cam1 then never shows past its edges, so with
+  // no magnification there is nothing to pan, and a reset of the zoom brings it back whole.
+  Ref<SpriteRenderer> picture;
   // Where cam1 may stand, set on the first frame.
   static Vec2 min;
   static Vec2 max;
@@ -28,6 +32,11 @@ class DragPan : public Behaviour<DragPan> {
 
   // The world point under the pointer on the plane z = `z`, seen through cam1.
   Vec3 worldPointUnderPointer(float z);
+
+ private:
+  // cam1's position moved, if need be, to where it shows no more than the picture.
+  Vec3 insidePicture(Vec3 q) const;
+  void moveBoth(Vec3 offset);
 };
 
 }  // namespace fark::game

@@ -23,6 +23,7 @@ void PictureLayout::onCreate() {
   Vec2 size = bottomBar->size();
   bottomBarWidth = size.x;
   bottomBarHeight = size.y;
+  topBarHeight = topBar->size().y;
 }
 
 void PictureLayout::begin() {
@@ -34,82 +35,53 @@ void PictureLayout::begin() {
   aspect = (width / height) / 0.5625f;
 }
 
-void PictureLayout::layOutShortScreen() {
+void PictureLayout::layOutShortScreen() { layOut(); }
+
+void PictureLayout::layOutTallScreen() { layOut(); }
+
+void PictureLayout::layOut() {
   begin();
   Camera& T = upperCamera->require<Camera>();
   Camera& B = lowerCamera->require<Camera>();
   const float H = height;
 
-  float m = (1920 / H) * 76;
-  Vec3 p = bottomBar->position();
-  bottomBar->setPosition({p.x, (m + 177) / (3413.333f / H), 0});
-  // Always from the size recorded at creation, so a second layout gives the same result.
-  bottomBarRect->setSize({bottomBarWidth, bottomBarHeight + 2 * m});
+  SceneBars bars;
+  bars.layerHeight = bottomBar->parent()->size().y;
+  // Everything from the scene as it was made, so laying out again gives the same result.
+  if (sceneUpperPixelHeight < 0) sceneUpperPixelHeight = T.pixelHeight();
+  bars.topBarHeight = topBarHeight;
+  bars.bottomBarHeight = bottomBarHeight;
+  bars.upperPixelHeight = sceneUpperPixelHeight;
+  plan = planSplitScreen(width, H, bars);
 
-  float U = topBarRect->size().y;
-  float A = bottomBarRect->size().y;
-  int P = T.pixelHeight();  // T's viewport as the scene set it
-  float c = ((U + A) * H / 3413 - H + static_cast<float>(2 * P)) / H;
-  if (c < 0) c = 0;
-  float d = 0.375f - c;
-  float e = H * A / 3413;
-
-  float h = d / aspect;
-  float w = h * (2.66666f / aspect);
-  if (aspect * 0.355f > 0.375f) w -= 4 * c;
-
-  B.viewport = {0, e / H, w, h};
-  tween::viewport(B, {(1 - w) / 2, e / H, w, h}, 1);
-  float ty = B.viewport.y + h + 0.01f;
-  T.viewport = {0, ty, w, h};
-  tween::viewport(T, {(1 - w) / 2, ty, w, h}, 1);
-
-  MenuAnimations::instance->dropTopBarIn();
-}
-
-void PictureLayout::layOutTallScreen() {
-  begin();
-  Camera& T = upperCamera->require<Camera>();
-  Camera& B = lowerCamera->require<Camera>();
-  const float H = height;
-
-  float D = (0.375f - 0.375f * aspect - 0.01f) * 0.5f;
-  T.viewport = {0.02f, 0.53f - D, 1, 0.375f * aspect};
-  B.viewport = {0.02f, D + 0.155f, 1, 0.375f * aspect};
-
-  float b = 0, a = 0;
-  if (B.viewport.h > 0.375f) {
-    float E = (0.375f - 0.375f / aspect - 0.01f) * 0.5f;
-    float h = 0.375f / aspect;
-    float w = h * (2.66666f / aspect);
-    B.viewport = {0.02f, E + 0.155f, w, h};
-    tween::viewport(B, {(1 - w) / 2, B.viewport.y, w, h}, 1);
-    T.viewport = {0.02f, 0.53f - E, w, h};
-    tween::viewport(T, {(1 - w) / 2, T.viewport.y, w, h}, 1);
-    b = (0.53f - E) * H + static_cast<float>(T.pixelHeight());
-    a = (E + 0.155f) * H;
+  if (plan.kind == SplitScreen::Kind::ShortScreen) {
+    // The top bar stays as the scene made it; the bottom bar is stretched by twice m, always
+    // from its size at creation, so a second layout gives the same result.
+    float m = (1920 / H) * 76;
+    Vec3 p = bottomBar->position();
+    bottomBar->setPosition({p.x, (m + 177) / (3413.333f / H), 0});
+    bottomBarRect->setSize({bottomBarWidth, bottomBarHeight + 2 * m});
   } else {
-    float h = 0.355f * aspect;
-    float w = B.viewport.h * (2.66666f / aspect) - 0.04f;
-    T.viewport = {1, 0.55f - D, w, h};
-    tween::viewport(T, {0.02f, T.viewport.y, w, h}, 0.33);
-    B.viewport = {-1, D + 0.195f, w, h};
-    tween::viewport(B, {0.02f, B.viewport.y, w, h}, 0.33);
-    b = (0.55f - D) * H + static_cast<float>(T.pixelHeight());
-    a = (D + 0.19f) * H;
+    // The top bar fills the band above the upper picture, the bottom bar the band below the
+    // lower one; their heights are in the units of the layer their parents give them.
+    Vec3 tp = topBar->position();
+    topBar->setPosition({tp.x, (plan.topLow + H) * 0.5f, 0});
+    float G = topBar->parent()->parent()->size().y;
+    topBarRect->setSize({topBarRect->size().x, G * (H - plan.topLow) / H});
+
+    Vec3 bp = bottomBar->position();
+    bottomBar->setPosition({bp.x, plan.bottomHigh * 0.5f, 0});
+    float Q = bottomBar->parent()->size().y;
+    bottomBarRect->setSize({bottomBarRect->size().x, Q * plan.bottomHigh / H});
   }
 
-  // The top bar fills the band above the upper picture, the bottom bar the band below the
-  // lower one; their heights are in the units of the layer their parents give them.
-  Vec3 tp = topBar->position();
-  topBar->setPosition({tp.x, (b + H) * 0.5f, 0});
-  float G = topBar->parent()->parent()->size().y;
-  topBarRect->setSize({topBarRect->size().x, G * (H - b) / H});
-
-  Vec3 bp = bottomBar->position();
-  bottomBar->setPosition({bp.x, a * 0.5f, 0});
-  float Q = bottomBar->parent()->size().y;
-  bottomBarRect->setSize({bottomBarRect->size().x, Q * a / H});
+  // Each picture slides sideways into its place: from the left edge on the small screens,
+  // from beyond the screen's sides everywhere else.
+  Rect b = plan.lower, t = plan.upper;
+  B.viewport = {plan.lowerFromX, b.y, b.w, b.h};
+  tween::viewport(B, b, plan.slideSeconds);
+  T.viewport = {plan.upperFromX, t.y, t.w, t.h};
+  tween::viewport(T, t, plan.slideSeconds);
 
   MenuAnimations::instance->dropTopBarIn();
 }

@@ -1,8 +1,10 @@
 // Fits the two picture cameras ("üstkamera" above, "altkamera" below) and the two UI bars to
-// the screen, once, when the level scene starts: `layOutShortScreen` for screens up to 1280 pixels
-// tall, `layOutTallScreen` for taller ones. Both slide the pictures into place and end by starting
-// the bars' entrance.
+// the screen, once, when the level scene starts, as SplitScreen plans them: the counter calls
+// `layOutShortScreen` for screens up to 1280 pixels tall and `layOutTallScreen` for taller ones,
+// and both lay out whatever screen they are on. The pictures slide into place and the bars'
+// entrance starts.
 #pragma once
+#include "game/view/SplitScreen.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -21,13 +23,17 @@ class PictureLayout : public Behaviour<PictureLayout> {
   Ref<GameObject> topBarRect;  // the objects whose UI rects the layout sizes
   Ref<GameObject> bottomBarRect;
   float bottomBarWidth = 0, bottomBarHeight = 0;  // bottom bar size at creation
+  float topBarHeight = 0;                         // top bar height at creation
+  int sceneUpperPixelHeight = -1;  // the upper camera's pixel height before the first layout
   float width = 0, height = 0;
   float aspect = 0;                 // (W / H) / 0.5625: 1 on a 9:16 screen
 
   void onCreate() override;
   void layOutShortScreen();
   void layOutTallScreen();
+  void layOut();
 
+  SplitScreen plan;  // the last layout's plan
  private:
   void begin();
 };

@@ -56,6 +56,16 @@ TEST(OptionsTest, EveryOptionIsRead) {
   EXPECT_EQ(o.date, "2024-02-29");
 }
 
+TEST(OptionsTest, ScreensFromTheSmallestPhoneToTheLargestTabletAreTaken) {
+  for (auto [w, h] : {std::pair{320, 480}, {480, 320}, {4096, 4096}, {1920, 1080}, {1536, 2048}}) {
+    std::string size = std::to_string(w) + "x" + std::to_string(h);
+    auto r = parse({"--screen", size.c_str()});
+    ASSERT_FALSE(r.exit) << size << ": " << r.message;
+    EXPECT_EQ(r.options.screenWidth, w) << size;
+    EXPECT_EQ(r.options.screenHeight, h) << size;
+  }
+}
+
 TEST(OptionsTest, HelpEndsWithStatusZeroAndListsTheOptions) {
   auto r = parse({"--help"});
   EXPECT_TRUE(r.exit);
@@ -87,6 +97,11 @@ TEST(OptionsTest, BadCommandLinesAreRejectedWithStatusTwoNamingTheOption) {
       {{"--screen", "-1080x1920"}, "--screen"},
       {{"--screen", "10x1920"}, "--screen"},
       {{"--screen", "1080x99999"}, "--screen"},
+      {{"--screen", "319x480"}, "--screen"},
+      {{"--screen", "320x479"}, "--screen"},
+      {{"--screen", "479x320"}, "--screen"},
+      {{"--screen", "4097x2048"}, "--screen"},
+      {{"--screen", "2048x4097"}, "--screen"},
       {{"--screen", " 1080x1920"}, "--screen"},
       {{"--lang", "english"}, "--lang"},
       {{"--lang", "Klingon"}, "--lang"},

@@ -188,7 +188,7 @@ TEST_F(ProgramTest, ADamagedPreferencesFileIsKeptAsideAndTheRunGoesOn) {
 
 TEST_F(ProgramTest, AScreenshotIsAPngOfTheScreensSize) {
   fs::path shot = dir.path() / "shot.png";
-  auto r = runFark(headless() + "--screen 200x300 --quit-after 0.5 --screenshot 0.2 " + shot.string());
+  auto r = runFark(headless() + "--screen 320x480 --quit-after 0.5 --screenshot 0.2 " + shot.string());
   if (r.output.find("screenshots are not available") != std::string::npos) GTEST_SKIP() << "no renderer in this build";
   ASSERT_EQ(r.status, 0) << r.output;
   std::string png = slurp(shot);
@@ -198,8 +198,8 @@ TEST_F(ProgramTest, AScreenshotIsAPngOfTheScreensSize) {
     return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
            (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
   };
-  EXPECT_EQ(be32(16), 200u);
-  EXPECT_EQ(be32(20), 300u);
+  EXPECT_EQ(be32(16), 320u);
+  EXPECT_EQ(be32(20), 480u);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(Clock, AWrongTapCostsThirtySecondsAtOnceWithACrossAndTheMarker) {
   g.te.stepSeconds(1.05);
   EXPECT_EQ(g.obj("TimerPanel").findChild("Cross(Clone)"), nullptr) << "the cross goes after a second";
   EXPECT_FALSE(g.obj("minus30").activeSelf());
-  EXPECT_EQ(g.obj("minus30").position(), g.obj("Timer").position());
+  EXPECT_EQ(g.obj("minus30").position(), g.obj("Timer").position() + g.clock().penaltyOffset)
+      << "back where it starts, under the clock";
 }
 
 TEST(Clock, VibratesOnAWrongTapOnlyWhenSwitchedOnExactly) {

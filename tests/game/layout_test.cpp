@@ -4,6 +4,7 @@
 
 #include "game/scenes/LevelScene.h"
 #include "game/view/PictureLayout.h"
+#include "game/view/SplitScreen.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
 #include "tests/game/GameHarness.h"
@@ -78,7 +79,6 @@ TEST(Layout, TheCommonScreensGetTheirFigures) {
   } cases[] = {
       {1080, 1920, {0.02f, 0.555f, 0.95999f, 0.355f}, {0.02f, 0.19f, 0.95999f, 0.355f}},
       {1080, 2400, {0.02f, 0.5175f, 0.95999f, 0.284f}, {0.02f, 0.2275f, 0.95999f, 0.284f}},
-      {1536, 2048, {0.21875f, 0.488125f, 0.5625f, 0.28125f}, {0.21875f, 0.196875f, 0.5625f, 0.28125f}},
   };
   for (auto c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -95,8 +95,7 @@ TEST(Layout, TheCommonScreensGetTheirFigures) {
     EXPECT_NEAR(top.low, b, 0.5f);
     EXPECT_NEAR(top.high, H, 0.5f);
     EXPECT_NEAR(bottom.low, 0, 0.5f);
-    float gap = c.w * 1.f / c.h > 0.5625f ? 0 : 0.005f * H;
-    EXPECT_NEAR(bottom.high, B.y * H - gap, 0.5f);
+    EXPECT_NEAR(bottom.high, B.y * H - 0.005f * H, 0.5f);
   }
 }
 
@@ -143,6 +142,92 @@ TEST(Layout, BarElementsSitOnTheBarsAndThePicturesFillTheirViewports) {
       EXPECT_NEAR(shownH, vp.h, 0.5f);
       EXPECT_GE(shownW, vp.w * 0.98f);
     }
+  }
+}
+
+// Tablets and landscape: the bars are as tall as what they hold, and the pictures take the
+// rest, as large as a 3:2 picture can be there.
+TEST(Layout, OnTabletsTheBarsHoldTheirElementsAndThePicturesTakeTheRest) {
+  REQUIRE_REAL_ASSETS();
+  struct Case {
+    int w, h;
+    float minWidth;  // of the pictures, as a share of the screen's width
+  } cases[] = {{768, 1024, 0.7f}, {1536, 2048, 0.7f}, {1620, 2160, 0.7f}, {2048, 2732, 0.7f}, {1920, 1080, 0.3f}};
+  for (auto c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    GameHarness g(c.w, c.h);
+    g.openLevel(2, 3);
+    const float H = static_cast<float>(c.h);
+    auto span = [&](std::initializer_list<const char*> names) {
+      Band b{H, 0};
+      for (const char* n : names) {
+        Rect r = uiScreenRect(g.obj(n));
+        b.low = std::min(b.low, r.y);
+        b.high = std::max(b.high, r.y + r.h);
+      }
+      return b;
+    };
+    Band top = band(g.obj("TopBar")), bottom = band(g.obj("BottomBar"));
+    Band topItems = span({"PauseButton", "TimerPanel", "InfoPanel"});
+    Band bottomItems = span({"HintButton", "TimeButton", "Slot1", "Slot5"});
+    EXPECT_LE(top.high - top.low, topItems.high - topItems.low + 0.07f * H) << "the top bar is taller than it needs";
+    EXPECT_LE(bottom.high - bottom.low, bottomItems.high - bottomItems.low + 0.07f * H)
+        << "the bottom bar is taller than it needs";
+    Rect T = g.camera(Side::Upper).pixelRect(), B = g.camera(Side::Lower).pixelRect();
+    EXPECT_GE(T.w, c.minWidth * static_cast<float>(c.w));
+    EXPECT_NEAR(T.w / T.h, 1.5f, 1e-3f) << "the picture's own shape";
+    EXPECT_LE(top.low - (T.y + T.h), 0.01f * H + 0.5f) << "the upper picture stands under the top bar";
+    EXPECT_LE(B.y - bottom.high, 0.01f * H + 0.5f) << "the lower picture stands on the bottom bar";
+  }
+}
+
+// Every screen the program accepts, from 320x480 either way up to 4096x4096: two whole pictures
+// of their own shape on the screen, between the bars, and bar elements that fit their bars.
+TEST(Layout, EveryScreenTheProgramTakesIsPlannedWithTwoWholePicturesBetweenTheBars) {
+  const int sides[] = {320, 480, 600, 720, 800, 1024, 1080, 1280, 1281, 1536, 1920, 2400, 3200, 4096};
+  game::SceneBars bars{kBarLayerHeight, kTopBarHeight, kBottomBarHeight, 0};
+  int planned = 0;
+  for (int w : sides)
+    for (int h : sides) {
+      if (std::max(w, h) < 480) continue;
+      const float W = static_cast<float>(w), H = static_cast<float>(h);
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+      bars.upperPixelHeight = static_cast<int>(std::lround(kUpperViewportHeight * H));
+      game::SplitScreen p = game::planSplitScreen(W, H, bars);
+      for (const Rect& v : {p.upper, p.lower}) {
+        EXPECT_GE(v.x, 0.f);
+        EXPECT_LE(v.x + v.w, 1.f + kEps);
+        EXPECT_GE(v.y, 0.f);
+        EXPECT_LE(v.y + v.h, 1.f + kEps);
+        EXPECT_NEAR((v.w * W) / (v.h * H), 1.5f, 0.06f) << "a 3:2 picture shows whole at the reset size";
+      }
+      EXPECT_LE((p.upper.y + p.upper.h) * H, p.topLow + 0.5f);
+      EXPECT_LE((p.lower.y + p.lower.h) * H, p.upper.y * H + 0.5f);
+      EXPECT_GE(p.lower.y * H, p.bottomHigh - 0.5f);
+      EXPECT_GT(p.topItem, 0.f);
+      EXPECT_LE(p.topItem, p.topHigh - p.topLow - 2 * p.margin.y + 0.5f) << "the top bar holds its elements";
+      EXPECT_GT(p.slot, 0.f);
+      EXPECT_LE(1.4f * p.button + 1.25f * p.slot, p.bottomHigh - p.bottomLow + 0.5f) << "the bottom bar holds its own";
+      ++planned;
+    }
+  EXPECT_GT(planned, 150);
+}
+
+// The original formulas stay with the phones they were made for; every other screen is fitted.
+TEST(Layout, ThePhonesOfTheNineBySixteenFamilyKeepTheOriginalFormulas) {
+  using Kind = game::SplitScreen::Kind;
+  struct Case {
+    int w, h;
+    Kind kind;
+  } cases[] = {{540, 960, Kind::ShortScreen},  {720, 1280, Kind::ShortScreen}, {1080, 1920, Kind::TallScreen},
+               {1080, 2400, Kind::TallScreen}, {1440, 3200, Kind::TallScreen}, {480, 800, Kind::Fitted},
+               {600, 1280, Kind::Fitted},      {768, 1024, Kind::Fitted},      {1536, 2048, Kind::Fitted},
+               {1920, 1080, Kind::Fitted}};
+  for (auto c : cases) {
+    const float H = static_cast<float>(c.h);
+    game::SceneBars bars{kBarLayerHeight, kTopBarHeight, kBottomBarHeight,
+                         static_cast<int>(std::lround(kUpperViewportHeight * H))};
+    EXPECT_EQ(game::planSplitScreen(static_cast<float>(c.w), H, bars).kind, c.kind) << c.w << "x" << c.h;
   }
 }
 

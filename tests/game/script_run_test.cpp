@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/ScreenMatrix.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
@@ -62,6 +63,39 @@ TEST(ScriptRun, LevelOneIsWonFromAFreshDataFolder) {
   EXPECT_NEAR(winAt - lastTapAt, 1.3, 0.05);
   EXPECT_EQ(stars, 3);
 }
+
+// The same script wins level 1 on every screen: each tap-diff finds its difference where the
+// layout put it.
+class ScriptRunOnEveryScreen : public testing::TestWithParam<test::ScreenSize> {};
+
+TEST_P(ScriptRunOnEveryScreen, LevelOneIsWonByTapsOnTheDifferences) {
+  const std::string fark = std::string(FARK_BIN_DIR) + "/fark";
+  if (!std::filesystem::exists(fark)) GTEST_SKIP() << "the program is not built: " << fark;
+  if (!std::filesystem::exists(std::string(FARK_TEST_ASSETS) + "/levels.txt"))
+    GTEST_SKIP() << "no levelforge assets in " << FARK_TEST_ASSETS;
+  test::TempDir dir;
+  auto trace = dir.path() / "trace.jsonl";
+  std::string cmd = "'" + fark + "' --headless --screen " + test::sizeText(GetParam()) + " --data-dir '" + dir.str() +
+                    "' --assets '" + FARK_TEST_ASSETS + "' --script '" FARK_SOURCE_DIR
+                    "/tests/scripts/win-level-1.txt' --trace '" + trace.string() + "' --quit-after 12 > '" +
+                    (dir.path() / "out.txt").string() + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+  std::vector<std::string> errors;
+  std::string lastCount;
+  bool winDown = false;
+  for (auto& e : readTrace(trace)) {
+    std::string ev = e.value("ev", "");
+    if (ev == "error") errors.push_back(e.dump());
+    if (ev == "text" && e["object"] == "SpotText") lastCount = e["text"];
+    if (ev == "menu" && e["object"] == "Winmenu" && e["move"] == "down") winDown = true;
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(lastCount, "5/5");
+  EXPECT_TRUE(winDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrix, ScriptRunOnEveryScreen, testing::ValuesIn(test::kMatrix), test::screenName);
 
 }  // namespace
 }  // namespace fark

@@ -200,8 +200,8 @@ namespace fark::game {
 namespace {
 
 // The real level scene carries the kit: its upper camera starts inside the pan bounds, so a
-// drag over a picture pans both pictures and is not taken for a (wrong) tap.
-TEST(LevelZoom, OnTheLevelSceneADragPansBothPicturesAndAPinchMagnifiesBoth) {
+// drag over a magnified picture pans both pictures and is not taken for a (wrong) tap.
+TEST(LevelZoom, OnTheLevelSceneAPinchMagnifiesBothPicturesAndADragThenPansBoth) {
   FARK_NEED_ASSETS();
   EngineConfig c = fark::test::TestEngine::screen(1080, 1920);
   c.assetDir = FARK_TEST_ASSETS;
@@ -213,9 +213,21 @@ TEST(LevelZoom, OnTheLevelSceneADragPansBothPicturesAndAPinchMagnifiesBoth) {
   Camera& lower = te->find("altkamera")->require<Camera>();
   te.stepSeconds(1.5);  // the layout has placed the pictures
 
-  const Vec3 u0 = upper.gameObject().position(), l0 = lower.gameObject().position();
   Rect vp = upper.pixelRect();
   const float x = vp.x + vp.w / 2, y = 1920 - (vp.y + vp.h / 2);  // the upper picture's middle, top-left pixels
+  te.down(x - 100, y, 0);
+  te.down(x + 100, y, 1);
+  te.step();
+  te.move(x - 200, y, 0);
+  te.move(x + 200, y, 1);
+  te.step();
+  te.up(x - 200, y, 0);
+  te.up(x + 200, y, 1);
+  te.step();
+  EXPECT_NEAR(upper.orthographicSize, 3, 1e-3);
+  EXPECT_NEAR(lower.orthographicSize, 3, 1e-3);
+
+  const Vec3 u0 = upper.gameObject().position(), l0 = lower.gameObject().position();
   fark::test::TraceLog log;
   te.down(x, y);
   te.step();
@@ -230,15 +242,6 @@ TEST(LevelZoom, OnTheLevelSceneADragPansBothPicturesAndAPinchMagnifiesBoth) {
   EXPECT_NEAR(dl.x, du.x, 1e-4);
   EXPECT_NEAR(dl.y, du.y, 1e-4);
   EXPECT_TRUE(log.of("tap").empty()) << "a drag is no tap on the picture";
-
-  te.down(x - 100, y, 0);
-  te.down(x + 100, y, 1);
-  te.step();
-  te.move(x - 200, y, 0);
-  te.move(x + 200, y, 1);
-  te.step();
-  EXPECT_NEAR(upper.orthographicSize, 3, 1e-3);
-  EXPECT_NEAR(lower.orthographicSize, 3, 1e-3);
 }
 
 }  // namespace

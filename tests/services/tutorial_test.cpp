@@ -277,17 +277,18 @@ TEST(Tutorial, OnlyLevelOneHasIt) {
 
 TEST(Tutorial, ItsTextsFitTheScreenAndStandOnTheLowerPicturesTopEdge) {
   FARK_NEED_ASSETS();
+  // The line keeps 3 % from each side; on wide screens it spans seven tenths of the width.
   struct Case {
     int W, H;
-    Vec2 size;
+    float width;
   };
-  for (Case c : {Case{1080, 1920, {1080, 138.46153f}}, Case{1080, 2400, {1080, 138.46153f}},
-                 Case{720, 1280, {720, 92.30769f}}, Case{1536, 2048, {1080, 138.46153f}}}) {
+  for (Case c : {Case{1080, 1920, 1015.2f}, Case{1080, 2400, 1015.2f}, Case{720, 1280, 676.8f},
+                 Case{1536, 2048, 1075.2f}, Case{768, 1024, 537.6f}}) {
     LevelRun run(1, test::adSettings(), c.W, c.H);
     run.boot(0.5);
     for (const char* name : {"TutorialText", "TimeTutorialText"}) {
-      EXPECT_NEAR(run.obj(name).size().x, c.size.x, 1e-3) << c.W << "x" << c.H;
-      EXPECT_NEAR(run.obj(name).size().y, c.size.y, 1e-3) << c.W << "x" << c.H;
+      EXPECT_NEAR(run.obj(name).size().x, c.width, 1e-3) << c.W << "x" << c.H;
+      EXPECT_NEAR(run.obj(name).size().y, c.width / 7.8f, 1e-3) << c.W << "x" << c.H;
     }
     // The Tutorial wakes before the counter lays the pictures out; the text must still land
     // on the laid-out edge.

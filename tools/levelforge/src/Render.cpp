@@ -171,16 +171,22 @@ void layShadowPlane(Image& out, const uint8_t* plane, int pw, int ph, int pstrid
         for (auto [x0, x1] : spans) {
             x0 = std::max({x0, done, vx0 * f});
             x1 = std::min(x1, (vx1 + 1) * f);
-            for (int x = x0; x < x1; ++x) {
-                const int ix = x / f, jx = x % f, wx = reach[size_t(jx)];
-                const int nx = std::clamp(ix + side[size_t(jx)], vx0 - 1, vx1 + 1);
-                const int m = (v[size_t(ix) + 1] * (256 - wx) + v[size_t(nx) + 1] * wx + 32768) >> 16;
-                if (m == 0) continue;
-                const int k = m * opacity;  // in 255ths of 255ths
-                const uint32_t p = row[x];
-                auto mix = [k](int d, int c) { return uint32_t((c * k + d * (65025 - k) + 32512) / 65025); };
-                row[x] = (p & 0xFF000000u) | (mix(int((p >> 16) & 0xFF), cr) << 16) | (mix(int((p >> 8) & 0xFF), cg) << 8) |
-                         mix(int(p & 0xFF), cb);
+            if (x1 <= x0) continue;
+            // Plane pixel by plane pixel: where it and both neighbours are empty, its f device
+            // pixels get no shadow, which is most of every row.
+            for (int ix = x0 / f; ix <= (x1 - 1) / f; ++ix) {
+                const int before = v[size_t(ix)], here = v[size_t(ix) + 1], after = v[size_t(ix) + 2];
+                if ((before | here | after) == 0) continue;
+                const int jx0 = std::max(0, x0 - ix * f), jx1 = std::min(f, x1 - ix * f);
+                for (int jx = jx0; jx < jx1; ++jx) {
+                    const int wx = reach[size_t(jx)], other = side[size_t(jx)] < 0 ? before : after;
+                    const int m = (here * (256 - wx) + other * wx + 32768) >> 16;
+                    const int k = (m * opacity + 127) / 255;
+                    if (k == 0) continue;
+                    uint32_t& p = row[ix * f + jx];
+                    auto mix = [k](uint32_t d, int c) { return uint32_t((c * k + int(d & 0xFF) * (255 - k) + 127) / 255); };
+                    p = (p & 0xFF000000u) | (mix(p >> 16, cr) << 16) | (mix(p >> 8, cg) << 8) | mix(p, cb);
+                }
             }
             done = std::max(done, x1);
         }

@@ -142,6 +142,7 @@ void layShadowPlane(Image& out, const uint8_t* plane, int pw, int ph, int pstrid
     const int cr = int(std::lround(std::clamp(col.r, 0.0, 1.0) * 255)), cg = int(std::lround(std::clamp(col.g, 0.0, 1.0) * 255)),
               cb = int(std::lround(std::clamp(col.b, 0.0, 1.0) * 255));
     const int opacity = int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const uint32_t toneRB = uint32_t(cr) << 16 | uint32_t(cb), toneG = uint32_t(cg);
     std::vector<int> v(size_t(pw) + 2);  // vertical blend of the two plane rows, indexed x + 1
     std::vector<std::pair<int, int>> spans;
     const std::vector<uint8_t> zeros(size_t(pw), 0);
@@ -181,11 +182,16 @@ void layShadowPlane(Image& out, const uint8_t* plane, int pw, int ph, int pstrid
                 for (int jx = jx0; jx < jx1; ++jx) {
                     const int wx = reach[size_t(jx)], other = side[size_t(jx)] < 0 ? before : after;
                     const int m = (here * (256 - wx) + other * wx + 32768) >> 16;
-                    const int k = (m * opacity + 127) / 255;
+                    const uint32_t k = uint32_t(m * opacity + 127) / 255;
                     if (k == 0) continue;
                     uint32_t& p = row[ix * f + jx];
-                    auto mix = [k](uint32_t d, int c) { return uint32_t((c * k + int(d & 0xFF) * (255 - k) + 127) / 255); };
-                    p = (p & 0xFF000000u) | (mix(p >> 16, cr) << 16) | (mix(p >> 8, cg) << 8) | mix(p, cb);
+                    // Red and blue in two 16-bit lanes, green in one: no lane passes 65535, and
+                    // (t + t / 256 + 128) / 256 rounds t / 255 in each.
+                    auto blend = [k](uint32_t lanes, uint32_t tone) {
+                        uint32_t t = lanes * (255 - k) + tone * k + 0x00800080u;
+                        return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+                    };
+                    p = (p & 0xFF000000u) | blend(p & 0x00FF00FFu, toneRB) | (blend((p >> 8) & 0xFFu, toneG) << 8);
                 }
             }
             done = std::max(done, x1);

@@ -48,17 +48,19 @@ Session::Session(const RunPlan& plan, bool headless) {
   config.assetDir = o.assetDir;
   config.language = o.language;
   engine_ = std::make_unique<Engine>(config);
+  game::registerScenes(*engine_);
+  // The first screens' pictures decode on the workers while the sound and the window are set up.
+  game::decodeFirstScenes(*engine_);
   if (headless) {
     // No device to ask: the settings say whether the simulated network is up.
     engine_->setPlatform(std::make_unique<HeadlessPlatform>(o.language, plan.settings.internet));
   } else {
     engine_->setPlatform(makeSdlPlatform(o.language));
-    engine_->setAudioDevice(makeMixerAudioDevice());  // none: stays silent
+    engine_->setAudioDevice(openMixerAudioDeviceInBackground());  // none: stays silent
   }
   engine_->setServices(makeLocalServices(*engine_, plan.settings));
   if (auto* push = dynamic_cast<LocalPushService*>(engine_->services().push.get()))
     for (auto& text : o.pushMessages) push->queue(PushMessage{"command line", text});
-  game::registerScenes(*engine_);
 }
 
 void Session::start() {

@@ -3,7 +3,11 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/Component.h"
 #include "platform/Log.h"
@@ -44,6 +48,13 @@ Engine::Engine(EngineConfig config)
       tweens_(std::make_unique<TweenRunner>(*this)),
       rng_(config_.seed) {
   g_current = this;
+#if defined(__GLIBC__)
+  // Pictures are megabytes each and come and go with every level. Past this size glibc maps
+  // them on their own and gives them back when freed; left to itself it raises the bar after
+  // the first free and keeps every later level's pictures in its heap for good.
+  static std::once_flag returnLargeBuffers;
+  std::call_once(returnLargeBuffers, [] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
+#endif
   drawList_ = std::make_unique<DrawList>();
   persistent_ = std::make_unique<Scene>(*this, -1, "kept across scenes");
   persistent_->live_ = true;
@@ -278,6 +289,18 @@ Scene& Engine::loadScene(int index) {
   return s;
 }
 
+std::vector<std::string> Engine::scenePictures(const SceneDef& def) {
+  std::vector<std::string> pics;
+  if (def.pictures) guard("listing a scene's pictures", [&] { pics = def.pictures(*this); });
+  return pics;
+}
+
+void Engine::preloadScene(int index) {
+  auto it = defs_.find(index);
+  if (it == defs_.end()) return;
+  for (auto& p : scenePictures(it->second)) resources_->preload(p);
+}
+
 SceneLoadPtr Engine::loadSceneAsync(int index, LoadMode mode) {
   auto load = std::make_shared<SceneLoad>();
   load->index_ = index;
@@ -288,26 +311,32 @@ SceneLoadPtr Engine::loadSceneAsync(int index, LoadMode mode) {
     load->failed_ = true;
     return load;
   }
-  if (it->second.pictures) {
-    std::vector<std::string> pics;
-    guard("listing a scene's pictures", [&] { pics = it->second.pictures(*this); });
-    for (auto& p : pics) load->pending_.push_back(resources_->preload(p));
-  }
+  for (auto& p : scenePictures(it->second)) load->pending_.push_back(resources_->preload(p));
   load->total_ = load->pending_.size();
   loads_.push_back(load);
   return load;
+}
+
+void Engine::countDecoded(SceneLoad& load) {
+  if (load.pending_.empty()) return;
+  if (loadPacing_ == LoadPacing::OnePerFrame) {
+    // One decoded picture counts per frame, in order, whatever the workers' timing: the bar
+    // moves the same way on every run, and it only moves for work that is really done.
+    load.pending_.front().wait();
+    load.pending_.erase(load.pending_.begin());
+    return;
+  }
+  // Whatever has come in counts, in any order; nothing here waits for a worker.
+  std::erase_if(load.pending_, [](const std::shared_future<SpritePtr>& f) {
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
 }
 
 void Engine::advanceLoads() {
   auto loads = loads_;
   for (auto& load : loads) {
     if (load->done_ || load->failed_) continue;
-    // One decoded picture counts per frame, in order, whatever the workers' timing: the bar
-    // moves the same way on every run, and it only moves for work that is really done.
-    if (!load->pending_.empty()) {
-      load->pending_.front().wait();
-      load->pending_.erase(load->pending_.begin());
-    }
+    countDecoded(*load);
     std::size_t ready = load->total_ - load->pending_.size();
     load->progress_ = load->total_ == 0 ? 0.9f : 0.9f * static_cast<float>(ready) / static_cast<float>(load->total_);
     if (!load->pending_.empty() || !load->allowActivation) continue;

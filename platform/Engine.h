@@ -90,6 +90,16 @@ class Engine {
   std::vector<Scene*> loadedScenes() const;
   // Objects kept across scene changes live here.
   void keepAcrossScenes(GameObject& obj);
+  // Starts decoding a scene's pictures now, long before it loads (the first scenes, while the
+  // window and the sound device are still being set up).
+  void preloadScene(int index);
+  // How a scene load counts its decoded pictures. Headless runs count one a frame in a fixed
+  // order, so the loading bar and the frame a scene appears in are the same on every run; a
+  // window counts every picture decoded so far and never waits, so a load takes as long as
+  // the decoders do and no longer.
+  enum class LoadPacing { OnePerFrame, AsDecoded };
+  void setLoadPacing(LoadPacing p) { loadPacing_ = p; }
+  LoadPacing loadPacing() const { return loadPacing_; }
   Scene& keptScene() { return *persistent_; }
   // Scene for objects created at runtime without a parent.
   Scene& activeScene();
@@ -124,6 +134,7 @@ class Engine {
   void setPlatform(std::unique_ptr<Platform> p);
   // Throws MissingObject until a program or test has set the services.
   Services& services();
+  bool hasServices() const { return services_ != nullptr; }
   void setServices(std::unique_ptr<Services> s);
   void setRenderer(Renderer* r) { renderer_ = r; }
   Renderer* renderer() const { return renderer_; }
@@ -174,6 +185,8 @@ class Engine {
   void runFirstFrames();
   void runFrames();
   void advanceLoads();
+  void countDecoded(SceneLoad& load);
+  std::vector<std::string> scenePictures(const SceneDef& def);
   void runDelayed();
   void flushDestroys();
   void runPosted();
@@ -186,6 +199,7 @@ class Engine {
   float timeScale_ = 1;
   bool quit_ = false, suspended_ = false, focused_ = true, endOfFramePhase_ = false, trimPictures_ = false;
   float listenerVolume_ = 1;
+  LoadPacing loadPacing_ = LoadPacing::OnePerFrame;
 
   Input input_;
   std::unique_ptr<Prefs> prefs_;

@@ -1,6 +1,7 @@
 // Pictures and sounds by path under the asset folder. Pictures decode on worker threads; the
 // renderer turns decoded pixels into textures on the main thread when it first draws them.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -14,11 +15,28 @@ namespace fark {
 // Decoded RGBA pixels (straight alpha, row-major, 4 bytes a pixel, top row first).
 struct ImageData {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
+  // Empty once a window's texture holds the picture (see releasePixels).
+  mutable std::vector<std::uint8_t> pixels;
   std::string path;
+  // The top-left pixel's RGBA, whether or not the pixels are still held (edges are extended in it).
+  std::array<std::uint8_t, 4> corner() const {
+    if (pixels.size() >= 4) return {pixels[0], pixels[1], pixels[2], pixels[3]};
+    return keptCorner_;
+  }
+  bool hasPixels() const { return !pixels.empty(); }
+  // Lets the pixels go once a texture of them exists, so a window holds each picture once; the
+  // size and the corner stay. Main thread only.
+  void releasePixels() const {
+    if (pixels.empty()) return;
+    keptCorner_ = corner();
+    std::vector<std::uint8_t>().swap(pixels);
+  }
   // Renderers keep their texture here; opaque to the engine.
   mutable std::shared_ptr<void> texture;
   mutable std::uint64_t textureOwner = 0;
+
+ private:
+  mutable std::array<std::uint8_t, 4> keptCorner_{};
 };
 
 struct Sprite {

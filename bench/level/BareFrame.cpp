@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace fark::bench {
@@ -11,127 +13,159 @@ namespace {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-// The visible part of a quad: its destination cut to the clip (and the screen), the source cut
-// in proportion. SDL's software driver scales the whole destination before it clips, so a bare
-// program that cares for speed hands it only what shows. False when nothing shows.
-bool visiblePart(SDL_FRect& dst, SDL_FRect& src, const SDL_FRect& clip, bool flipX) {
-  float x0 = std::max(dst.x, clip.x), y0 = std::max(dst.y, clip.y);
-  float x1 = std::min(dst.x + dst.w, clip.x + clip.w), y1 = std::min(dst.y + dst.h, clip.y + clip.h);
-  if (x1 <= x0 || y1 <= y0) return false;
-  float sx = src.w / dst.w, sy = src.h / dst.h;
-  float left = flipX ? (dst.x + dst.w - x1) : (x0 - dst.x);
-  src = {src.x + left * sx, src.y + (y0 - dst.y) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
-  dst = {x0, y0, x1 - x0, y1 - y0};
-  return true;
+}  // namespace
+
+namespace {
+
+std::uint32_t pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  std::uint32_t v;
+  const std::uint8_t bytes[4] = {r, g, b, a};
+  std::memcpy(&v, bytes, 4);
+  return v;
 }
 
-SDL_Texture* fromPixels(SDL_Renderer* r, const ImageData& img) {
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!t) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
-  SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
-  return t;
+// Straight-alpha source over an opaque target, one pixel; whole alpha and none skip the sums.
+inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
+  const unsigned a = src >> 24;
+  if (a == 255) return src;
+  if (a == 0) return dst;
+  const unsigned na = 255 - a;
+  auto mix = [&](int shift) {
+    unsigned v = ((src >> shift) & 255) * a + ((dst >> shift) & 255) * na + 128;
+    return ((v + (v >> 8)) >> 8) << shift;
+  };
+  return mix(0) | mix(8) | mix(16) | 0xff000000u;
 }
 
-// A label's drawn ink is roughly its font size high and 0.6 of it a character wide.
-SDL_Texture* labelQuad(SDL_Renderer* r, const DrawCmd& c) {
-  int w = std::clamp(static_cast<int>(0.6f * static_cast<float>(c.fontSize * static_cast<int>(c.text.size()))), 1,
-                     std::max(1, static_cast<int>(c.dst.w)));
-  int h = std::clamp(c.fontSize, 1, std::max(1, static_cast<int>(c.dst.h)));
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!t) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
-  std::vector<Uint32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (std::size_t i = 0; i < px.size(); ++i) px[i] = (i % 3 == 0) ? 0xffffffffu : 0x00ffffffu;  // half ink
-  SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+// The parts of r outside cut (at most four).
+void cutAway(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
+  SDL_Rect i;
+  if (!SDL_IntersectRect(&r, &cut, &i)) {
+    out.push_back(r);
+    return;
+  }
+  if (i.y > r.y) out.push_back({r.x, r.y, r.w, i.y - r.y});
+  if (i.y + i.h < r.y + r.h) out.push_back({r.x, i.y + i.h, r.w, r.y + r.h - (i.y + i.h)});
+  if (i.x > r.x) out.push_back({r.x, i.y, i.x - r.x, i.h});
+  if (i.x + i.w < r.x + r.w) out.push_back({i.x + i.w, i.y, r.x + r.w - (i.x + i.w), i.h});
 }
 
 }  // namespace
 
-BareFrame::~BareFrame() {
-  for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
-  for (auto& [k, t] : labels_) SDL_DestroyTexture(t);
-}
-
-void BareFrame::prepare(const DrawList& list) {
-  for (std::size_t i = 0; i < list.cmds.size(); ++i) texture(list, i);
-}
-
-SDL_Texture* BareFrame::texture(const DrawList& list, std::size_t i) {
-  const DrawCmd& c = list.cmds[i];
-  if (c.kind == DrawCmd::Kind::Label) {
-    auto it = labels_.find(i);
-    if (it == labels_.end()) it = labels_.emplace(i, labelQuad(canvas_.renderer(), c)).first;
-    return it->second;
-  }
-  if (c.kind != DrawCmd::Kind::Quad || !c.image) return nullptr;
-  auto it = pictures_.find(c.image.get());
-  if (it == pictures_.end()) {
-    it = pictures_.emplace(c.image.get(), fromPixels(canvas_.renderer(), *c.image)).first;
-    bool opaque = true;
-    for (std::size_t p = 3; p < c.image->pixels.size() && opaque; p += 4) opaque = c.image->pixels[p] == 255;
-    opaque_[it->second] = opaque;
-  }
-  return it->second;
-}
-
-void BareFrame::draw(const DrawList& list) {
-  SDL_Renderer* r = canvas_.renderer();
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, byte(list.clear.r), byte(list.clear.g), byte(list.clear.b), 255);
-  SDL_RenderClear(r);
-  quads_ = 0;
-  const SDL_FRect screen{0, 0, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
-  SDL_FRect clip = screen;
+void BareFrame::prepareLeast(const DrawList& list) {
+  stretched_.clear();
   for (std::size_t i = 0; i < list.cmds.size(); ++i) {
     const DrawCmd& c = list.cmds[i];
-    switch (c.kind) {
-      case DrawCmd::Kind::Clip: {
-        SDL_Rect rect{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
-        SDL_RenderSetClipRect(r, &rect);
-        SDL_FRect f{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
-        if (!SDL_IntersectFRect(&f, &screen, &clip)) clip = {0, 0, 0, 0};
-        break;
-      }
-      case DrawCmd::Kind::NoClip:
-        SDL_RenderSetClipRect(r, nullptr);
-        clip = screen;
-        break;
-      case DrawCmd::Kind::Label: {
-        SDL_Texture* t = texture(list, i);
-        int w = 0, h = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        SDL_FRect dst{c.dst.x + (c.dst.w - static_cast<float>(w)) / 2, c.dst.y + (c.dst.h - static_cast<float>(h)) / 2,
-                      static_cast<float>(w), static_cast<float>(h)};
-        SDL_SetTextureColorMod(t, byte(c.color.r), byte(c.color.g), byte(c.color.b));
-        SDL_SetTextureAlphaMod(t, byte(c.color.a));
-        SDL_RenderCopyF(r, t, nullptr, &dst);
-        ++quads_;
-        break;
-      }
-      case DrawCmd::Kind::Quad: {
-        SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
-        SDL_FRect srcF{c.src.x, c.src.y, c.src.w, c.src.h};
-        if (!visiblePart(dst, srcF, clip, c.flipX)) break;
-        if (SDL_Texture* t = texture(list, i)) {
-          SDL_Rect src{static_cast<int>(srcF.x), static_cast<int>(srcF.y), std::max(1, static_cast<int>(srcF.w + 0.5f)),
-                       std::max(1, static_cast<int>(srcF.h + 0.5f))};
-          SDL_SetTextureColorMod(t, byte(c.color.r), byte(c.color.g), byte(c.color.b));
-          SDL_SetTextureAlphaMod(t, byte(c.color.a));
-          // An opaque picture needs no blending, and SDL copies it far faster without.
-          SDL_SetTextureBlendMode(t, opaque_.at(t) && byte(c.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-          SDL_RenderCopyExF(r, t, &src, &dst, 0, nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        } else {
-          SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-          SDL_SetRenderDrawColor(r, byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a));
-          SDL_RenderFillRectF(r, &dst);
+    Stretched st;
+    st.w = std::max(1, static_cast<int>(std::lround(std::fabs(c.dst.w))));
+    st.h = std::max(1, static_cast<int>(std::lround(std::fabs(c.dst.h))));
+    if (c.kind == DrawCmd::Kind::Label) {
+      // As the SDL floor: ink of about the label's size, one pixel in three.
+      st.w = std::clamp(static_cast<int>(0.6f * static_cast<float>(c.fontSize * static_cast<int>(c.text.size()))), 1, st.w);
+      st.h = std::clamp(c.fontSize, 1, st.h);
+      st.px.resize(static_cast<std::size_t>(st.w) * static_cast<std::size_t>(st.h));
+      for (std::size_t p = 0; p < st.px.size(); ++p) st.px[p] = p % 3 == 0 ? pack(byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a)) : 0;
+    } else if (c.kind == DrawCmd::Kind::Quad && c.image && c.image->hasPixels()) {
+      // Nearest sampling at the drawn size, tint and fade already applied.
+      const ImageData& img = *c.image;
+      st.px.resize(static_cast<std::size_t>(st.w) * static_cast<std::size_t>(st.h));
+      st.opaque = byte(c.color.a) == 255;
+      for (int y = 0; y < st.h; ++y)
+        for (int x = 0; x < st.w; ++x) {
+          int sx = static_cast<int>(c.src.x + (static_cast<float>(c.flipX ? st.w - 1 - x : x) + 0.5f) * c.src.w / static_cast<float>(st.w));
+          int sy = static_cast<int>(c.src.y + (static_cast<float>(y) + 0.5f) * c.src.h / static_cast<float>(st.h));
+          sx = std::clamp(sx, 0, img.width - 1);
+          sy = std::clamp(sy, 0, img.height - 1);
+          const std::uint8_t* p = img.pixels.data() + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(sx)) * 4;
+          const std::uint8_t a = static_cast<std::uint8_t>(p[3] * byte(c.color.a) / 255);
+          st.opaque = st.opaque && a == 255;
+          st.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(st.w) + static_cast<std::size_t>(x)] =
+              pack(static_cast<std::uint8_t>(p[0] * byte(c.color.r) / 255), static_cast<std::uint8_t>(p[1] * byte(c.color.g) / 255),
+                   static_cast<std::uint8_t>(p[2] * byte(c.color.b) / 255), a);
         }
-        ++quads_;
-        break;
-      }
+    } else {
+      continue;
     }
+    stretched_[i] = std::move(st);
   }
-  canvas_.finish();
+  target_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+}
+
+void BareFrame::drawLeast(const DrawList& list) {
+  const int W = width_, H = height_;
+  const SDL_Rect screen{0, 0, W, H};
+  // Where each layer lands and what of it shows: cut to its clip, then (last layer first) cut
+  // away wherever an opaque layer drawn after it lands. Only what is left is ever written.
+  const std::size_t n = list.cmds.size();
+  std::vector<SDL_Rect> at(n, SDL_Rect{0, 0, 0, 0});
+  std::vector<std::vector<SDL_Rect>> shows(n);
+  SDL_Rect clip = screen;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DrawCmd& c = list.cmds[i];
+    if (c.kind == DrawCmd::Kind::Clip) {
+      SDL_Rect r{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)), static_cast<int>(std::lround(c.dst.w)),
+                 static_cast<int>(std::lround(c.dst.h))};
+      if (!SDL_IntersectRect(&r, &screen, &clip)) clip = {0, 0, 0, 0};
+      continue;
+    }
+    if (c.kind == DrawCmd::Kind::NoClip) {
+      clip = screen;
+      continue;
+    }
+    auto it = stretched_.find(i);
+    const Stretched* st = it == stretched_.end() ? nullptr : &it->second;
+    float x = std::min(c.dst.x, c.dst.x + c.dst.w), y = std::min(c.dst.y, c.dst.y + c.dst.h);
+    if (c.kind == DrawCmd::Kind::Label && st) {
+      x = c.dst.x + (c.dst.w - static_cast<float>(st->w)) / 2;
+      y = c.dst.y + (c.dst.h - static_cast<float>(st->h)) / 2;
+    }
+    const int w = st ? st->w : static_cast<int>(std::lround(std::fabs(c.dst.w)));
+    const int h = st ? st->h : static_cast<int>(std::lround(std::fabs(c.dst.h)));
+    at[i] = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h};
+    SDL_Rect vis;
+    if (SDL_IntersectRect(&at[i], &clip, &vis)) shows[i].push_back(vis);
+  }
+  std::vector<SDL_Rect> covers, next;
+  bool whole = false;  // one opaque layer covers the screen: nothing needs clearing
+  for (std::size_t i = n; i-- > 0;) {
+    for (const SDL_Rect& cover : covers) {
+      next.clear();
+      for (const SDL_Rect& r : shows[i]) cutAway(r, cover, next);
+      shows[i].swap(next);
+    }
+    const DrawCmd& c = list.cmds[i];
+    auto it = stretched_.find(i);
+    bool opaque = c.kind == DrawCmd::Kind::Quad && (it == stretched_.end() ? byte(c.color.a) == 255 && !c.image : it->second.opaque);
+    if (opaque)
+      for (const SDL_Rect& r : shows[i]) {
+        covers.push_back(r);
+        whole = whole || SDL_RectEquals(&r, &screen);
+      }
+  }
+  if (!whole) std::fill(target_.begin(), target_.end(), pack(byte(list.clear.r), byte(list.clear.g), byte(list.clear.b), 255));
+  for (std::size_t i = 0; i < n; ++i) {
+    const DrawCmd& c = list.cmds[i];
+    if (c.kind != DrawCmd::Kind::Quad && c.kind != DrawCmd::Kind::Label) continue;
+    auto it = stretched_.find(i);
+    const Stretched* st = it == stretched_.end() ? nullptr : &it->second;
+    if (!st && c.image) continue;
+    const std::uint32_t colour = pack(byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a));
+    for (const SDL_Rect& vis : shows[i])
+      for (int row = vis.y; row < vis.y + vis.h; ++row) {
+        std::uint32_t* out = target_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(W) + static_cast<std::size_t>(vis.x);
+        if (!st) {
+          if (byte(c.color.a) == 255) std::fill(out, out + vis.w, colour);
+          else
+            for (int k = 0; k < vis.w; ++k) out[k] = over(out[k], colour);
+          continue;
+        }
+        const std::uint32_t* in = st->px.data() + static_cast<std::size_t>(row - at[i].y) * static_cast<std::size_t>(st->w) +
+                                  static_cast<std::size_t>(vis.x - at[i].x);
+        if (st->opaque) std::memcpy(out, in, static_cast<std::size_t>(vis.w) * 4);
+        else
+          for (int k = 0; k < vis.w; ++k) out[k] = over(out[k], in[k]);
+      }
+  }
 }
 
 }  // namespace fark::bench

@@ -1,34 +1,34 @@
-// The floor of a level frame: the same pictures and quads the game's frame draws, drawn with
-// nothing but SDL calls on the same kind of software renderer. Labels become quads of their
-// drawn size, already rendered, since a bare program would not lay out text every frame.
+// The floor of a level frame: the least the same drawing can cost. Every picture is stretched
+// to the size it is drawn at beforehand (prepare, not part of a frame); a frame then writes
+// only what shows: each layer cut to its clip and to what no later opaque layer covers, copied
+// row by row where opaque and blended pixel by pixel elsewhere, into a plain RGBA buffer. Labels
+// become quads of their drawn size already rendered, since a bare program would not lay out
+// text every frame. Nothing of the engine's renderer is used.
 #pragma once
+#include <cstdint>
 #include <map>
-#include <memory>
+#include <vector>
 
-#include "bench/floors/BareSdl.h"
 #include "platform/render/DrawList.h"
 
 namespace fark::bench {
 
 class BareFrame {
  public:
-  explicit BareFrame(BareCanvas& canvas) : canvas_(canvas) {}
-  ~BareFrame();
-  BareFrame(const BareFrame&) = delete;
-  BareFrame& operator=(const BareFrame&) = delete;
-  // Uploads every picture of the list once (not part of a frame).
-  void prepare(const DrawList& list);
-  // One frame: clear, then every command of the list.
-  void draw(const DrawList& list);
-  int quads() const { return quads_; }
+  BareFrame(int width, int height) : width_(width), height_(height) {}
+  void prepareLeast(const DrawList& list);
+  void drawLeast(const DrawList& list);
+  const std::vector<std::uint32_t>& leastPixels() const { return target_; }
 
  private:
-  SDL_Texture* texture(const DrawList& list, std::size_t i);
-  BareCanvas& canvas_;
-  std::map<const ImageData*, SDL_Texture*> pictures_;
-  std::map<std::size_t, SDL_Texture*> labels_;  // by command index
-  std::map<SDL_Texture*, bool> opaque_;
-  int quads_ = 0;
+  int width_, height_;
+  struct Stretched {
+    int w = 0, h = 0;
+    bool opaque = false;
+    std::vector<std::uint32_t> px;  // RGBA bytes in memory order
+  };
+  std::map<std::size_t, Stretched> stretched_;  // by command index
+  std::vector<std::uint32_t> target_;
 };
 
 }  // namespace fark::bench

@@ -1,9 +1,10 @@
-// bench_level next|frame|pictures --assets DIR [--rounds N]
+// bench_level next|frame|levels|pictures --assets DIR [--rounds N]
 // The level benchmarks, run in-process on the real game as `fark --headless` assembles it:
 //   next      the frame in which "next level" swaps pictures, label and areas, drawn at
 //             1080x1920, against decoding and uploading the same two pictures with bare SDL;
-//   frame     one frame of a playing level (logic and software drawing) against a bare SDL
-//             frame of the same pictures and quads, and the logic alone against 16.7 ms;
+//   frame     one frame of a playing level (logic and software drawing) against the least the
+//             same drawing can cost (BareFrame), and the logic alone against 16.7 ms;
+//   levels    resident memory after 20 levels played in a row, against that of the first;
 //   pictures  prints the pictures a playing level holds decoded (for the memory floor).
 #include <cstdio>
 #include <cstring>
@@ -12,11 +13,14 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/ScriptCommand.h"
 #include "app/ScriptTargets.h"
 #include "bench/floors/BareSdl.h"
 #include "bench/floors/Figures.h"
 #include "bench/level/BareFrame.h"
+#include "game/level/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SoftwareRenderer.h"
@@ -88,7 +92,7 @@ int nextLevel(const Args& a) {
     // The release clicks: new record, label and pictures now, areas at the end of this frame.
     game.push_back(millisecondsOf([&] { g.step(); }));
     g.engine().setRenderer(nullptr);
-    if (g.engine().prefs().getInt("activeLevel") != level + 1) throw std::runtime_error("next level did not happen");
+    if (g.engine().prefs().getInt(game::StoredKeys::kActiveLevel) != level + 1) throw std::runtime_error("next level did not happen");
 
     floor.push_back(millisecondsOf([&] {
       for (int side : {1, 2}) {
@@ -111,11 +115,9 @@ int levelFrame(const Args& a) {
   if (!g.stepUntilLevel() || !winLevel(g) || !g.tapObject("WinNextButton")) throw std::runtime_error("no level 2");
   g.stepSeconds(3);
 
-  initBareSdl();
-  BareCanvas canvas(W, H);
-  BareFrame bare(canvas);
+  BareFrame bare(W, H);
   DrawList list;
-  std::vector<double> full, logic, floor;
+  std::vector<double> full, logic, least;
   const int blocks = a.rounds > 0 ? a.rounds : 10;
   for (int b = 0; b < blocks; ++b) {
     g.engine().setRenderer(&renderer);
@@ -123,12 +125,48 @@ int levelFrame(const Args& a) {
     g.engine().setRenderer(nullptr);
     for (int i = 0; i < 30; ++i) logic.push_back(millisecondsOf([&] { g.step(); }));
     buildDrawList(g.engine(), list);
-    bare.prepare(list);
-    for (int i = 0; i < 30; ++i) floor.push_back(millisecondsOf([&] { bare.draw(list); }));
+    bare.prepareLeast(list);
+    for (int i = 0; i < 30; ++i) least.push_back(millisecondsOf([&] { bare.drawLeast(list); }));
   }
-  report("level_frame", median(full), median(floor), "ms", 1.5);
+  // The game's frame is its logic and its drawing; the floor only the drawing.
+  report("level_frame", median(full), median(least), "ms", 1.5);
   report("level_logic", median(logic), 1000.0 / 60, "ms", 0.05);
-  std::fprintf(stderr, "bench_level frame: %zu commands, %d quads\n", list.cmds.size(), bare.quads());
+  std::fprintf(stderr, "bench_level frame: %zu commands\n", list.cmds.size());
+  return 0;
+}
+
+double residentMiB() {
+  std::ifstream in("/proc/self/statm");
+  long size = 0, resident = 0;
+  in >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Twenty levels in a row must not hold more than the first: each level's pictures go back
+// when the next replaces them.
+int twentyLevels(const Args& a) {
+  test::TempDir data;
+  quality::RealGame g({data.str(), a.assets});
+  sdl::SoftwareRenderer renderer(W, H, &g.engine().fonts());
+  // Each level drawn for a few frames, as a screen shows it (stretched copies are memory too).
+  auto show = [&] {
+    g.engine().setRenderer(&renderer);
+    g.step(3);
+    g.engine().setRenderer(nullptr);
+  };
+  if (!g.stepUntilLevel()) throw std::runtime_error("no level came up");
+  g.stepSeconds(2);
+  show();
+  const double first = residentMiB();
+  const int levels = a.rounds > 0 ? a.rounds : 20;
+  for (int level = 1; level < levels; ++level) {
+    if (!winLevel(g) || !g.tapObject("WinNextButton")) throw std::runtime_error("could not pass level " + std::to_string(level));
+    show();
+  }
+  g.stepSeconds(2);
+  show();
+  if (g.engine().prefs().getInt(game::StoredKeys::kActiveLevel) != levels) throw std::runtime_error("the levels did not follow one another");
+  report("memory_20_levels", residentMiB(), first, "MiB", 1.1);
   return 0;
 }
 
@@ -158,13 +196,14 @@ int main(int argc, char** argv) {
     else if (a.mode.empty())
       a.mode = argv[i];
   }
-  if (a.assets.empty() || (a.mode != "next" && a.mode != "frame" && a.mode != "pictures")) {
-    std::fprintf(stderr, "usage: bench_level next|frame|pictures --assets DIR [--rounds N]\n");
+  if (a.assets.empty() || (a.mode != "next" && a.mode != "frame" && a.mode != "levels" && a.mode != "pictures")) {
+    std::fprintf(stderr, "usage: bench_level next|frame|levels|pictures --assets DIR [--rounds N]\n");
     return 2;
   }
   try {
     if (a.mode == "next") return fark::bench::nextLevel(a);
     if (a.mode == "frame") return fark::bench::levelFrame(a);
+    if (a.mode == "levels") return fark::bench::twentyLevels(a);
     return fark::bench::pictures(a);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_level %s: %s\n", a.mode.c_str(), e.what());

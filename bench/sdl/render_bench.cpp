@@ -89,8 +89,11 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto frame = reporter.times.find("BM_SceneFrame"), floor = reporter.times.find("BM_FullScreenCopy");
-  if (frame != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
+  if (frame != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
     std::printf("frame / full-screen copy: %.2f (goal: at most 3)\n", frame->second / floor->second);
+    // The same as one row for bench/run: name, figure, floor, unit, ratio, goal.
+    std::printf("render_frame\t%.4g\t%.4g\tms\t%.4g\t3\n", frame->second, floor->second, frame->second / floor->second);
+  }
   benchmark::Shutdown();
   return 0;
 }

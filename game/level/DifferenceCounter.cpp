@@ -72,7 +72,7 @@ void DifferenceCounter::onDifferenceFound(GameObject& click) {
   // and further taps on that difference count nothing.
   if (!click.activeSelf()) {
     peers::clearHint();
-    startRoutine(flyStarToTick(count), "flyStarToTick");
+    flights_.push_back(startRoutine(flyStarToTick(count), "flyStarToTick"));
     ++count;
   }
   countText->setText(countLabel(count));
@@ -86,6 +86,7 @@ Routine DifferenceCounter::flyStarToTick(int count) {
   star.setLocalScale({s.x * k, s.y * k, 0});
   star.setActive(true);
   star.require<Image>().setAlpha(1);
+  starsInFlight_.emplace_back(&star);
 
   Vec2 touch = e.input().touch(0).position;
   star.setPosition(uiParticleCamera->screenToWorldPoint({touch.x, touch.y, 0}));
@@ -98,6 +99,7 @@ Routine DifferenceCounter::flyStarToTick(int count) {
   GameSounds::instance->playFind(count);
 
   co_await seconds(1);
+  std::erase_if(starsInFlight_, [&star](const Ref<GameObject>& s) { return s.tryGet() == &star; });
   // The faded star stays in the scene; it costs nothing once invisible.
   tween::fade(star.require<Image>(), 0, 0.3);
   GameObject& tick = ticks.at(static_cast<std::size_t>(count)).get();
@@ -135,9 +137,10 @@ void DifferenceCounter::win() {
   starsEarned = starsFor(clock->secondsLeft);
   if (thisLevel == kLastLevel) {
     MenuAnimations::instance->bringEndMenuDown(gameEndMenu.get());
+    startRoutine(showStars(gameEndMenu, gameEndStars), "showStars");
   } else {
     MenuAnimations::instance->bringEndMenuDown(winMenu.get());
-    startRoutine(showStars(), "showStars");
+    startRoutine(showStars(winMenu, stars), "showStars");
   }
   count = 0;
   GameSounds::instance->playWin();
@@ -147,12 +150,12 @@ void DifferenceCounter::win() {
   if (prefs.getInt(key) < starsEarned) prefs.setInt(key, starsEarned);
 }
 
-Routine DifferenceCounter::showStars() {
-  for (auto& s : stars) s->setActive(false);
+Routine DifferenceCounter::showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row) {
+  for (auto& s : row) s->setActive(false);
   co_await seconds(0.5);
   for (int i = 0; i < starsEarned; ++i) {
     co_await seconds(0.5);
-    if (winMenu->activeInHierarchy()) stars.at(static_cast<std::size_t>(i))->setActive(true);
+    if (menu->activeInHierarchy()) row.at(static_cast<std::size_t>(i))->setActive(true);
   }
   co_await seconds(1);
 }
@@ -208,6 +211,7 @@ void DifferenceCounter::restartLevel(bool isResume) {
   reportLevel(engine(), AnalyticsNames::kLevelStart, thisLevel);
   MenuAnimations::instance->sendEndMenuUp(clock->loseMenu.get());
   if (!isResume) {
+    cancelFlights();
     for (std::size_t i = 0; i < lowerMarks.size() || i < upperMarks.size(); ++i) {
       if (i < lowerMarks.size()) lowerMarks[i]->setActive(false);
       if (i < upperMarks.size()) upperMarks[i]->setActive(false);
@@ -219,7 +223,16 @@ void DifferenceCounter::restartLevel(bool isResume) {
     for (auto& t : ticks) t->setActive(false);
     countText->setText("0/5");
   }
+  peers::endTutorial();
   showPlayControls(true);
+}
+
+void DifferenceCounter::cancelFlights() {
+  for (RoutineId id : flights_) stopRoutine(id);
+  for (auto& star : starsInFlight_)
+    if (GameObject* s = star.tryGet()) engine().destroy(*s);
+  flights_.clear();
+  starsInFlight_.clear();
 }
 
 void DifferenceCounter::showPlayControls(bool shown) {

@@ -39,6 +39,7 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   Ref<GameObject> winMenu;
   Ref<GameObject> gameEndMenu;                // the end-of-game menu after the last level
   std::vector<Ref<GameObject>> stars;         // the win menu's three stars
+  std::vector<Ref<GameObject>> gameEndStars;  // the end-of-game menu's three stars
   std::vector<Ref<GameObject>> ticks;         // tick slots, filled in the order of the finds
   std::vector<Ref<GameObject>> playControls;  // in-level UI hidden when an attempt ends
   int thisLevel = 0;
@@ -64,7 +65,7 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   void checkForWin();
   Routine startWin();
   void win();
-  Routine showStars();
+  Routine showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row);
   Routine requestReview();
 
   // --- small operations for button bindings --------------------------------------------
@@ -86,6 +87,13 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   static DifferenceCounter& onLevelObject(Engine& engine);
   // Stars for the seconds left: 3 from 120, 2 from 60, else 1.
   static int starsFor(int secondsLeft);
+
+ private:
+  // Stars still in the air and the routines flying them: a fresh restart takes them back,
+  // or they would land on the new attempt's slots.
+  std::vector<RoutineId> flights_;
+  std::vector<Ref<GameObject>> starsInFlight_;
+  void cancelFlights();
 };
 
 }  // namespace fark::game

@@ -99,6 +99,8 @@ void LevelClock::checkTimeLeft() {
 void LevelClock::decreaseTime() {
   if (!levelCounter) levelCounter = &DifferenceCounter::onLevelObject(engine());
   if (DifferenceCounter::count > 4) return;
+  // A tap while a Tutorial page is up is the reader's, not a guess: it costs nothing.
+  if (peers::tutorialAsksToRead()) return;
   GameSounds::instance->playWrongTap();
 
   Engine& e = engine();

@@ -14,6 +14,15 @@ void clearTutorial() {
   if (auto* t = Tutorial::instance.tryGet()) t->clearTutorial();
 }
 
+void endTutorial() {
+  if (auto* t = Tutorial::instance.tryGet()) t->endTutorial();
+}
+
+bool tutorialAsksToRead() {
+  auto* t = Tutorial::instance.tryGet();
+  return t && t->isShowingPages();
+}
+
 void resetZoom() {
   if (auto* z = Zoom::instance.tryGet()) z->resetZoom();
 }

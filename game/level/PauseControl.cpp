@@ -25,6 +25,9 @@ void PauseControl::togglePause() {
   }
   clock->running = true;
   DifferenceCounter::instance->toggleCovers();
+  // The question goes with the pause: left open, the next pause would open one tap away
+  // from leaving the level.
+  leaveMenu->setActive(false);
   MenuAnimations::instance->sendPopupUp();
 }
 
@@ -33,6 +36,7 @@ void PauseControl::pause() {
   clock->running = false;
   DifferenceCounter::instance->toggleCovers();
   pauseMenu->setActive(true);
+  leaveMenu->setActive(false);
   MenuAnimations::instance->bringPopupDown();
 }
 

@@ -44,6 +44,7 @@ void Tutorial::onFirstFrame() {
   }
   upper.setLocalScale({0, 0, 0});
   lower.setLocalScale({0, 0, 0});
+  clockOwnScale_ = clock().localScale();
   dimInterface();
   markNextDifference();
 }
@@ -120,13 +121,13 @@ void Tutorial::markNextDifference() {
   } else if (s == 3) {
     brightenInterface();
     GameObject& c = clock();
-    tween::scale(c, c.localScale() + Vec3{1, 1, 1}, 1);
+    clockTween_ = tween::scale(c, c.localScale() + Vec3{1, 1, 1}, 1);
     findText->setActive(false);
     timeText->setActive(true);
     setAreas(3, true);
     spotIndex = 4;
   } else if (s == 4) {
-    tween::scale(clock(), {clockStartScale, clockStartScale, 0}, 1);
+    clockTween_ = tween::scale(clock(), {clockStartScale, clockStartScale, 0}, 1);
     clearTutorial();
   }
 }
@@ -138,6 +139,21 @@ void Tutorial::clearTutorial() {
   brightenInterface();
   findText->setActive(false);
   timeText->setActive(false);
+}
+
+void Tutorial::endTutorial() {
+  if (!gameObject().activeInHierarchy()) return;
+  clearTutorial();
+  tween::kill(clockTween_);
+  clock().setLocalScale(clockOwnScale_);
+  darkBackground->setActive(false);
+  for (auto& m : masks)
+    if (SpriteRenderer* sprite = m.tryGet()) engine().destroy(sprite->gameObject());
+  gameObject().setActive(false);
+}
+
+bool Tutorial::isShowingPages() const {
+  return gameObject().activeInHierarchy() && !pages.empty() && pages.back()->activeInHierarchy();
 }
 
 void Tutorial::nextPage() {

@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -53,6 +54,12 @@ class Tutorial : public Behaviour<Tutorial> {
   void clearTutorial();
   void dimInterface();
   void brightenInterface();
+  // The Tutorial belongs to the first attempt at level 1: a restart, a resume or the next
+  // level ends it for good, pages, darkness and masks included, and gives the clock back its
+  // own size.
+  void endTutorial();
+  // A page is up: the player is reading, not playing.
+  bool isShowingPages() const;
 
  private:
   GameObject& clock() const;
@@ -61,6 +68,8 @@ class Tutorial : public Behaviour<Tutorial> {
   Camera* lowerCamera() const;
   void placeText(const Camera& cam);
   float placedTextEdge_ = -1;
+  Vec3 clockOwnScale_{1, 1, 1};
+  TweenId clockTween_ = 0;
 };
 
 }  // namespace fark::game

@@ -157,6 +157,30 @@ const Entry kTable[] = {
       "Застрял? Посмотри короткое видео и получи подсказку.", "困ったら短い動画を見てヒントをもらおう。",
       "막혔나요? 짧은 영상을 보고 힌트를 받으세요.", "卡住了？看一段短视频获取提示。", "卡住了？看一段短影片獲取提示。",
       "هل علقت؟ شاهد فيديو قصيرًا للحصول على تلميح."}},
+    {"ads.novideo",
+     {"No video right now — try again later", "Şu anda video yok — daha sonra tekrar dene",
+      "Gerade kein Video – versuche es später noch einmal", "Pas de vidéo pour le moment — réessaie plus tard",
+      "No hay vídeo ahora mismo: inténtalo más tarde", "Nenhum vídeo agora — tente de novo mais tarde",
+      "Nessun video al momento — riprova più tardi", "Сейчас нет видео — попробуй позже",
+      "今は動画がありません。あとでもう一度どうぞ", "지금은 영상이 없어요. 나중에 다시 해 보세요",
+      "暂时没有视频，请稍后再试", "暫時沒有影片，請稍後再試", "لا يوجد فيديو الآن — حاول لاحقًا"}},
+    {"review.title",
+     {"Enjoying Fark?", "Fark'ı sevdin mi?", "Gefällt dir Fark?", "Tu aimes Fark ?", "¿Te gusta Fark?",
+      "Está gostando do Fark?", "Ti piace Fark?", "Нравится Fark?", "Farkを楽しんでいますか？", "Fark가 마음에 드세요?",
+      "喜欢 Fark 吗？", "喜歡 Fark 嗎？", "هل تستمتع بـ Fark؟"}},
+    {"review.ask",
+     {"Tap a star to rate it on the store.", "Mağazada puan vermek için bir yıldıza dokun.",
+      "Tippe auf einen Stern, um es im Store zu bewerten.", "Touche une étoile pour le noter sur la boutique.",
+      "Toca una estrella para valorarlo en la tienda.", "Toque numa estrela para avaliar na loja.",
+      "Tocca una stella per valutarlo nello store.", "Нажми на звезду, чтобы оценить в магазине.",
+      "星をタップしてストアで評価してください。", "별을 눌러 스토어에서 평가해 주세요.", "点一颗星，在商店里为它评分。",
+      "點一顆星，在商店裡為它評分。", "المس نجمة لتقييمه في المتجر."}},
+    {"review.later",
+     {"Not now", "Şimdi değil", "Nicht jetzt", "Pas maintenant", "Ahora no", "Agora não", "Non ora", "Не сейчас",
+      "あとで", "나중에", "以后再说", "以後再說", "ليس الآن"}},
+    {"review.submit",
+     {"Submit", "Gönder", "Senden", "Envoyer", "Enviar", "Enviar", "Invia", "Отправить", "送信", "제출", "提交", "提交",
+      "إرسال"}},
 };
 
 const Entry* lookup(std::string_view key) {
@@ -188,6 +212,14 @@ std::vector<std::string> Translations::texts(std::string_view key) {
   if (!e) log::error("no label texts for \"" + std::string(key) + "\"; the key is shown instead");
   for (std::size_t k = 0; k < kLanguages; ++k) out.emplace_back(e ? e->texts[k] : key);
   return out;
+}
+
+std::string Translations::text(std::string_view key, const std::string& language) {
+  const std::vector<std::string>& names = languages();
+  std::size_t column = 0;  // a language the game does not speak reads the first column
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (names[k] == language) column = k;
+  return texts(key).at(column);
 }
 
 TranslatedLabel& Translations::attach(GameObject& label, std::string_view key, bool typewriter) {

@@ -1,5 +1,6 @@
 // The game's label texts in every language it speaks, by key. Scene builders copy a key's texts
-// into the label's own TranslatedLabel; nothing reads this table while the game runs.
+// into the label's own TranslatedLabel; the few texts shown outside a scene's labels (a notice,
+// the rating dialog) are taken from here in the run's language.
 #pragma once
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class Translations {
   // A key's texts in the order of languages(). An unknown key is logged once and gives the key
   // itself in every language, so a missing text shows up on screen instead of an empty label.
   static std::vector<std::string> texts(std::string_view key);
+  // A key's text in one language, as a label would show it.
+  static std::string text(std::string_view key, const std::string& language);
   // Puts a TranslatedLabel filled with the key's texts on a label object (it needs a Text).
   static TranslatedLabel& attach(GameObject& label, std::string_view key, bool typewriter = false);
 };

@@ -12,6 +12,7 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/AdManager.h"
+#include "game/services/NoVideoNotice.h"
 #include "game/services/VideoButtons.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
@@ -86,12 +87,17 @@ Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, 
 }
 
 void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands& bands, float W) {
+  // The card stands on the bottom bar, over the foot of the lower picture: the star row and
+  // the video buttons stay in sight and in reach. Only its next button takes taps; a tap
+  // anywhere else on it goes through to the picture, where it costs nothing while a page is
+  // up, and a difference under the card can still be found.
   float bandH = bands.bottomHigh - bands.bottomLow;
-  float cardH = std::max(bandH * 0.86f, W * 0.2f), cardW = W * 0.94f;
+  float cardH = bandH * 0.5f, cardW = W * 0.94f;
+  float cardY = bands.bottomHigh + bandH * 0.04f + cardH / 2;
   // Child 0 of the Tutorial: shown by the set-up on level 1 only.
   GameObject& panel = kit::image(s, &holder,
-                                 {"TutorialPages", {0, bands.bottomLow + bandH / 2 - holder.localPosition().y}, {cardW, cardH},
-                                  "UI/panel", Color::white(), 120, true, false, false})
+                                 {"TutorialPages", {0, cardY - holder.localPosition().y}, {cardW, cardH}, "UI/panel",
+                                  Color::white(), 120, false, false, false})
                           .gameObject();
   panel.setTraceActive(true);
   const char* keys[4] = {"tutorial.page1", "tutorial.page2", "tutorial.page3", "tutorial.page4"};
@@ -176,6 +182,8 @@ void bindVideo(GameObject& button, bool indicators, const std::string& reward, b
   else
     ads.retryButton = &b;
   Ref<VideoButtons> self(&ads);
+  // Not interactable means no video to show: the tap is answered all the same.
+  b.onRefusedClick.push_back([self] { NoVideoNotice::show(self->engine()); });
   b.addClick([self, reward] { self->setReward(reward); });
   if (retry)
     b.addClick([self] { self->askForRetryVideo(); });

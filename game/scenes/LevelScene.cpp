@@ -3,6 +3,7 @@
 // LevelSceneMenus.
 #include "game/scenes/LevelScene.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/audio/GameSounds.h"
@@ -83,6 +84,7 @@ void wireScripts(Wiring& w) {
   c.winMenu = w.winMenu;
   c.gameEndMenu = w.gameEndMenu;
   c.stars = refs(w.winStars);
+  c.gameEndStars = refs(w.gameEndStars);
   c.ticks = refs(w.ticks);
   // Never the level object or the timer label: hiding the clock would restart its three
   // minutes when it is shown again.
@@ -159,7 +161,8 @@ void build(Scene& s) {
 }
 
 std::vector<std::string> pictures(Engine& e) {
-  int level = e.prefs().getInt(StoredKeys::kActiveLevel);
+  // A fresh install has no level yet; the loader makes it the first before the level loads.
+  int level = std::max(1, e.prefs().getInt(StoredKeys::kActiveLevel));
   std::vector<std::string> list = {LevelBuilder::picturePath(level, 1), LevelBuilder::picturePath(level, 2)};
   for (auto& p : kit::uiSprites()) list.push_back(p);
   // The Tutorial and the pause menu's settings build with the scene: pictures missing here

@@ -89,6 +89,7 @@ struct Wiring {
   GameObject* gameOverMenu = nullptr;
   GameObject* gameEndMenu = nullptr;
   std::vector<GameObject*> winStars;
+  std::vector<GameObject*> gameEndStars;
 
   // scripts
   GameSounds* sounds = nullptr;

@@ -47,7 +47,8 @@ void actionRow(Wiring& w, GameObject& parent, const MenuSizes& m, float y, const
   kit::button(s, &parent, {right, {dx, y}, {m.round, m.round}, "UI/button_round", Color::white(), 0, rightIcon});
 }
 
-void starRow(Wiring& w, GameObject& parent, const MenuSizes& m, float y, bool lit, std::vector<GameObject*>* stars) {
+// The stars start dark; the win lights those earned.
+void starRow(Wiring& w, GameObject& parent, const MenuSizes& m, float y, std::vector<GameObject*>* stars) {
   Scene& s = w.scene;
   for (int i = 0; i < 3; ++i) {
     bool middle = i == 1;
@@ -55,8 +56,8 @@ void starRow(Wiring& w, GameObject& parent, const MenuSizes& m, float y, bool li
     Vec2 pos{(static_cast<float>(i) - 1) * m.pw * 0.26f, y + (middle ? m.ph * 0.05f : 0)};
     Image& empty = kit::image(s, &parent, {"StarSlot" + std::to_string(i + 1), pos, {side, side}, "UI/star_empty"});
     Image& star = kit::image(s, &empty.gameObject(),
-                             {"Star", {0, 0}, {side, side}, "UI/star", Color::white(), 0, false, true, lit});
-    if (stars) stars->push_back(&star.gameObject());
+                             {"Star", {0, 0}, {side, side}, "UI/star", Color::white(), 0, false, true, false});
+    stars->push_back(&star.gameObject());
   }
 }
 
@@ -99,7 +100,7 @@ void buildMenus(Wiring& w) {
 
   // --- won --------------------------------------------------------------------------------
   w.winMenu = &panel(w, overlay, "Winmenu", waiting, m, false);
-  starRow(w, *w.winMenu, m, m.ph * 0.12f, false, &w.winStars);
+  starRow(w, *w.winMenu, m, m.ph * 0.12f, &w.winStars);
   actionRow(w, *w.winMenu, m, foot, "WinRestartButton", "UI/icon_restart", "WinNextButton", "UI/icon_next", nullptr,
             "WinMenuButton", "UI/icon_menu");
 
@@ -115,7 +116,7 @@ void buildMenus(Wiring& w) {
   // --- the end of the game ------------------------------------------------------------------
   w.gameEndMenu = &panel(w, overlay, "GameEndMenu", waiting, m, false);
   kit::image(s, w.gameEndMenu, {"GameEndTitle", {0, m.ph * 0.3f}, {m.pw * 0.62f, m.pw * 0.24f}, "UI/title"});
-  starRow(w, *w.gameEndMenu, m, m.ph * 0.02f, true, nullptr);
+  starRow(w, *w.gameEndMenu, m, m.ph * 0.02f, &w.gameEndStars);
   kit::button(s, w.gameEndMenu,
               {"GameEndMenuButton", {0, foot}, m.pill, "UI/button", Color::white(), 0, "UI/icon_menu", 0.7f});
 }

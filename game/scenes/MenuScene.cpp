@@ -155,7 +155,9 @@ GameObject& buildLevelButton(Scene& s, GameObject& holder) {
     kit::image(s, &plate, {"Slot" + std::to_string(k + 1), at, {58, 58}, "UI/star_empty"});
     stars.emplace_back(&kit::image(s, &row, {"Star" + std::to_string(k + 1), at, {62, 62}, "UI/star"}).gameObject());
   }
-  Image& lock = kit::image(s, &root, {"Lock", {0, 40}, {120, 120}, "UI/icon_lock"});
+  // Every level can be played: the lock stays in the button for the dressing to take away,
+  // but is never drawn, not even for the frame before the dressing runs.
+  Image& lock = kit::image(s, &root, {"Lock", {0, 40}, {120, 120}, "UI/icon_lock", Color::white(), 0, false, true, false});
 
   root.add<Button>();
   root.add<LevelButtonStars>().stars = stars;

@@ -5,6 +5,7 @@
 #include "game/level/Hint.h"
 #include "game/level/LevelClock.h"
 #include "game/level/StoredKeys.h"
+#include "game/services/NoVideoNotice.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
@@ -91,6 +92,7 @@ void AdManager::showVideo(std::shared_ptr<RewardedAd> video) {
       showPlacementVideo();
   } catch (const std::exception& e) {
     log::warn(std::string("rewarded video could not be shown: ") + e.what());
+    NoVideoNotice::show(engine());
     startRoutine(startWhenOnline(), "startWhenOnline");
   }
 }
@@ -109,8 +111,10 @@ void AdManager::showPlacementVideo() {
   PlacementNetwork& p = placements(engine());
   if (p.isReady(placementId))
     p.show(placementId);
-  else
+  else {
     log::info("Rewarded video is not ready at the moment! Please try again later!");
+    NoVideoNotice::show(engine());
+  }
 }
 
 void AdManager::payReward() {

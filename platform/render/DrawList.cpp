@@ -114,8 +114,8 @@ struct Builder {
     Vec3 b = cam.worldToScreenPoint({centre.x + std::fabs(size.x) / 2, centre.y + std::fabs(size.y) / 2, 0});
     Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
     quad(sr.sprite, r, sr.color, size.x < 0);
-    if (sr.extendEdges && sr.sprite->image && !sr.sprite->image->pixels.empty()) {
-      auto& px = sr.sprite->image->pixels;
+    if (sr.extendEdges && sr.sprite->image && sr.sprite->image->width > 0) {
+      auto px = sr.sprite->image->corner();
       Color edge{px[0] / 255.f * sr.color.r, px[1] / 255.f * sr.color.g, px[2] / 255.f * sr.color.b,
                  px[3] / 255.f * sr.color.a};
       float L = visible.x, R = visible.x + visible.w, B = visible.y, T = visible.y + visible.h;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -20,6 +21,66 @@ struct Held : ImageTexture {
     if (texture && bury) bury(texture);
   }
 };
+}  // namespace
+
+bool ImageTexture::opaqueIn(int x, int y, int w, int h) const {
+  if (opaque) return true;
+  if (seeThrough.empty() || w <= 0 || h <= 0) return false;
+  const int x0 = std::max(0, x - 1) / kBlock, y0 = std::max(0, y - 1) / kBlock;
+  const int x1 = std::min(width - 1, x + w) / kBlock + 1, y1 = std::min(height - 1, y + h) / kBlock + 1;
+  if (x1 <= x0 || y1 <= y0) return false;
+  auto at = [&](int bx, int by) { return seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide + 1) + static_cast<std::size_t>(bx)]; };
+  return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+}
+
+bool ImageTexture::opaqueRows(int x, int y, int w, int h, int& top, int& bottom) const {
+  if (opaque) {
+    top = y;
+    bottom = y + h;
+    return h > 0;
+  }
+  if (seeThrough.empty() || w <= 0 || h <= 0) return false;
+  const int x0 = std::max(0, x - 1) / kBlock, x1 = std::min(width - 1, x + w) / kBlock + 1;
+  const int y0 = std::max(0, y) / kBlock, y1 = std::min(height - 1, y + h - 1) / kBlock + 1;
+  auto at = [&](int bx, int by) { return seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide + 1) + static_cast<std::size_t>(bx)]; };
+  int best0 = 0, best1 = 0, run0 = y0;
+  for (int by = y0; by < y1; ++by) {
+    const bool clear = at(x1, by + 1) - at(x0, by + 1) - at(x1, by) + at(x0, by) == 0;
+    if (!clear) {
+      run0 = by + 1;
+      continue;
+    }
+    if (by + 1 - run0 > best1 - best0) best0 = run0, best1 = by + 1;
+  }
+  // One row in from a see-through neighbour, which filtering reads.
+  top = std::max(y, best0 * kBlock + (best0 * kBlock > 0 ? 1 : 0));
+  bottom = std::min(y + h, best1 * kBlock - (best1 * kBlock < height ? 1 : 0));
+  return bottom > top;
+}
+
+namespace {
+// Which blocks of the picture hold a pixel below full alpha, as prefix sums.
+void mapSeeThrough(const ImageData& image, ImageTexture& t) {
+  const int bw = (image.width + ImageTexture::kBlock - 1) / ImageTexture::kBlock;
+  const int bh = (image.height + ImageTexture::kBlock - 1) / ImageTexture::kBlock;
+  std::vector<std::uint8_t> clear(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh), 0);
+  const std::uint8_t* p = image.pixels.data();
+  for (int y = 0; y < image.height; ++y) {
+    std::uint8_t* row = clear.data() + static_cast<std::size_t>(y / ImageTexture::kBlock) * static_cast<std::size_t>(bw);
+    for (int x = 0; x < image.width; ++x, p += 4)
+      if (p[3] != 255) row[x / ImageTexture::kBlock] = 1;
+  }
+  t.blocksWide = bw;
+  t.blocksHigh = bh;
+  t.seeThrough.assign(static_cast<std::size_t>(bw + 1) * static_cast<std::size_t>(bh + 1), 0);
+  for (int by = 0; by < bh; ++by)
+    for (int bx = 0; bx < bw; ++bx)
+      t.seeThrough[static_cast<std::size_t>(by + 1) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx + 1)] =
+          clear[static_cast<std::size_t>(by) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(bx)] +
+          t.seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx + 1)] +
+          t.seeThrough[static_cast<std::size_t>(by + 1) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx)] -
+          t.seeThrough[static_cast<std::size_t>(by) * static_cast<std::size_t>(bw + 1) + static_cast<std::size_t>(bx)];
+}
 }  // namespace
 
 ImageTextures::ImageTextures(SDL_Renderer* renderer) : renderer_(renderer), owner_(g_nextOwner++) {}
@@ -77,6 +138,8 @@ const ImageTexture* ImageTextures::get(const ImageData& image, bool makeTexture)
   }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   held->texture = t;
+  if (!held->opaque && !held->uniform) mapSeeThrough(image, *held);
+  if (releasePixels_) image.releasePixels();
   return held;
 }
 

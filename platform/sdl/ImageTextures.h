@@ -19,6 +19,19 @@ struct ImageTexture {
   bool uniform = false;  // every pixel is the same: any stretch of it is a filled rectangle
   std::uint8_t rgba[4] = {0, 0, 0, 0};  // the first pixel (the only colour when uniform)
   int width = 0, height = 0;
+  // Whether every pixel of this part of the picture (and its neighbours, which filtering reads)
+  // has full alpha: the middle of a framed panel hides what is under it though its corners do
+  // not. Known for textures only (the window's pictures).
+  bool opaqueIn(int x, int y, int w, int h) const;
+  // The tallest run of whole rows of this part of the picture that are opaque by the same
+  // measure (a bar whose top edge is rounded is opaque below it), as [top, bottom) picture
+  // rows; false when there is none.
+  bool opaqueRows(int x, int y, int w, int h, int& top, int& bottom) const;
+
+  // Blocks of kBlock×kBlock pixels; prefix sums of the blocks holding a pixel below full alpha.
+  static constexpr int kBlock = 8;
+  int blocksWide = 0, blocksHigh = 0;
+  std::vector<int> seeThrough;  // (blocksWide + 1) × (blocksHigh + 1)
 };
 
 class ImageTextures {
@@ -35,6 +48,8 @@ class ImageTextures {
   // Frees textures whose pictures went away since the last call. Pictures may die on any
   // thread, but SDL's render calls belong to this one, so their textures wait here.
   void collect();
+  // A window draws only from textures: the pixels are let go once uploaded.
+  void releasePixelsOnUpload(bool on) { releasePixels_ = on; }
   std::uint64_t owner() const { return owner_; }
   // Pictures taken in, each once however often drawn.
   int made() const { return made_; }
@@ -49,6 +64,7 @@ class ImageTextures {
   std::shared_ptr<Graveyard> graveyard_ = std::make_shared<Graveyard>();
   int made_ = 0;
   bool warned_ = false;
+  bool releasePixels_ = false;
 };
 
 }  // namespace fark::sdl

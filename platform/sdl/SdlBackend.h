@@ -36,6 +36,10 @@ int runWindowed(Engine& engine, const WindowOptions& opts, std::function<void(En
 // SDL_mixer; nullptr (after one log line: "no audio device: running silent") when no audio
 // device can be opened.
 std::unique_ptr<AudioDevice> makeMixerAudioDevice();
+// The same device opened on a thread of its own, starting now: sounds played meanwhile are
+// remembered, and looping music starts once the device is open. Never nullptr (silent when
+// no device can be opened).
+std::unique_ptr<AudioDevice> openMixerAudioDeviceInBackground();
 
 // Language (languageOverride when not empty), network reachability and vibration.
 std::unique_ptr<Platform> makeSdlPlatform(std::string languageOverride);

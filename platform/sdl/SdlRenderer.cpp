@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/sdl/Occlusion.h"
 #include "platform/sdl/PngFile.h"
 
 namespace fark::sdl {
@@ -66,24 +67,13 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 
 void SdlRenderer::draw(const DrawList& list) {
   images_.collect();
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  unscaledOutput_ = sx == 1.f && sy == 1.f;
   drawCommands(list, labelScale_);
   last_ = list;
 }
 
-namespace {
-// The parts of r outside cut (at most four).
-void subtract(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
-  SDL_Rect i;
-  if (!SDL_IntersectRect(&r, &cut, &i)) {
-    out.push_back(r);
-    return;
-  }
-  if (i.y > r.y) out.push_back({r.x, r.y, r.w, i.y - r.y});
-  if (i.y + i.h < r.y + r.h) out.push_back({r.x, i.y + i.h, r.w, r.y + r.h - (i.y + i.h)});
-  if (i.x > r.x) out.push_back({r.x, i.y, i.x - r.x, i.h});
-  if (i.x + i.w < r.x + r.w) out.push_back({i.x + i.w, i.y, r.x + r.w - (i.x + i.w), i.h});
-}
-}  // namespace
 
 std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
   // Clearing is a full-screen write; pixels some opaque quad will overwrite anyway, whenever
@@ -105,7 +95,7 @@ std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
     SDL_Rect dst = snap(cmd.dst, offset_), covered;
     if (!SDL_IntersectRect(&dst, &clip, &covered)) continue;
     next.clear();
-    for (const SDL_Rect& r : open) subtract(r, covered, next);
+    for (const SDL_Rect& r : open) subtractRect(r, covered, next);
     open.swap(next);
     if (open.empty()) break;
   }
@@ -126,15 +116,23 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
     SDL_RenderClear(renderer_);
   }
   if (!painter_ && (c.r > 0 || c.g > 0 || c.b > 0)) {
-    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
-    SDL_Rect all{0, 0, list.width, list.height};
-    SDL_RenderFillRect(renderer_, &all);
+    // Only where no opaque layer will land: a full-screen fill is a frame's worth of pixels.
+    std::vector<SDL_Rect> open = uncovered(list);
+    if (!open.empty()) {
+      SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+      SDL_RenderFillRects(renderer_, open.data(), static_cast<int>(open.size()));
+    }
   }
   clippedAway_ = false;
-  for (const DrawCmd& cmd : list.cmds) {
+  planVisibility(list);
+  for (std::size_t i = 0; i < list.cmds.size(); ++i) {
+    const DrawCmd& cmd = list.cmds[i];
     switch (cmd.kind) {
       case DrawCmd::Kind::Quad:
-        if (!clippedAway_) quad(cmd);
+        if (clippedAway_) break;
+        if (i < visible_.size() && visible_[i].hidden) break;
+        currentBand_ = i < visible_.size() && visible_[i].band.h > 0 ? &visible_[i].band : nullptr;
+        quad(cmd, i < visible_.size() && visible_[i].cut ? &visible_[i].pieces : nullptr);
         break;
       case DrawCmd::Kind::Label:
         if (!clippedAway_) label(cmd, labelScale);
@@ -164,21 +162,85 @@ void SdlRenderer::clip(const DrawCmd& cmd) {
   if (painter_) painter_->setClip(&r);
 }
 
-void SdlRenderer::quad(const DrawCmd& cmd) {
+void SdlRenderer::planVisibility(const DrawList& list) {
+  // Forward: the clip each command is drawn under. Backward: what of it the opaque layers
+  // drawn after it leave to see.
+  const std::size_t n = list.cmds.size();
+  visible_.assign(n, {});
+  std::vector<SDL_Rect> clips(n);
+  const SDL_Rect all{0, 0, list.width, list.height};
+  SDL_Rect clip = all;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DrawCmd& cmd = list.cmds[i];
+    if (cmd.kind == DrawCmd::Kind::Clip) {
+      SDL_Rect r = snap(cmd.dst, offset_);
+      if (!SDL_IntersectRect(&r, &all, &clip)) clip = {0, 0, 0, 0};
+    } else if (cmd.kind == DrawCmd::Kind::NoClip) {
+      clip = all;
+    }
+    clips[i] = clip;
+  }
+  occlusion_.clear();
+  for (std::size_t k = n; k-- > 0;) {
+    const DrawCmd& cmd = list.cmds[k];
+    if (cmd.kind != DrawCmd::Kind::Quad) continue;
+    Visible& v = visible_[k];
+    SDL_Rect dst = snap(cmd.dst, offset_), shown;
+    if (byte(cmd.color.a) == 0 || !SDL_IntersectRect(&dst, &clips[k], &shown)) {
+      v.hidden = true;
+      continue;
+    }
+    occlusion_.visibleParts(shown, v.pieces);
+    if (v.pieces.empty()) {
+      v.hidden = true;
+      continue;
+    }
+    v.cut = !(v.pieces.size() == 1 && SDL_RectEquals(&v.pieces[0], &shown));
+    bool opaque = byte(cmd.color.a) == 255;
+    if (opaque && cmd.image) {
+      const ImageTexture* t = images_.get(*cmd.image, !painter_);
+      SDL_Rect src = snap(cmd.src, {});
+      const SDL_Rect whole{0, 0, t ? t->width : 0, t ? t->height : 0};
+      opaque = t && SDL_IntersectRect(&src, &whole, &src) && t->opaqueIn(src.x, src.y, src.w, src.h);
+      // The painter cuts a stretch crossing the clip the way SDL does, which may leave a pixel
+      // of its edge unwritten: only a stretch it draws whole hides what is under it.
+      if (painter_ && opaque && !t->uniform && !(src.w == dst.w && src.h == dst.h && !cmd.flipX))
+        opaque = SDL_RectEquals(&shown, &dst);
+    }
+    if (opaque) {
+      occlusion_.cover(shown);
+    } else if (!painter_ && cmd.image && byte(cmd.color.a) == 255) {
+      // A framed or rounded picture still hides what is under its opaque rows.
+      const ImageTexture* t = images_.get(*cmd.image, true);
+      SDL_Rect src = snap(cmd.src, {});
+      int top = 0, bottom = 0;
+      if (t && src.h > 0 && t->opaqueRows(src.x, src.y, src.w, src.h, top, bottom)) {
+        const double scale = static_cast<double>(dst.h) / src.h;
+        const int y0 = static_cast<int>(std::ceil(dst.y + (top - src.y) * scale));
+        const int y1 = static_cast<int>(std::floor(dst.y + (bottom - src.y) * scale));
+        SDL_Rect band{dst.x, y0, dst.w, y1 - y0}, kept;
+        if (band.h > 0 && SDL_IntersectRect(&band, &shown, &kept)) {
+          occlusion_.cover(kept);
+          v.band = kept;
+          v.cut = true;  // drawn in pieces: the band without blending, the rest blended
+        }
+      }
+    }
+  }
+}
+
+void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) {
   SDL_Rect dst = snap(cmd.dst, offset_);
   if (dst.w <= 0 || dst.h <= 0) return;
   Uint8 a = byte(cmd.color.a);
   if (a == 0) return;
   if (!cmd.image && painter_) {
     flushSdl();
-    painter_->fill(dst, {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a});
+    paintFill(dst, {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a}, pieces);
     return;
   }
   if (!cmd.image) {
-    sdlPending_ = true;
-    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a);
-    SDL_RenderFillRect(renderer_, &dst);
+    fillPieces(dst, {byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a}, pieces);
     return;
   }
   const ImageTexture* t = images_.get(*cmd.image, !painter_);
@@ -187,29 +249,125 @@ void SdlRenderer::quad(const DrawCmd& cmd) {
   SDL_Rect whole{0, 0, t->width, t->height};
   if (!SDL_IntersectRect(&src, &whole, &src)) return;
   if (painter_) {
-    paintPicture(cmd, *t, src, dst, a);
+    paintPicture(cmd, *t, src, dst, a, pieces);
+    return;
+  }
+  if (t->uniform) {
+    // One colour stretched is a filled rectangle, and a fill costs the rasteriser no texture reads.
+    auto mul = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
+    fillPieces(dst, {mul(t->rgba[0], byte(cmd.color.r)), mul(t->rgba[1], byte(cmd.color.g)), mul(t->rgba[2], byte(cmd.color.b)), mul(t->rgba[3], a)},
+               pieces);
     return;
   }
   sdlPending_ = true;
+  if (pieces) {
+    const SDL_Rect* band = currentBand_;
+    if (!band) {
+      copyPieces(cmd, *t, src, dst, a, *pieces, t->opaqueIn(src.x, src.y, src.w, src.h));
+      return;
+    }
+    // The opaque rows need no blending, which costs a software rasteriser a read of every pixel.
+    std::vector<SDL_Rect> solid, rest;
+    for (const SDL_Rect& p : *pieces) {
+      SDL_Rect in;
+      if (SDL_IntersectRect(&p, band, &in)) solid.push_back(in);
+      subtractRect(p, *band, rest);
+    }
+    if (!solid.empty()) copyPieces(cmd, *t, src, dst, a, solid, true);
+    if (!rest.empty()) copyPieces(cmd, *t, src, dst, a, rest, false);
+    return;
+  }
   SDL_SetTextureColorMod(t->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
   SDL_SetTextureAlphaMod(t->texture, a);
-  SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t->texture, a == 255 && t->opaqueIn(src.x, src.y, src.w, src.h) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  sampleFor(*t, src, dst);
   if (cmd.flipX) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else SDL_RenderCopy(renderer_, t->texture, &src, &dst);
 }
 
-void SdlRenderer::paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a) {
+void SdlRenderer::sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst) {
+  // A picture drawn at its own size onto whole output pixels needs no filtering, and nearest
+  // sampling costs a software rasteriser a quarter of the texture reads.
+  const bool exact = unscaledOutput_ && src.w == dst.w && src.h == dst.h;
+  const SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(t.texture, &now);
+  if (now == want) return;
+  // SDL applies a scale mode at once, to draws still queued too.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(t.texture, want);
+}
+
+void SdlRenderer::fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces) {
+  sdlPending_ = true;
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (pieces) SDL_RenderFillRects(renderer_, pieces->data(), static_cast<int>(pieces->size()));
+  else SDL_RenderFillRect(renderer_, &dst);
+}
+
+void SdlRenderer::copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, Uint8 a,
+                             const std::vector<SDL_Rect>& pieces, bool opaque) {
+  // Each piece samples the picture exactly where the whole quad would have: its corners'
+  // texture coordinates come from the same mapping of screen to picture.
+  const float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
+  auto u = [&](float x) {
+    float f = (x - static_cast<float>(dst.x)) / static_cast<float>(dst.w);
+    if (cmd.flipX) f = 1 - f;
+    return (static_cast<float>(src.x) + f * static_cast<float>(src.w)) / tw;
+  };
+  auto v = [&](float y) {
+    return (static_cast<float>(src.y) + (y - static_cast<float>(dst.y)) / static_cast<float>(dst.h) * static_cast<float>(src.h)) / th;
+  };
+  const SDL_Color c{byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a};
+  geometry_.clear();
+  indices_.clear();
+  for (const SDL_Rect& p : pieces) {
+    const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
+    const float x1 = static_cast<float>(p.x + p.w), y1 = static_cast<float>(p.y + p.h);
+    const int base = static_cast<int>(geometry_.size());
+    geometry_.push_back({{x0, y0}, c, {u(x0), v(y0)}});
+    geometry_.push_back({{x1, y0}, c, {u(x1), v(y0)}});
+    geometry_.push_back({{x1, y1}, c, {u(x1), v(y1)}});
+    geometry_.push_back({{x0, y1}, c, {u(x0), v(y1)}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  }
+  SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.texture, 255);
+  SDL_SetTextureBlendMode(t.texture, a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  sampleFor(t, src, dst);
+  SDL_RenderGeometry(renderer_, t.texture, geometry_.data(), static_cast<int>(geometry_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::paintFill(const SDL_Rect& dst, Rgba8 c, const std::vector<SDL_Rect>* pieces) {
+  if (!pieces) {
+    painter_->fill(dst, c);
+    return;
+  }
+  for (const SDL_Rect& p : *pieces) painter_->fill(p, c);
+}
+
+void SdlRenderer::paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
+                               const std::vector<SDL_Rect>* pieces) {
   flushSdl();
   const Rgba8 tint{byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b), a};
   if (t.uniform) {
     // Any stretch of one colour is that colour: no need to stretch a 16-pixel square to the
     // size of the screen.
     auto mul = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
-    painter_->fill(dst, {mul(t.rgba[0], tint.r), mul(t.rgba[1], tint.g), mul(t.rgba[2], tint.b), mul(t.rgba[3], a)});
+    paintFill(dst, {mul(t.rgba[0], tint.r), mul(t.rgba[1], tint.g), mul(t.rgba[2], tint.b), mul(t.rgba[3], a)}, pieces);
     return;
   }
   if (!cmd.flipX && src.w == dst.w && src.h == dst.h) {
-    painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, src, dst.x, dst.y, tint, t.opaque);
+    if (!pieces) {
+      painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, src, dst.x, dst.y, tint, t.opaque);
+      return;
+    }
+    // Each pixel comes from the same place of the picture as when it is copied whole.
+    for (const SDL_Rect& p : *pieces)
+      painter_->copy(cmd.image->pixels.data(), cmd.image->width * 4, {src.x + p.x - dst.x, src.y + p.y - dst.y, p.w, p.h}, p.x,
+                     p.y, tint, t.opaque);
     return;
   }
   const SDL_Rect& clip = painter_->clip();

@@ -10,10 +10,13 @@
 #include "platform/render/DrawList.h"
 #include "platform/sdl/ImageTextures.h"
 #include "platform/sdl/LabelCache.h"
+#include "platform/sdl/Occlusion.h"
 #include "platform/sdl/ScaledCopies.h"
 #include "platform/sdl/SurfacePainter.h"
 
+#include <SDL2/SDL_pixels.h>
 #include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -48,6 +51,8 @@ class SdlRenderer : public Renderer {
   void setOffset(Vec2 offset) { offset_ = offset; }
   // Output pixels per game pixel, so labels are drawn sharp in a large or HiDPI window.
   void setLabelScale(float scale) { labelScale_ = scale > 0 ? scale : 1; }
+  // For a window: pictures are drawn from their textures only, so their pixels are let go.
+  void releasePixelsOnUpload(bool on) { images_.releasePixelsOnUpload(on); }
 
   struct Stats {
     int texturesMade = 0;   // pictures taken in (a texture, or for the painter the facts about its pixels)
@@ -61,8 +66,15 @@ class SdlRenderer : public Renderer {
 
  private:
   void drawCommands(const DrawList& list, float labelScale);
-  void quad(const DrawCmd& cmd);
-  void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
+  void quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces);
+  void planVisibility(const DrawList& list);
+  void sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst);
+  void fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces);
+  void copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
+                  const std::vector<SDL_Rect>& pieces, bool opaque);
+  void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha,
+                    const std::vector<SDL_Rect>* pieces);
+  void paintFill(const SDL_Rect& dst, Rgba8 c, const std::vector<SDL_Rect>* pieces);
   void label(const DrawCmd& cmd, float labelScale);
   void clip(const DrawCmd& cmd);
   void flushSdl();
@@ -81,6 +93,19 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<SurfacePainter> painter_;
   bool sdlPending_ = false;  // SDL holds queued commands the painter must not overtake
   DrawList last_;
+  // What of each command is left to see under the opaque ones drawn after it (see Occlusion).
+  struct Visible {
+    bool hidden = false;
+    bool cut = false;  // drawn as `pieces` rather than whole
+    std::vector<SDL_Rect> pieces;
+    SDL_Rect band{0, 0, 0, 0};  // its opaque rows, when the rest of it is see-through
+  };
+  const SDL_Rect* currentBand_ = nullptr;
+  std::vector<Visible> visible_;
+  Occlusion occlusion_;
+  bool unscaledOutput_ = false;  // one game pixel is one output pixel
+  std::vector<SDL_Vertex> geometry_;
+  std::vector<int> indices_;
 };
 
 }  // namespace fark::sdl

@@ -50,6 +50,7 @@ SdlWindow::SdlWindow(int screenWidth, int screenHeight, const WindowOptions& opt
   // bars, and maps mouse and touch positions back into game pixels.
   SDL_RenderSetLogicalSize(sdl_, screenWidth, screenHeight);
   renderer_ = std::make_unique<SdlRenderer>(sdl_, fonts);
+  renderer_->releasePixelsOnUpload(true);
   refreshScale();
 }
 

@@ -38,7 +38,11 @@ void traceInput(const InputEvent& e, int screenHeight) {
 struct RendererRestore {
   Engine& engine;
   Renderer* previous;
-  ~RendererRestore() { engine.setRenderer(previous); }
+  Engine::LoadPacing pacing;
+  ~RendererRestore() {
+    engine.setRenderer(previous);
+    engine.setLoadPacing(pacing);
+  }
 };
 
 }  // namespace
@@ -58,8 +62,11 @@ int runWindowed(Engine& engine, const WindowOptions& opts, std::function<void(En
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return 1;
     }
-    RendererRestore restore{engine, engine.renderer()};
+    RendererRestore restore{engine, engine.renderer(), engine.loadPacing()};
     engine.setRenderer(&window.renderer());
+    // A window's frames come when the display wants them, so nothing is gained by pacing loads
+    // by frames: a scene appears as soon as its pictures are in.
+    engine.setLoadPacing(Engine::LoadPacing::AsDecoded);
     sdl::SdlInput input(W, H);
     std::vector<InputEvent> events;
     const std::int64_t frameUs = opts.maxFps > 0 ? 1000000 / opts.maxFps : 0;

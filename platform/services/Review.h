@@ -10,6 +10,15 @@ struct ReviewInfo {
   std::string token;
 };
 
+// What the local stand-in for the store's rating sheet says. The store's own sheet speaks the
+// device's language; the game hands ours its words in the run's language.
+struct ReviewDialogTexts {
+  std::string title = "Enjoying Fark?";
+  std::string ask = "Tap a star to rate it on the store.";
+  std::string later = "Not now";
+  std::string submit = "Submit";
+};
+
 class ReviewOperation {
  public:
   virtual ~ReviewOperation() = default;

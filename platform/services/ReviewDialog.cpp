@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Trace.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -58,6 +59,8 @@ void ReviewDialog::build(Engine& e) {
   Scene& kept = e.keptScene();
   GameObject& root = gameObject();
   Ref<ReviewDialog> self(this);
+  // A review service used on its own, before any are set on the engine, speaks English.
+  const ReviewDialogTexts words = e.hasServices() ? e.services().reviewDialogTexts : ReviewDialogTexts{};
 
   // The dimmed screen takes every tap, so the game below is out of reach while the sheet is up.
   GameObject& dim = uiObject(kept, "ReviewDim", &root, {0, 0}, {W, H});
@@ -71,9 +74,9 @@ void ReviewDialog::build(Engine& e) {
   panel.color = Color::rgba8(250, 248, 255);
 
   GameObject& title = uiObject(kept, "ReviewTitle", &card, {0, cardH / 2 - 110 * s}, {cardW * 0.85f, 90 * s});
-  label(title, "Enjoying Fark?", static_cast<int>(64 * s), Color::rgba8(50, 40, 90));
+  label(title, words.title, static_cast<int>(64 * s), Color::rgba8(50, 40, 90));
   GameObject& ask = uiObject(kept, "ReviewText", &card, {0, cardH / 2 - 210 * s}, {cardW * 0.85f, 80 * s});
-  label(ask, "Tap a star to rate it on the store.", static_cast<int>(40 * s), Color::rgba8(90, 85, 120));
+  label(ask, words.ask, static_cast<int>(40 * s), Color::rgba8(90, 85, 120));
 
   const float starSize = std::min(130 * s, cardW / 6.2f);
   for (int i = 1; i <= 5; ++i) {
@@ -96,9 +99,9 @@ void ReviewDialog::build(Engine& e) {
     return b.add<Button>();
   };
   // "Not now" is the quiet choice: a plain card; "Submit" the store's bright button.
-  Button& later = button(kLaterButton, "Not now", -cardW * 0.22f, "UI/panel", Color::rgba8(90, 85, 120));
+  Button& later = button(kLaterButton, words.later, -cardW * 0.22f, "UI/panel", Color::rgba8(90, 85, 120));
   later.setClick([self] { self->later(); });
-  Button& submit = button(kSubmitButton, "Submit", cardW * 0.22f, "UI/button", Color::white());
+  Button& submit = button(kSubmitButton, words.submit, cardW * 0.22f, "UI/button", Color::white());
   submit.setClick([self] { self->submit(); });
   submit.interactable = false;  // a rating needs a star first
   submit_ = &submit;

@@ -21,6 +21,7 @@ struct Services {
   std::unique_ptr<ReviewService> review;
   std::unique_ptr<PushService> push;
   std::unique_ptr<Analytics> analytics;
+  ReviewDialogTexts reviewDialogTexts;
   ~Services();
 };
 

@@ -22,6 +22,9 @@ class Button : public Behaviour<Button> {
     onClick.clear();
     onClick.push_back(std::move(fn));
   }
+  // Run instead of the click actions when a tap lands while the button is not interactable,
+  // so a game can say why nothing happens.
+  std::vector<std::function<void()>> onRefusedClick;
   // Runs the click actions as a tap would (tests and the script player use this too).
   void click();
   // Dims the object's Image while not interactable, as players expect of a disabled button.

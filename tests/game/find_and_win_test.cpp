@@ -126,18 +126,29 @@ TEST(FindAndWin, StoredStarsOnlyRiseAndAReplayCountsAsPlayedNotCompleted) {
   }
 }
 
-TEST(FindAndWin, TheLastLevelEndsTheGameWithItsOwnMenu) {
+TEST(FindAndWin, TheLastLevelEndsTheGameWithItsOwnMenuShowingTheStarsEarned) {
   REQUIRE_REAL_ASSETS();
-  GameHarness g;
-  g.openLevel(100);
-  g.findAll();
-  g.te.stepSeconds(4);
-  EXPECT_TRUE(g.obj("GameEndMenu").activeSelf());
-  EXPECT_FALSE(g.obj("Winmenu").activeSelf());
-  for (auto& s : g.counter().stars) EXPECT_FALSE(s->activeSelf()) << "no star animation";
-  EXPECT_EQ(g.te->prefs().getInt("100"), 3);
-  EXPECT_EQ(g.te->prefs().getString("100passed"), "1");
-  EXPECT_EQ(g.te->prefs().getInt("tamamlanlanlevel"), 1);
+  struct Case {
+    int secondsLeft, stars;
+  } cases[] = {{150, 3}, {90, 2}, {30, 1}};
+  for (auto c : cases) {
+    GameHarness g;
+    g.openLevel(100);
+    g.clock().running = false;
+    g.te.stepSeconds(1.05);
+    g.clock().secondsLeft = c.secondsLeft;
+    g.findAll();
+    g.te.stepSeconds(4);
+    EXPECT_TRUE(g.obj("GameEndMenu").activeSelf());
+    EXPECT_FALSE(g.obj("Winmenu").activeSelf());
+    for (auto& s : g.counter().stars) EXPECT_FALSE(s->activeSelf()) << "the win menu's stars stay dark";
+    int lit = 0;
+    for (int i = 1; i <= 3; ++i) lit += g.obj("GameEndMenu").findChild("StarSlot" + std::to_string(i))->child(0).activeSelf();
+    EXPECT_EQ(lit, c.stars) << c.secondsLeft << " s left";
+    EXPECT_EQ(g.te->prefs().getInt("100"), c.stars);
+    EXPECT_EQ(g.te->prefs().getString("100passed"), "1");
+    EXPECT_EQ(g.te->prefs().getInt("tamamlanlanlevel"), 1);
+  }
 }
 
 TEST(FindAndWin, WinsOfTheFirstFourLevelsAskForAReview) {

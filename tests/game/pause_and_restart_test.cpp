@@ -7,6 +7,8 @@
 #include "game/level/PauseControl.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
@@ -114,6 +116,61 @@ TEST(Pause, LeavingTheLevelAsksFirstThenOpensTheMenu) {
   for (int i = 0; i < 300 && g.te->sceneByIndex(2); ++i) g.te.step();
   EXPECT_NE(g.te->sceneByIndex(1), nullptr);
   EXPECT_EQ(g.te->sceneByIndex(2), nullptr);
+}
+
+TEST(Pause, ClosingThePauseAlsoClosesTheLeaveQuestion) {
+  struct Case {
+    const char* how;
+    bool backKey;
+  };
+  for (Case c : {Case{"the back key", true}, Case{"the pause button", false}}) {
+    GameHarness g;
+    g.openLevel(2);
+    g.tapObject("PauseButton");
+    g.te.stepSeconds(0.7);
+    g.tapObject("PauseLeaveButton");
+    ASSERT_TRUE(g.obj("BackMenu").activeSelf());
+    if (c.backKey) {
+      g.te.back();
+      g.te.step();
+    } else {
+      g.obj("PauseButton").require<Button>().click();
+    }
+    g.te.stepSeconds(0.7);
+    EXPECT_FALSE(paused(g)) << c.how;
+    EXPECT_FALSE(g.obj("BackMenu").activeSelf()) << c.how << ": the question went with the pause";
+    g.tapObject("PauseButton");
+    g.te.stepSeconds(0.7);
+    EXPECT_TRUE(popupDown(g));
+    EXPECT_FALSE(g.obj("BackMenu").activeSelf()) << c.how << ": the next pause opens on its own menu";
+    EXPECT_TRUE(g.obj("PauseMenu").activeInHierarchy());
+  }
+}
+
+TEST(Restart, AStarStillFlyingAtAFreshRestartFillsNoSlot) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(3);
+  g.tapDiff(Side::Upper, 1);
+  g.tapObject("PauseButton");
+  g.te.stepSeconds(0.55);
+  ASSERT_FALSE(g.counter().ticks[0]->activeSelf()) << "the star is still in the air";
+  g.tapObject("PauseRestartButton");
+  ASSERT_EQ(g.text("SpotText"), "0/5");
+  g.te.step();
+  int flying = 0;
+  for (auto& star : g.obj("UiParticles").children())
+    flying += star->activeInHierarchy() && star->require<Image>().alpha() > 0;
+  EXPECT_EQ(flying, 0) << "no star is left in the air";
+  g.te.stepSeconds(1.5);
+  for (auto& t : g.counter().ticks) EXPECT_FALSE(t->activeSelf()) << "no slot ticks after the restart";
+  EXPECT_EQ(g.text("SpotText"), "0/5");
+  // The next find flies to the first slot and ticks it alone.
+  g.tapDiff(Side::Upper, 2);
+  g.te.stepSeconds(1.5);
+  EXPECT_TRUE(g.counter().ticks[0]->activeSelf());
+  EXPECT_FALSE(g.counter().ticks[1]->activeSelf());
+  EXPECT_EQ(g.text("SpotText"), "1/5");
 }
 
 TEST(Restart, AFreshRestartAfterTimeUpStartsTheLevelOverFromNothing) {

@@ -4,6 +4,7 @@
 
 #include "game/menu/LevelButtonBorder.h"
 #include "game/menu/LevelButtonStars.h"
+#include "platform/render/DrawList.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace fark::game {
@@ -83,6 +84,48 @@ TEST(LevelMenu, TheTwelfthPageHoldsLevelHundredAloneAndGoingBackShowsNineAgain) 
   for (int k = 0; k < 11; ++k) m.tap("PrevPageButton");
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "1");
   EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 0);
+}
+
+// Counts the frames that drew a picture, as the screen would have shown it.
+class PictureWatch : public Renderer {
+ public:
+  explicit PictureWatch(std::string path) : path_(std::move(path)) {}
+  void draw(const DrawList& list) override {
+    for (auto& c : list.cmds)
+      if (c.kind == DrawCmd::Kind::Quad && c.image && c.image->path == path_) {
+        ++framesShowing;
+        return;
+      }
+  }
+  bool savePng(const std::string&) override { return false; }
+  int framesShowing = 0;
+
+ private:
+  std::string path_;
+};
+
+TEST(LevelMenu, NoPadlockIsEverDrawn) {
+  FARK_NEED_ASSETS();
+  struct Case {
+    const char* how;
+    Stored stored;
+  };
+  for (const Case& c : {Case{"opened straight", onLevelSelect()}, Case{"opened from the main screen", {{"activeLevel", 3}}}}) {
+    Menu m(c.stored);
+    PictureWatch watch("UI/icon_lock");
+    m.te->setRenderer(&watch);
+    m.settle();
+    if (!m.object("LevelSelect").activeInHierarchy()) {
+      m.tap("PlayButton");
+      m.settle();
+    }
+    ASSERT_TRUE(m.object("LevelSelect").activeInHierarchy()) << c.how;
+    m.tap("NextPageButton");
+    m.tap("PrevPageButton");
+    m.te.step(3);
+    m.te->setRenderer(nullptr);
+    EXPECT_EQ(watch.framesShowing, 0) << c.how << ": every level can be played";
+  }
 }
 
 TEST(LevelMenu, StarsAndBordersFollowTheStoredStars) {

@@ -89,5 +89,74 @@ TEST_F(ScenesTest, MissingPictureStillLetsTheSceneLoad) {
   EXPECT_EQ(te->resources().loadSprite("pics/none"), nullptr);
 }
 
+// A scene of many pictures, all decoded before its load begins (waiting on the decoders, not
+// on a clock), loaded under each pacing.
+struct PacingTest : ScenesTest {
+  static constexpr int kPictures = 24;
+  PacingTest() {
+    for (int i = 1; i <= kPictures; ++i) writePng(assets.path() / "many" / (std::to_string(i) + ".png"), 4, 4);
+    te->registerScene(5, SceneDef{"many", [](Scene& s) { s.create("Many"); }, [](Engine&) {
+                                    std::vector<std::string> v;
+                                    for (int i = 1; i <= kPictures; ++i) v.push_back("many/" + std::to_string(i));
+                                    return v;
+                                  }});
+  }
+  void decodeAll() {
+    te->preloadScene(5);
+    for (int i = 1; i <= kPictures; ++i) te->resources().preload("many/" + std::to_string(i)).wait();
+  }
+  int cached() {
+    int n = 0;
+    for (int i = 1; i <= kPictures; ++i) n += te->resources().isCached("many/" + std::to_string(i)) ? 1 : 0;
+    return n;
+  }
+  // Frames until the scene is in, and the progress after each.
+  std::vector<float> load() {
+    auto l = te->loadSceneAsync(5);
+    std::vector<float> progress;
+    while (!l->isDone() && progress.size() < 200) {
+      te.step();
+      progress.push_back(l->progress());
+    }
+    return progress;
+  }
+};
+
+TEST_F(PacingTest, WindowPacingActivatesAsSoonAsThePicturesAreDecoded) {
+  te->setLoadPacing(Engine::LoadPacing::AsDecoded);
+  decodeAll();
+  std::vector<float> progress = load();
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.size(), 1u) << "every picture was in before the load: the first frame activates it";
+  EXPECT_LT(progress.size() * 4, static_cast<std::size_t>(kPictures));
+  EXPECT_NE(te->find("Many"), nullptr);
+}
+
+TEST_F(PacingTest, HeadlessPacingCountsOnePictureAFrameHoweverEarlyTheyAreDecoded) {
+  decodeAll();
+  std::vector<float> progress = load();
+  ASSERT_EQ(progress.size(), static_cast<std::size_t>(kPictures));
+  for (int k = 1; k < kPictures; ++k)
+    EXPECT_FLOAT_EQ(progress[static_cast<std::size_t>(k - 1)], 0.9f * static_cast<float>(k) / kPictures) << "frame " << k;
+  EXPECT_FLOAT_EQ(progress.back(), 1);
+}
+
+TEST_F(PacingTest, WindowProgressCountsOnlyPicturesAlreadyDecoded) {
+  te->setLoadPacing(Engine::LoadPacing::AsDecoded);
+  auto l = te->loadSceneAsync(5);
+  l->allowActivation = false;
+  for (int frame = 0; frame < 3; ++frame) {
+    te.step();
+    // Whatever counted had finished when it was counted, so it is in the cache now.
+    EXPECT_LE(std::lround(l->progress() / 0.9f * kPictures), cached()) << "frame " << frame;
+  }
+  for (int i = 1; i <= kPictures; ++i) te->resources().preload("many/" + std::to_string(i)).wait();
+  te.step();
+  EXPECT_FLOAT_EQ(l->progress(), 0.9f);
+  l->allowActivation = true;
+  te.step();
+  EXPECT_TRUE(l->isDone());
+}
+
 }  // namespace
 }  // namespace fark

@@ -79,6 +79,11 @@ TEST_P(BackendsAgree, OnTheProvingScene) {
   sdl::SdlWindow window(W, H, opts, &engine.fonts());
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
   ASSERT_TRUE(window.ok());
+  // The software path first: a window lets go of the pictures' pixels once they are textures.
+  sdl::SoftwareRenderer soft(W, H, &engine.fonts());
+  engine.setRenderer(&soft);
+  engine.iterate(16667);
+
   engine.setRenderer(&window.renderer());
   engine.iterate(16667);
   std::vector<std::uint8_t> shown;
@@ -87,10 +92,6 @@ TEST_P(BackendsAgree, OnTheProvingScene) {
   window.present();
   ASSERT_EQ(sw, W) << "window drawn by " << window.driverName();
   ASSERT_EQ(sh, H);
-
-  sdl::SoftwareRenderer soft(W, H, &engine.fonts());
-  engine.setRenderer(&soft);
-  engine.iterate(16667);
   engine.setRenderer(nullptr);
 
   int off = 0, worst = 0;

@@ -52,7 +52,7 @@ class FarkInAWindow : public ::testing::Test {
     if (!x_->running()) GTEST_SKIP() << x_->problem();
     trace_ = dir_.file("trace.jsonl");
     std::filesystem::create_directories(dir_.path() / "data");
-    pid_ = x_->spawn({fark_, "--screen", "1080x1920", "--trace", trace_, "--data-dir", dir_.file("data"), "--quit-after", "60"},
+    pid_ = x_->spawn({fark_, "--screen", "1080x1920", "--lang", "English", "--trace", trace_, "--data-dir", dir_.file("data"), "--quit-after", "60"},
                      {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"});
     ASSERT_GT(pid_, 0) << "fark did not start";
     int status = 0;
@@ -78,6 +78,21 @@ class FarkInAWindow : public ::testing::Test {
     };
     for (int i = 0; i < 600 && !levelLoaded(); ++i) std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(levelLoaded()) << "level 1 did not load within 30 s";
+    // Then its intro: bars and buttons slide in and the tutorial types its first line. A press
+    // made while a panel slides under the pointer is released on another target, and is no tap;
+    // the line typed out in full (its text seen a second time) comes after the last slide.
+    auto introDone = [&] {
+      std::string first;
+      for (const json& e : ofKind(readTrace(trace_), "text")) {
+        if (e.value("object", "") != "TutorialText") continue;
+        std::string text = e.value("text", "");
+        if (first.empty()) first = text;
+        else if (text == first) return true;
+      }
+      return false;
+    };
+    for (int i = 0; i < 600 && !introDone(); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(introDone()) << "level 1's intro did not finish within 30 s";
   }
 
   void TearDown() override {

@@ -25,8 +25,9 @@ inline bool haveAssets() { return std::filesystem::exists(std::filesystem::path(
   if (!::fark::test::haveAssets()) GTEST_SKIP() << "no generated assets at " FARK_TEST_ASSETS \
                                                    " (build the levelforge assets first)"
 
-inline EngineConfig levelConfig(int W, int H, const std::string& dataDir) {
+inline EngineConfig levelConfig(int W, int H, const std::string& dataDir, const std::string& language = "") {
   EngineConfig c;
+  c.language = language;
   c.screenWidth = W;
   c.screenHeight = H;
   c.assetDir = FARK_TEST_ASSETS;
@@ -35,8 +36,8 @@ inline EngineConfig levelConfig(int W, int H, const std::string& dataDir) {
 }
 
 struct LevelRun {
-  LevelRun(int level, Settings settings = adSettings(), int W = 1080, int H = 1920)
-      : ads(settings, levelConfig(W, H, data.str())), te(ads.te) {
+  LevelRun(int level, Settings settings = adSettings(), int W = 1080, int H = 1920, const std::string& language = "")
+      : ads(settings, levelConfig(W, H, data.str(), language)), te(ads.te) {
     te->prefs().setInt("activeLevel", level);
     game::registerScenes(*te);
     // Until the scene builders call the kits themselves, the tests do it once.

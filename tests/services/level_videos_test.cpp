@@ -6,6 +6,7 @@
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelClock.h"
 #include "platform/services/SimPlacementNetwork.h"
+#include "platform/ui/Notice.h"
 #include "platform/ui/Text.h"
 #include "tests/services/LevelRun.h"
 
@@ -236,6 +237,46 @@ TEST(LevelVideos, TheButtonsFollowAvailabilityAndTheConnectionWithinOneSecond) {
   EXPECT_TRUE(hint.require<Button>().interactable);
   EXPECT_TRUE(hint.child(0).activeSelf());
   EXPECT_FALSE(hint.child(1).activeSelf());
+}
+
+// What the player reads over the level, or "" when nothing is shown.
+std::string notice(LevelRun& run) {
+  GameObject* o = run.te->find(Notice::kTextObject);
+  return o ? o->require<Text>().text() : "";
+}
+
+TEST(LevelVideos, WithNoVideoToShowATapOnHintOrTimeSaysSoForAboutTwoSeconds) {
+  FARK_NEED_ASSETS();
+  struct Case {
+    const char* what;
+    Settings settings;
+    bool online;
+    double settle;
+    std::string language;
+  };
+  const std::string english = "No video right now — try again later";
+  for (const Case& c : {Case{"no fill", adSettings(AdsMode::Never), true, 2, "English"},
+                        Case{"offline", adSettings(), false, 2, "English"},
+                        Case{"none loaded yet", adSettings(AdsMode::Always, 5, 30), true, 0.5, "English"},
+                        Case{"in Turkish", adSettings(AdsMode::Never), true, 2, "Turkish"}}) {
+    for (const char* button : {"HintButton", "TimeButton"}) {
+      LevelRun run(2, c.settings, 1080, 1920, c.language);
+      run.ads.platform->setInternet(c.online);
+      run.boot(c.settle);
+      ASSERT_EQ(notice(run), "") << c.what;
+      run.tapObject(button);
+      EXPECT_FALSE(run.videoUp()) << c.what;
+      std::string said = notice(run);
+      if (c.language == "English")
+        EXPECT_EQ(said, english) << c.what << ", " << button;
+      else
+        EXPECT_TRUE(!said.empty() && said != english) << c.what << ", " << button << ": \"" << said << "\"";
+      run.te.stepSeconds(1.5);
+      EXPECT_EQ(notice(run), said) << c.what << ", " << button << ": still there after 1.5 s";
+      run.te.stepSeconds(1);
+      EXPECT_EQ(notice(run), "") << c.what << ", " << button << ": gone after 2.5 s";
+    }
+  }
 }
 
 TEST(LevelVideos, ASecondAdManagerStaysIdleButStillHandsOverThePrivacyChoice) {

@@ -2,10 +2,14 @@
 // request and launch and its once-in-three-days rule, and the request after early wins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/menu/Translations.h"
 #include "game/services/RateButtonGlow.h"
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/ReviewDialog.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/services/LevelRun.h"
 
 namespace fark {
@@ -164,7 +168,7 @@ int reviewsAfterWinning(int level) {
   run.boot();
   test::TraceLog trace;
   for (int k = 0; k < 5; ++k) {
-    run.tapDifference(k);
+    run.tapDifference(k, 0);  // the upper copy: the Tutorial's card stands over the lower one's foot
     run.te.stepSeconds(1.1);  // the first level's Tutorial opens each difference in turn
   }
   run.te.stepSeconds(1);
@@ -177,6 +181,36 @@ int reviewsAfterWinning(int level) {
 TEST(ReviewAfterWins, OnlyTheFirstFourLevelsAskForAReview) {
   FARK_NEED_ASSETS();
   for (int level : {1, 2, 3, 4, 5, 12}) EXPECT_EQ(reviewsAfterWinning(level), level <= 4 ? 1 : 0) << "level " << level;
+}
+
+TEST(ReviewAfterWins, TheDialogSpeaksThePlayersLanguage) {
+  FARK_NEED_ASSETS();
+  const std::vector<std::string>& languages = game::Translations::languages();
+  struct Line {
+    const char* object;
+    const char* key;
+  };
+  const Line lines[] = {{"ReviewTitle", "review.title"},
+                        {"ReviewText", "review.ask"},
+                        {"ReviewLaterButtonText", "review.later"},
+                        {"ReviewSubmitButtonText", "review.submit"}};
+  for (const std::string language : {"English", "Turkish", "Japanese", "Arabic"}) {
+    LevelRun run(2, test::adSettings(), 1080, 1920, language);
+    run.boot();
+    for (int k = 0; k < 5; ++k) run.tapDifference(k);
+    run.te.stepSeconds(2.5);
+    ASSERT_TRUE(ReviewDialog::showing(*run.te)) << language;
+    std::size_t column = static_cast<std::size_t>(
+        std::find(languages.begin(), languages.end(), language) - languages.begin());
+    ASSERT_LT(column, languages.size());
+    for (const Line& l : lines) {
+      std::string shown = run.obj(l.object).require<Text>().text();
+      EXPECT_EQ(shown, game::Translations::texts(l.key).at(column)) << language << ", " << l.object;
+      if (language != "English") {
+        EXPECT_NE(shown, game::Translations::texts(l.key).at(0)) << language << ", " << l.object;
+      }
+    }
+  }
 }
 
 TEST(ReviewAfterWins, TheMenusRateButtonOpensTheDialog) {

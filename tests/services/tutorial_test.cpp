@@ -8,6 +8,8 @@
 #include "game/level/Tutorial.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/render/Passes.h"
+#include "platform/services/ReviewDialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/services/LevelRun.h"
@@ -36,8 +38,9 @@ bool dimmed(LevelRun& run) {
 
 float clockScale(LevelRun& run) { return run.obj("TimerPanel").localScale().x; }
 
+// A find in the upper picture: the lower one's foot lies under the pages' card while it is up.
 void find(LevelRun& run, int k) {
-  run.tapDifference(k);
+  run.tapDifference(k, 0);
   run.te.stepSeconds(1.1);
 }
 
@@ -147,6 +150,112 @@ TEST(Tutorial, TimeUpEndsItWhereverItStands) {
     EXPECT_FLOAT_EQ(clockScale(run), c.clockEnlarged ? first + 1 : first) << "the clock keeps its scale";
     tut().clearTutorial();  // again: nothing more changes
     EXPECT_EQ(open(run), std::vector<bool>(5, true));
+  }
+}
+
+// A screen point of the upper picture well away from the one difference the Tutorial opens
+// first: a wrong tap.
+void tapAwayFromTheGuidedDifference(LevelRun& run) {
+  GameObject& parent = run.obj("templateLevel").child(0).child(0);
+  Vec3 a = run.area(0, 0).localPosition(), sc = parent.lossyScale();
+  Vec3 local{a.x > 0 ? -420.f : 420.f, a.y > 0 ? -260.f : 260.f, 0};
+  Vec3 p = run.camera(0).worldToScreenPoint(parent.position() + Vec3{local.x * sc.x, local.y * sc.y, 0});
+  run.te.tapEngine({p.x, p.y});
+}
+
+int secondsLeft(LevelRun& run) { return run.obj("Timer").require<game::LevelClock>().secondsLeft; }
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(Tutorial, ItsCardLeavesTheBottomBarsButtonsUncoveredAndInReach) {
+  FARK_NEED_ASSETS();
+  struct Case {
+    int W, H;
+  };
+  for (Case c : {Case{1080, 1920}, Case{720, 1280}, Case{1080, 2400}, Case{1536, 2048}}) {
+    LevelRun run(1, test::adSettings(), c.W, c.H);
+    run.boot(2);
+    ASSERT_TRUE(run.obj("TutorialPages").activeInHierarchy());
+    Rect card = uiScreenRect(run.obj("TutorialPages"));
+    EXPECT_GE(card.x, 0) << c.W << "x" << c.H;
+    EXPECT_LE(card.x + card.w, static_cast<float>(c.W)) << c.W << "x" << c.H;
+    for (std::string name : {"HintButton", "TimeButton", "Slot1", "Slot2", "Slot3", "Slot4", "Slot5"})
+      EXPECT_FALSE(overlaps(card, uiScreenRect(run.obj(name)))) << name << " under the card on " << c.W << "x" << c.H;
+    run.tapObject("HintButton");
+    EXPECT_TRUE(run.videoUp()) << "the hint button takes its tap on " << c.W << "x" << c.H;
+  }
+}
+
+TEST(Tutorial, AWrongTapWhileAPageAsksThePlayerToReadCostsNothing) {
+  FARK_NEED_ASSETS();
+  LevelRun run(1);
+  run.boot();
+  ASSERT_TRUE(run.obj("TutorialPages").activeInHierarchy());
+  int before = secondsLeft(run);
+  tapAwayFromTheGuidedDifference(run);
+  run.te.step();
+  EXPECT_GE(secondsLeft(run), before - 1) << "no 30 seconds taken while the page is up";
+  EXPECT_FALSE(run.obj("minus30").activeSelf());
+
+  for (int i = 0; i < 4; ++i) run.tapObject("TutorialNextButton");
+  ASSERT_FALSE(run.obj("TutorialPages").activeInHierarchy());
+  before = secondsLeft(run);
+  tapAwayFromTheGuidedDifference(run);
+  run.te.step();
+  EXPECT_LE(secondsLeft(run), before - 30) << "once the pages are put away a wrong tap costs as ever";
+}
+
+TEST(Tutorial, ItEndsWithLevelOne) {
+  FARK_NEED_ASSETS();
+  for (const char* how : {"next level", "restart after time-up"}) {
+    LevelRun run(1);
+    run.boot();
+    if (std::string(how) == "next level") {
+      for (int k = 0; k < 5; ++k) find(run, k);
+      run.te.stepSeconds(2);
+      ASSERT_TRUE(run.ads.tapObject(ReviewDialog::kLaterButton)) << "the first win asks for a rating";
+      run.te.step(2);
+      run.tapObject("WinNextButton");
+      ASSERT_EQ(run.te->prefs().getInt("activeLevel"), 2);
+    } else {
+      run.obj("Timer").require<game::LevelClock>().secondsLeft = 2;
+      run.te.stepSeconds(3);
+      ASSERT_TRUE(run.obj("GameOverMenu").activeSelf());
+      run.tapObject("LoseRestartButton");
+    }
+    run.te.stepSeconds(1.5);
+    EXPECT_FALSE(run.obj("TutorialPages").activeInHierarchy()) << how;
+    EXPECT_FALSE(run.obj("TutorialDarkness").activeInHierarchy()) << how;
+    EXPECT_FALSE(dimmed(run)) << how;
+    run.tapObject("HintButton");
+    EXPECT_TRUE(run.videoUp()) << how << ": the hint button shows a video";
+  }
+}
+
+TEST(Tutorial, EveryRestartGivesTheClockItsSizeAgain) {
+  FARK_NEED_ASSETS();
+  for (const char* how : {"restart", "resume"}) {
+    LevelRun run(1);
+    run.boot();
+    float first = clockScale(run);
+    for (int k = 0; k < 3; ++k) find(run, k);
+    run.te.stepSeconds(0.1);  // the clock is growing when the time runs out
+    run.obj("Timer").require<game::LevelClock>().secondsLeft = 1;
+    run.te.stepSeconds(2);
+    ASSERT_TRUE(run.obj("GameOverMenu").activeSelf());
+    ASSERT_GT(clockScale(run), first);
+    if (std::string(how) == "restart") {
+      run.tapObject("LoseRestartButton");
+    } else {
+      run.tapObject("LoseResumeButton");
+      ASSERT_TRUE(run.videoUp());
+      run.watchToTheEnd();
+    }
+    run.te.stepSeconds(1.5);
+    EXPECT_FLOAT_EQ(clockScale(run), first) << how;
+    EXPECT_EQ(run.obj("TimerPanel").localScale().y, run.obj("TimerPanel").localScale().x) << how;
   }
 }
 

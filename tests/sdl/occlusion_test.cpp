@@ -1,0 +1,173 @@
+// The window's drawing cuts each layer down to what later opaque layers leave to see. What
+// shows must not change: no holes where a cover was only partly opaque, no layer blended twice,
+// pieces of a picture sampled where the whole picture would have been.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/ImageTextures.h"
+#include "platform/sdl/Occlusion.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace fark::sdltest {
+namespace {
+
+long area(const std::vector<SDL_Rect>& v) {
+  long a = 0;
+  for (auto& r : v) a += static_cast<long>(r.w) * r.h;
+  return a;
+}
+
+struct CutCase {
+  const char* name;
+  std::vector<SDL_Rect> covers;
+  SDL_Rect layer;
+  long visibleArea;
+};
+
+class OcclusionCuts : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(OcclusionCuts, LeaveExactlyWhatNoCoverOverlaps) {
+  const CutCase& c = GetParam();
+  sdl::Occlusion o;
+  for (auto& r : c.covers) o.cover(r);
+  std::vector<SDL_Rect> parts;
+  o.visibleParts(c.layer, parts);
+  EXPECT_EQ(area(parts), c.visibleArea);
+  // The parts never overlap one another nor any cover kept.
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    SDL_Rect in;
+    for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(SDL_IntersectRect(&parts[i], &parts[j], &in));
+    for (auto& r : c.covers)
+      if (r.w * r.h >= sdl::Occlusion::kLeastCover) EXPECT_FALSE(SDL_IntersectRect(&parts[i], &r, &in));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, OcclusionCuts,
+    ::testing::Values(CutCase{"nothing_over_it", {}, {0, 0, 200, 100}, 20000},
+                      CutCase{"hidden_whole", {{0, 0, 400, 400}}, {10, 10, 200, 100}, 0},
+                      CutCase{"hole_in_the_middle", {{50, 25, 100, 50}}, {0, 0, 200, 100}, 20000 - 5000},
+                      CutCase{"two_covers_side_by_side", {{0, 0, 100, 100}, {100, 0, 100, 100}}, {0, 0, 200, 100}, 0},
+                      CutCase{"overlapping_covers", {{0, 0, 120, 100}, {80, 0, 120, 80}}, {0, 0, 200, 100}, 80 * 20},
+                      CutCase{"too_small_to_count", {{0, 0, 10, 10}}, {0, 0, 200, 100}, 20000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A software renderer with no painter takes the window's way of drawing.
+struct WindowPath {
+  static constexpr int W = 120, H = 80;
+  WindowPath() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<sdl::SdlRenderer>(sdl);
+  }
+  ~WindowPath() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  Rgba at(int x, int y) const {
+    const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  void draw(std::vector<DrawCmd> cmds) {
+    DrawList list;
+    list.reset(W, H);
+    list.cmds = std::move(cmds);
+    renderer->draw(list);
+    SDL_RenderFlush(sdl);
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<sdl::SdlRenderer> renderer;
+};
+
+// Left half red, right half blue: a piece sampled from the wrong place shows the wrong colour.
+std::shared_ptr<ImageData> halves() {
+  return makeImage(40, 20, [](int x, int) { return x < 20 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}; });
+}
+
+TEST(WindowDrawing, APictureCutAroundAnOpaqueLayerShowsItsOwnPixelsAroundIt) {
+  WindowPath w;
+  auto pic = halves();
+  // The picture stretched over the whole frame, a green panel over its middle.
+  w.draw({quadCmd({0, 0, 120, 80}, Color::white(), pic), quadCmd({30, 20, 60, 40}, {0, 1, 0, 1})});
+  EXPECT_TRUE(near(w.at(10, 10), {255, 0, 0, 255}, 2)) << str(w.at(10, 10));
+  EXPECT_TRUE(near(w.at(110, 70), {0, 0, 255, 255}, 2)) << str(w.at(110, 70));
+  EXPECT_TRUE(near(w.at(40, 70), {255, 0, 0, 255}, 2)) << "below the panel, left: " << str(w.at(40, 70));
+  EXPECT_TRUE(near(w.at(80, 10), {0, 0, 255, 255}, 2)) << "above the panel, right: " << str(w.at(80, 10));
+  EXPECT_TRUE(near(w.at(60, 40), {0, 255, 0, 255}, 2)) << str(w.at(60, 40));
+}
+
+TEST(WindowDrawing, AFadeUnderAnOpaqueLayerIsBlendedOnceWhereItShows) {
+  WindowPath w;
+  // White ground, half-black fade over all of it, an opaque picture over the right half.
+  w.draw({quadCmd({0, 0, 120, 80}, {1, 1, 1, 1}), quadCmd({0, 0, 120, 80}, {0, 0, 0, 0.5f}),
+          quadCmd({60, 0, 60, 80}, Color::white(), halves())});
+  EXPECT_TRUE(near(w.at(20, 40), {128, 128, 128, 255}, 3)) << str(w.at(20, 40));
+  EXPECT_TRUE(near(w.at(70, 40), {255, 0, 0, 255}, 2)) << str(w.at(70, 40));
+  EXPECT_TRUE(near(w.at(110, 40), {0, 0, 255, 255}, 2)) << str(w.at(110, 40));
+}
+
+TEST(WindowDrawing, APartlySeeThroughLayerHidesOnlyItsOpaquePart) {
+  WindowPath w;
+  // Top half see-through, bottom half opaque grey, over a red ground.
+  auto framed = makeImage(32, 32, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{90, 90, 90, 255}; });
+  w.draw({quadCmd({0, 0, 120, 80}, {1, 0, 0, 1}), quadCmd({0, 0, 120, 80}, Color::white(), framed)});
+  EXPECT_TRUE(near(w.at(60, 10), {255, 0, 0, 255}, 2)) << "the ground shows through: " << str(w.at(60, 10));
+  EXPECT_TRUE(near(w.at(60, 70), {90, 90, 90, 255}, 2)) << str(w.at(60, 70));
+}
+
+TEST(WindowPictures, OpacityIsKnownForEachPartOfAPicture) {
+  WindowPath w;
+  sdl::ImageTextures textures(w.sdl);
+  auto framed = makeImage(64, 64, [](int x, int y) { return y < 8 || x >= 56 ? Rgba{0, 0, 0, 100} : Rgba{9, 9, 9, 255}; });
+  const sdl::ImageTexture* t = textures.get(*framed);
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->opaque);
+  EXPECT_TRUE(t->opaqueIn(8, 16, 32, 32));
+  EXPECT_FALSE(t->opaqueIn(8, 0, 32, 32)) << "reaches into the see-through top rows";
+  EXPECT_FALSE(t->opaqueIn(40, 16, 20, 20)) << "reaches into the see-through right edge";
+  EXPECT_TRUE(t->opaqueIn(8, 16, 47, 32)) << "ends a pixel short of the see-through edge";
+  EXPECT_FALSE(t->opaqueIn(8, 16, 48, 32)) << "its neighbour, which filtering reads, is see-through";
+}
+
+TEST(WindowPictures, TheOpaqueRowsOfARoundedBarAreKnown) {
+  WindowPath w;
+  sdl::ImageTextures textures(w.sdl);
+  // See-through above row 20, opaque from there down: a bar with a rounded top edge.
+  auto bar = makeImage(64, 64, [](int, int y) { return y < 20 ? Rgba{0, 0, 0, 0} : Rgba{5, 5, 5, 255}; });
+  const sdl::ImageTexture* t = textures.get(*bar);
+  ASSERT_NE(t, nullptr);
+  int top = 0, bottom = 0;
+  ASSERT_TRUE(t->opaqueRows(0, 0, 64, 64, top, bottom));
+  EXPECT_GE(top, 21) << "a row in from the see-through edge";
+  EXPECT_LE(top, 25) << "no more than a block further";
+  EXPECT_EQ(bottom, 64);
+  EXPECT_FALSE(t->opaqueRows(0, 0, 64, 16, top, bottom)) << "the see-through part has no opaque row";
+}
+
+TEST(WindowDrawing, WhatIsUnderABarsOpaqueRowsIsCutButItsRoundedEdgeShowsTheGround) {
+  WindowPath w;
+  auto bar = makeImage(60, 40, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{0, 200, 0, 255}; });
+  w.draw({quadCmd({0, 0, 120, 80}, Color::white(), halves()), quadCmd({0, 0, 120, 80}, Color::white(), bar)});
+  EXPECT_TRUE(near(w.at(10, 10), {255, 0, 0, 255}, 2)) << str(w.at(10, 10));
+  EXPECT_TRUE(near(w.at(110, 10), {0, 0, 255, 255}, 2)) << str(w.at(110, 10));
+  EXPECT_TRUE(near(w.at(60, 60), {0, 200, 0, 255}, 2)) << str(w.at(60, 60));
+}
+
+TEST(WindowPictures, PixelsGoOnceUploadedAndThePictureStillDraws) {
+  WindowPath w;
+  w.renderer->releasePixelsOnUpload(true);
+  auto pic = makeImage(40, 20, [](int x, int) { return x < 20 ? Rgba{10, 20, 30, 255} : Rgba{0, 0, 255, 255}; });
+  w.draw({quadCmd({0, 0, 120, 80}, Color::white(), pic)});
+  EXPECT_FALSE(pic->hasPixels());
+  EXPECT_EQ(pic->width, 40);
+  EXPECT_EQ((pic->corner()), (std::array<std::uint8_t, 4>{10, 20, 30, 255})) << "the corner stays for extended edges";
+  w.draw({quadCmd({0, 0, 60, 80}, {0, 1, 0, 1}), quadCmd({60, 0, 60, 80}, Color::white(), pic)});
+  EXPECT_TRUE(near(w.at(110, 40), {0, 0, 255, 255}, 2)) << str(w.at(110, 40));
+}
+
+}  // namespace
+}  // namespace fark::sdltest

@@ -13,8 +13,8 @@ if [ "${FARK_SKIP_SANITIZERS:-0}" != 1 ]; then
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B "$dir-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFARK_SANITIZE=ON -DFARK_BUILD_ASSETS=OFF \
     -DFARK_ASSETS_DIR="$(realpath "$dir")/assets" "${launcher[@]}" >/dev/null
-  cmake --build "$dir-asan" --target engine_tests game_tests menu_tests services_tests base_tests
-  ctest --test-dir "$dir-asan" --output-on-failure -j "$jobs" -L '^(platform|game|menu|services|base)$'
+  cmake --build "$dir-asan" --target engine_tests game_tests menu_tests services_tests base_tests daily_tests
+  ctest --test-dir "$dir-asan" --output-on-failure -j "$jobs" -L '^(platform|game|menu|services|base|daily)$'
 fi
 
 # Short fuzz of every reader (clang's libFuzzer) and the short soak under the sanitizers.

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Numbers.h"
+#include "game/daily/CalendarDate.h"
 #include "platform/Platform.h"
 
 namespace fark::app {
@@ -98,6 +99,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       ->expected(2);
   app.add_option("--push", o.pushMessages, "Deliver a push message with this text while the game runs (repeatable)")
       ->type_name("TEXT");
+  app.add_option("--date", o.date, "The day the daily puzzle is made for, YYYY-MM-DD (default: today)")
+      ->type_name("YYYY-MM-DD");
   auto* headless = app.add_flag("--headless", o.headless, "Run without a window or sound, as fast as possible");
   app.add_option("--step", step, "Seconds per frame when headless (default 1/60)")
       ->type_name("S")
@@ -126,6 +129,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     o.step = *parseNumber(step);
     if (o.step > 1) return fail("--step: expected at most 1 second a frame, got " + step);
   }
+  if (app.count("--date") && !game::CalendarDate::parse(o.date))
+    return fail("--date: expected a real day written YYYY-MM-DD, such as 2026-12-25, got \"" + o.date + "\"");
   if (o.dataDir.empty() && app.count("--data-dir")) return fail("--data-dir: expected a folder, got an empty name");
   if (o.traceFile.empty() && app.count("--trace")) return fail("--trace: expected a file name, got an empty name");
   return ParsedOptions{o, false, 0, ""};

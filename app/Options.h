@@ -27,6 +27,7 @@ struct Options {
   bool headless = false;
   double step = 1.0 / 60;  // headless seconds per frame
   std::vector<std::string> pushMessages;  // delivered to the push handlers once the game runs
+  std::string date;  // "YYYY-MM-DD" the daily puzzle takes for today; empty: the local clock's
 };
 
 struct ParsedOptions {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "game/daily/DailyPuzzle.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -61,6 +62,7 @@ Session::Session(const RunPlan& plan, bool headless) {
   engine_->setServices(makeLocalServices(*engine_, plan.settings));
   if (auto* push = dynamic_cast<LocalPushService*>(engine_->services().push.get()))
     for (auto& text : o.pushMessages) push->queue(PushMessage{"command line", text});
+  game::DailyPuzzle::setToday(o.date.empty() ? std::nullopt : game::CalendarDate::parse(o.date));
 }
 
 void Session::start() {

@@ -59,6 +59,9 @@ class Resources {
   // Begins decoding on the worker pool; loadSprite later finds it in the cache.
   std::shared_future<SpritePtr> preload(const std::string& path);
   bool isCached(const std::string& path) const;
+  // A picture the game makes itself rather than reads from a file: loadSprite and preload find
+  // it under `path` (replacing what was there), and a scene load waits for it like for a decode.
+  void supply(const std::string& path, std::shared_future<SpritePtr> picture);
   std::string resolve(const std::string& path, const char* defaultExt = ".png") const;
   // Drops decoded pictures nothing else holds.
   void trim();

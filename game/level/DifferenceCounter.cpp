@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/audio/GameSounds.h"
+#include "game/daily/DailyPuzzle.h"
+#include "game/flow/SceneSwitcher.h"
 #include "game/flow/LevelSelectToggle.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelClock.h"
@@ -121,6 +123,10 @@ Routine DifferenceCounter::startWin() {
 }
 
 void DifferenceCounter::win() {
+  if (DailyPuzzle::chosen()) {
+    winDaily();
+    return;
+  }
   Engine& e = engine();
   Prefs& prefs = e.prefs();
   thisLevel = prefs.getInt(StoredKeys::kActiveLevel);
@@ -148,6 +154,20 @@ void DifferenceCounter::win() {
   // Best stars only ever rise.
   std::string key = StoredKeys::bestStars(prefs.getInt(StoredKeys::kActiveLevel));
   if (prefs.getInt(key) < starsEarned) prefs.setInt(key, starsEarned);
+}
+
+// The daily puzzle is won apart from the hundred levels: none of their keys, counters or
+// reports, and no end-of-game menu, whatever level was played last.
+void DifferenceCounter::winDaily() {
+  peers::clearTutorial();
+  clock->running = false;
+  starsEarned = starsFor(clock->secondsLeft);
+  MenuAnimations::instance->bringEndMenuDown(winMenu.get());
+  startRoutine(showStars(winMenu, stars), "showStars");
+  count = 0;
+  GameSounds::instance->playWin();
+  showPlayControls(false);
+  DailyPuzzle::recordWin(engine(), starsEarned);
 }
 
 Routine DifferenceCounter::showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row) {
@@ -207,8 +227,10 @@ void DifferenceCounter::restartLevel(bool isResume) {
   for (auto& s : stars) s->setActive(false);
   Prefs& prefs = engine().prefs();
   thisLevel = prefs.getInt(StoredKeys::kActiveLevel);
-  prefs.setInt(StoredKeys::kLastLevel, thisLevel);
-  reportLevel(engine(), AnalyticsNames::kLevelStart, thisLevel);
+  if (!DailyPuzzle::chosen()) {
+    prefs.setInt(StoredKeys::kLastLevel, thisLevel);
+    reportLevel(engine(), AnalyticsNames::kLevelStart, thisLevel);
+  }
   MenuAnimations::instance->sendEndMenuUp(clock->loseMenu.get());
   if (!isResume) {
     cancelFlights();
@@ -240,6 +262,11 @@ void DifferenceCounter::showPlayControls(bool shown) {
 }
 
 void DifferenceCounter::nextLevel() {
+  // After the daily puzzle the next thing is the menu: tomorrow brings the next one.
+  if (DailyPuzzle::chosen()) {
+    SceneSwitcher::instance->switchScene("1,2");
+    return;
+  }
   Prefs& prefs = engine().prefs();
   LevelBuilder& creator = LevelBuilder::instance.get();
   int level = prefs.getInt(StoredKeys::kActiveLevel);

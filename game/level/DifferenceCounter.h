@@ -65,6 +65,7 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   void checkForWin();
   Routine startWin();
   void win();
+  void winDaily();
   Routine showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row);
   Routine requestReview();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/daily/DailyPuzzle.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/level/LevelClock.h"
 #include "game/level/LevelRecord.h"
@@ -92,6 +93,10 @@ Routine LevelBuilder::leaveForTheMenu() {
 }
 
 void LevelBuilder::buildLevel() {
+  if (DailyPuzzle::chosen()) {
+    buildDailyLevel(*DailyPuzzle::chosen());
+    return;
+  }
   int n = currentLevel();
   if (std::string why = unplayableBecause(n); !why.empty()) {
     if (auto* c = clock.tryGet()) c->running = false;
@@ -116,6 +121,33 @@ void LevelBuilder::buildLevel() {
   // The previous level's pictures are held by nothing now; a hundred levels in a row must not
   // keep a hundred levels of pixels.
   res.trim();
+}
+
+void LevelBuilder::buildDailyLevel(const CalendarDate& day) {
+  std::shared_ptr<const DailyLevel> level = DailyPuzzle::level(day);
+  if (!level || !level->ok()) {
+    // Never expected: the generator has several tries at a fair level for each day.
+    if (auto* c = clock.tryGet()) c->running = false;
+    Notice::show(engine(), "The daily puzzle of " + day.text() + " cannot be played. Back to the menu.");
+    startRoutine(leaveForTheMenu(), "leaveForTheMenu");
+    throw std::runtime_error("no daily puzzle for " + day.text() +
+                             (level && !level->problems.empty() ? ": " + level->problems.front() : std::string()) +
+                             "; back to the menu");
+  }
+  GameObject& upper = gameObject().child(0).child(0);
+  GameObject& lower = gameObject().child(1).child(0);
+  startRoutine(placeDifferenceAreas(LevelRecord::split(level->record), &upper, &lower), "placeDifferenceAreas");
+  // The label names the day, month first as in the day's own name.
+  levelLabel->setText(day.text().substr(5));
+  Resources& res = engine().resources();
+  GameObject* pictures[2] = {&upper.child(0), &lower.child(0)};
+  for (int which = 1; which <= 2; ++which) {
+    auto& sprite = pictures[which - 1]->require<SpriteRenderer>();
+    sprite.sprite = res.loadSprite(DailyPuzzle::picturePath(day, which));
+    // Drawn at whatever density the generator chose, shown over the record space.
+    if (sprite.sprite && sprite.sprite->width() > 0)
+      sprite.unitsPerPixel = static_cast<float>(kRecordWidth) / static_cast<float>(sprite.sprite->width());
+  }
 }
 
 Routine LevelBuilder::placeDifferenceAreas(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower) {

@@ -18,6 +18,7 @@
 
 namespace fark::game {
 
+struct CalendarDate;
 class LevelClock;
 
 class LevelBuilder : public Behaviour<LevelBuilder> {
@@ -38,6 +39,8 @@ class LevelBuilder : public Behaviour<LevelBuilder> {
   // cannot be played: whatever was to follow the build (a restart) must not run.
   void buildLevel();
   int currentLevel() const;
+  // The daily puzzle of `day`, made by the level generator, instead of a stored level.
+  void buildDailyLevel(const CalendarDate& day);
   // Why level N cannot be played, "" when it can.
   std::string unplayableBecause(int level) const;
   Routine placeDifferenceAreas(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower);

@@ -4,6 +4,7 @@
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelClock.h"
 #include "game/menu/MenuAnimations.h"
+#include "game/reveal/MissedReveal.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -13,6 +14,9 @@ void PauseControl::onFrame() {
   // With the win or lose menu down the attempt is over: the back key must neither start the
   // clock again nor bring the pause popup over that menu.
   if (auto* anim = MenuAnimations::instance.tryGet(); anim && anim->endMenuIsDown()) return;
+  // Nor while the missed differences show with the lose menu taken up: the back key brings
+  // that menu back instead.
+  if (auto* reveal = MissedReveal::instance.tryGet(); reveal && reveal->isShowing()) return;
   backKeyBusy = true;
   togglePause();
   startRoutine(releaseBackKey(), "releaseBackKey");

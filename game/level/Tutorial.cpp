@@ -1,5 +1,6 @@
 #include "game/level/Tutorial.h"
 
+#include "game/daily/DailyPuzzle.h"
 #include "game/level/StoredKeys.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -18,7 +19,8 @@ GameObject& area(GameObject& levelBuilder, int holder, int k) { return levelBuil
 void Tutorial::onFirstFrame() {
   instance = this;
   Engine& e = engine();
-  if (e.prefs().getInt(StoredKeys::kActiveLevel) != 1) {
+  // The daily puzzle is never the first level, whatever level was played last.
+  if (e.prefs().getInt(StoredKeys::kActiveLevel) != 1 || DailyPuzzle::chosen()) {
     gameObject().setActive(false);
     return;
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/audio/GameSounds.h"
+#include "game/daily/DailyPuzzle.h"
 #include "game/audio/Mixers.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/flow/SceneSwitcher.h"
@@ -161,15 +162,25 @@ void build(Scene& s) {
 }
 
 std::vector<std::string> pictures(Engine& e) {
-  // A fresh install has no level yet; the loader makes it the first before the level loads.
-  int level = std::max(1, e.prefs().getInt(StoredKeys::kActiveLevel));
-  std::vector<std::string> list = {LevelBuilder::picturePath(level, 1), LevelBuilder::picturePath(level, 2)};
+  std::vector<std::string> list;
+  const auto& day = DailyPuzzle::chosen();
+  if (!day) {
+    // A fresh install has no level yet; the loader makes it the first before the level loads.
+    int level = std::max(1, e.prefs().getInt(StoredKeys::kActiveLevel));
+    list = {LevelBuilder::picturePath(level, 1), LevelBuilder::picturePath(level, 2)};
+  }
   for (auto& p : kit::uiSprites()) list.push_back(p);
   // The Tutorial and the pause menu's settings build with the scene: pictures missing here
   // would be decoded one after another on the main thread in the frame the level opens.
   for (const char* p : {"UI/spotlight", "UI/tutorial_mask", "UI/switch_on", "UI/switch_off", "UI/icon_music",
-                        "UI/icon_sound", "UI/icon_vibration"})
+                        "UI/icon_sound", "UI/icon_vibration", "UI/missed_ring"})
     list.emplace_back(p);
+  // The daily puzzle's pictures last: they are still being made while the others decode, and
+  // the bar waits for them at its end.
+  if (day) {
+    list.push_back(DailyPuzzle::picturePath(*day, 1));
+    list.push_back(DailyPuzzle::picturePath(*day, 2));
+  }
   return list;
 }
 

@@ -60,6 +60,7 @@ struct Wiring {
   GameObject* pictures[2] = {nullptr, nullptr};
   std::vector<GameObject*> areas[2];
   std::vector<GameObject*> markers[2];
+  std::vector<GameObject*> missedRings[2];
   GameObject* covers[2] = {nullptr, nullptr};
   Camera* particleCamera = nullptr;
 
@@ -88,6 +89,7 @@ struct Wiring {
   GameObject* winMenu = nullptr;
   GameObject* gameOverMenu = nullptr;
   GameObject* gameEndMenu = nullptr;
+  GameObject* revealCatcher = nullptr;
   std::vector<GameObject*> winStars;
   std::vector<GameObject*> gameEndStars;
 

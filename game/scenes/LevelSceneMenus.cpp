@@ -6,6 +6,8 @@
 #include "game/level/EndMenuButtons.h"
 #include "game/level/PauseControl.h"
 #include "game/menu/MenuAnimations.h"
+#include "game/menu/Translations.h"
+#include "game/reveal/MissedReveal.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/SettingsKit.h"
@@ -106,10 +108,15 @@ void buildMenus(Wiring& w) {
 
   // --- time up ----------------------------------------------------------------------------
   w.gameOverMenu = &panel(w, overlay, "GameOverMenu", waiting, m, false);
-  kit::image(s, w.gameOverMenu, {"TimeUpIcon", {0, m.ph * 0.2f}, {m.pw * 0.26f, m.pw * 0.26f}, "UI/icon_time"});
+  kit::image(s, w.gameOverMenu, {"TimeUpIcon", {0, m.ph * 0.27f}, {m.pw * 0.21f, m.pw * 0.21f}, "UI/icon_time"});
   kit::label(s, w.gameOverMenu,
-             {"TimeUp", {0, m.ph * 0.0f}, {m.pw * 0.5f, m.ph * 0.14f}, "00:00", 12, 120, kit::colors::danger, 4,
+             {"TimeUp", {0, m.ph * 0.09f}, {m.pw * 0.46f, m.ph * 0.13f}, "00:00", 12, 120, kit::colors::danger, 4,
               Color::white()});
+  const Vec2 show{m.pw * 0.5f, m.pw * 0.15f};
+  Button& showMissed = kit::button(s, w.gameOverMenu,
+                                   {"ShowMissedButton", {0, -m.ph * 0.09f}, show, "UI/button", Color::white(), 0,
+                                    "UI/icon_hint", 0.7f, " "});
+  Translations::attach(*showMissed.gameObject().findChild("Caption"), "level.showMissed");
   actionRow(w, *w.gameOverMenu, m, foot, "LoseRestartButton", "UI/icon_restart", "LoseResumeButton", "UI/icon_video",
             "+01:00", "LoseMenuButton", "UI/icon_menu");
 
@@ -119,6 +126,13 @@ void buildMenus(Wiring& w) {
   starRow(w, *w.gameEndMenu, m, m.ph * 0.02f, &w.gameEndStars);
   kit::button(s, w.gameEndMenu,
               {"GameEndMenuButton", {0, foot}, m.pill, "UI/button", Color::white(), 0, "UI/icon_menu", 0.7f});
+
+  // Over everything while the missed differences show: any tap brings the lose menu back.
+  Image& catcher =
+      kit::image(s, &overlay, {"RevealCatcher", centre, {w.W, w.H}, "", Color{1, 1, 1, 0}, 0, true, false, false});
+  catcher.gameObject().setTraceActive(true);
+  catcher.gameObject().add<Button>();
+  w.revealCatcher = &catcher.gameObject();
 }
 
 void bindMenus(Wiring& w) {
@@ -161,6 +175,19 @@ void bindMenus(Wiring& w) {
   Ref<EndMenuButtons> loseRestart = restarter("LoseRestartButton");
   bindWhileDown("LoseRestartButton", w.gameOverMenu, [loseRestart] { loseRestart->restart(false); });
   // "LoseResumeButton" pays through a rewarded video; the video buttons bind it.
+  MissedReveal& reveal = w.scene.create("Reveal").add<MissedReveal>();
+  for (std::size_t k = 0; k < w.markers[0].size(); ++k) {
+    reveal.foundMarkers.emplace_back(w.markers[0][k]);
+    reveal.upperRings.emplace_back(w.missedRings[0][k]);
+    reveal.lowerRings.emplace_back(w.missedRings[1][k]);
+  }
+  reveal.catcher = w.revealCatcher;
+  Ref<GameObject> lose = w.gameOverMenu;
+  reveal.takeMenuUp = [anim, lose] { anim->sendEndMenuUp(lose.get()); };
+  reveal.bringMenuDown = [anim, lose] { anim->bringEndMenuDown(lose.get()); };
+  Ref<MissedReveal> shown(&reveal);
+  bindWhileDown("ShowMissedButton", w.gameOverMenu, [shown] { shown->reveal(); });
+  w.revealCatcher->require<Button>().addClick([shown] { shown->hide(); });
   bindWhileDown("WinMenuButton", w.winMenu, [pause] { pause->leaveToMenu(); });
   bindWhileDown("LoseMenuButton", w.gameOverMenu, [pause] { pause->leaveToMenu(); });
   bindWhileDown("GameEndMenuButton", w.gameEndMenu, [pause] { pause->leaveToMenu(); });

@@ -53,6 +53,7 @@ void buildPictures(Wiring& w) {
   Scene& s = w.scene;
   SpritePtr white = kit::sprite(s, "UI/white");
   SpritePtr ring = kit::sprite(s, "UI/found_ring");
+  SpritePtr missedRing = kit::sprite(s, "UI/missed_ring");
   float whitePx = white && white->width() > 0 ? static_cast<float>(white->width()) : 16.f;
 
   GameObject& root = s.create("templateLevel");
@@ -79,8 +80,14 @@ void buildPictures(Wiring& w) {
       marker.setLayer(side.pictureLayer);
       sprite(marker, ring, 1, 5);
       marker.setActive(false);
+      // Shown only after time ran out, when the player asks to see what was missed.
+      GameObject& missed = s.create("Missed", &area);
+      missed.setLayer(side.pictureLayer);
+      sprite(missed, missedRing, 1, 6);
+      missed.setActive(false);
       w.areas[i].push_back(&area);
       w.markers[i].push_back(&marker);
+      w.missedRings[i].push_back(&missed);
     }
     GameObject& frame = s.create("Frame", &parent);
     frame.setLayer(side.pictureLayer);

@@ -13,12 +13,14 @@
 #include "game/audio/MuteButton.h"
 #include "game/flow/LevelSelectToggle.h"
 #include "game/flow/LevelStarter.h"
+#include "game/daily/DailyPuzzle.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/level/StoredKeys.h"
 #include "game/menu/LevelButtonBorder.h"
 #include "game/menu/LevelButtonStars.h"
 #include "game/menu/LevelSelect.h"
 #include "game/menu/MenuAnimations.h"
+#include "game/menu/ProgressGlance.h"
 #include "game/menu/Translations.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/RateButtonKit.h"
@@ -35,6 +37,7 @@ namespace {
 const Color kInk = kit::colors::ink;
 const Color kPassed = kit::colors::gold;
 const Color kLocked = Color::rgba8(196, 188, 226);
+const Color kNextMark = Color::rgba8(90, 235, 255);
 
 struct Frame {
   float W, H;    // the screen, in pixels
@@ -103,6 +106,13 @@ struct Built {
 // pressed: the buttons exist before the script's instance is set.
 void switchScreens() { MenuAnimations::instance->toggleScreens(); }
 
+// Today's puzzle is chosen and its making begins; the switch's loading bar waits for it.
+void startDailyPuzzle() {
+  SceneSwitcher& flow = SceneSwitcher::instance.get();
+  DailyPuzzle::begin(flow.engine());
+  flow.switchScene("2,1");
+}
+
 void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref<LevelSelectToggle> exit) {
   GameObject& screen = screenRoot(s, canvas, "MainScreen", f);
   b.mainScreen = &screen;
@@ -119,16 +129,19 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
                           Color::white(), 5},
              "menu.title", true);
 
-  b.mainButtons.push_back(&captionButton(s, &screen, "PlayButton", {0, 20}, {620, 206}, "UI/icon_play", "menu.play",
-                                         switchScreens)
-                               .gameObject());
+  GameObject& play =
+      captionButton(s, &screen, "PlayButton", {0, 150}, {620, 190}, "UI/icon_play", "menu.play", switchScreens)
+          .gameObject();
+  b.mainButtons.push_back(&play);
+  // The daily puzzle rides under the play button, so it slides in and out with it.
+  captionButton(s, &play, "DailyButton", {0, -200}, {540, 160}, "UI/icon_time", "menu.daily", startDailyPuzzle);
   GameObject& rate =
       // A white face, so the warm colours the rate button cycles through show as they are.
-      captionButton(s, &screen, "RateButton", {0, -220}, {540, 180}, "UI/icon_rate", "menu.rate", {}, {"UI/panel", 96})
+      captionButton(s, &screen, "RateButton", {0, -240}, {540, 160}, "UI/icon_rate", "menu.rate", {}, {"UI/panel", 96})
           .gameObject();
   addRateButton(rate);
   b.mainButtons.push_back(&rate);
-  b.mainButtons.push_back(&captionButton(s, &screen, "QuitButton", {0, -430}, {540, 180}, "UI/icon_quit", "menu.quit",
+  b.mainButtons.push_back(&captionButton(s, &screen, "QuitButton", {0, -430}, {540, 160}, "UI/icon_quit", "menu.quit",
                                          [exit] { exit->quitGame(); })
                                .gameObject());
   b.settingsButton = &kit::button(s, &screen,
@@ -194,6 +207,18 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
   Image& badge = kit::image(s, &head, {"PageBadge", {headerW / 2 - 70, 0}, {110, 110}, "UI/button_round"});
   Text& number = kit::label(s, &badge.gameObject(), {"PageNumber", {0, 4}, {80, 70}, "", 20, 60, Color::white(), 4});
 
+  // Progress at a glance, between the page and its buttons: the stars earned, and a ring over
+  // the first level not yet passed, drawn above the buttons.
+  GameObject& total = kit::group(s, &screen, "StarTotalRow", {0, -640}, {420, 100});
+  kit::image(s, &total, {"StarTotalIcon", {-150, 0}, {96, 96}, "UI/star"});
+  kit::label(s, &total, {"StarTotal", {50, 2}, {290, 84}, "0/300", 20, 70, Color::white(), 5, kInk, Align::Left});
+  Image& mark = kit::image(s, &screen, {"NextLevelMark", {0, 0}, {300, 350}, "UI/level_border", kNextMark, 60});
+  mark.gameObject().setActive(false);
+  ProgressGlance& glance = screen.add<ProgressGlance>();
+  glance.starTotal = total.findChild("StarTotal")->get<Text>();
+  glance.buttons = &panel;
+  glance.mark = &mark.gameObject();
+
   LevelSelect& levels = screen.add<LevelSelect>();
   levels.buttonPanel = &panel;
   levels.pageLabel = &number;
@@ -257,6 +282,9 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
 void build(Scene& s) {
   Engine& e = s.engine();
   const Frame f = frameOf(e);
+  // Back in the menu, the level scene plays one of the hundred levels until the daily puzzle
+  // is chosen again.
+  DailyPuzzle::clearChoice();
 
   // Tree order is waking order: the sound player and the animations set their instances
   // before anything needs them.

@@ -36,7 +36,7 @@ TEST(OptionsTest, EveryOptionIsRead) {
   std::string shot = here + "/build-shot.png";
   auto r = parse({"--headless", "--screen", "720x1280", "--data-dir", "/tmp/fark-data", "--assets", here.c_str(),
                   "--lang", "Turkish", "--ads", "flaky", "--script", script.c_str(), "--trace", "/tmp/t.jsonl",
-                  "--quit-after", "12.5", "--screenshot", "3", shot.c_str(), "--step", "0.02"});
+                  "--quit-after", "12.5", "--screenshot", "3", shot.c_str(), "--step", "0.02", "--date", "2024-02-29"});
   ASSERT_FALSE(r.exit) << r.message;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -53,6 +53,7 @@ TEST(OptionsTest, EveryOptionIsRead) {
   EXPECT_DOUBLE_EQ(o.screenshot->at, 3);
   EXPECT_EQ(o.screenshot->file, shot);
   EXPECT_DOUBLE_EQ(o.step, 0.02);
+  EXPECT_EQ(o.date, "2024-02-29");
 }
 
 TEST(OptionsTest, HelpEndsWithStatusZeroAndListsTheOptions) {
@@ -60,7 +61,7 @@ TEST(OptionsTest, HelpEndsWithStatusZeroAndListsTheOptions) {
   EXPECT_TRUE(r.exit);
   EXPECT_EQ(r.exitCode, 0);
   for (const char* opt : {"--screen", "--data-dir", "--assets", "--lang", "--ads", "--script", "--trace",
-                          "--quit-after", "--screenshot", "--headless", "--step"})
+                          "--quit-after", "--screenshot", "--headless", "--step", "--date"})
     EXPECT_NE(r.message.find(opt), std::string::npos) << opt;
 }
 
@@ -110,6 +111,11 @@ TEST(OptionsTest, BadCommandLinesAreRejectedWithStatusTwoNamingTheOption) {
       {{"--assets", "/no/such/assets"}, "--assets"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--trace", ""}, "--trace"},
+      {{"--date", "2023-02-29"}, "--date"},
+      {{"--date", "25.12.2026"}, "--date"},
+      {{"--date", "2026-12-5"}, "--date"},
+      {{"--date", ""}, "--date"},
+      {{"--date"}, "--date"},
       {{"--frobnicate"}, "--frobnicate"},
       {{"stray"}, "stray"},
   };

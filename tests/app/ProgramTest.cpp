@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,49 @@ TEST_F(ProgramTest, ABadOptionEndsWithStatusTwoAndSaysWhy) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.output.find("--screen"), std::string::npos) << r.output;
   EXPECT_EQ(runFark("--help").status, 0);
+}
+
+TEST_F(ProgramTest, ABadDateEndsWithStatusTwoBeforeAnythingRuns) {
+  auto r = runFark(headless() + "--quit-after 0.1 --date 2026-02-30");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("--date"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("2026-02-30"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json"));
+}
+
+TEST_F(ProgramTest, AScriptWinsTheDailyPuzzleOfAFixedDateFromAFreshDataFolder) {
+  if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
+  fs::path trace = dir.path() / "trace.jsonl";
+  auto r = runFark(headless() + "--date 2026-12-25 --script " + FARK_SOURCE_DIR + "/tests/scripts/win-daily.txt --trace " +
+                   trace.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::vector<nlohmann::json> started, won, errors;
+  std::map<std::string, nlohmann::json> prefs;
+  bool menuAfterWin = false;
+  for (auto& l : traceLines(trace)) {
+    std::string ev = l["ev"];
+    if (ev == "daily") (l["action"] == "start" ? started : won).push_back(l);
+    if (ev == "error") errors.push_back(l);
+    if (ev == "pref") prefs[l["key"]] = l["value"];
+    if (ev == "scene" && l["action"] == "loaded" && l["index"] == 1 && !won.empty()) menuAfterWin = true;
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front().dump();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0]["date"], "2026-12-25");
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(won[0]["date"], "2026-12-25");
+  EXPECT_EQ(won[0]["streak"], 1);
+  EXPECT_GE(won[0]["stars"].get<int>(), 1);
+  EXPECT_EQ(prefs["daily-2026-12-25"], won[0]["stars"]);
+  EXPECT_EQ(prefs["dailyStreak"], 1);
+  EXPECT_EQ(prefs["dailyLast"], "2026-12-25");
+  EXPECT_EQ(prefs.count("1"), 0u) << "level 1, left through the pause, was not won";
+  EXPECT_EQ(prefs.count("oynanan_Bolum"), 0u);
+  EXPECT_TRUE(menuAfterWin) << "next goes to the menu";
+  // And what the trace says was stored is what the data folder keeps.
+  auto stored = nlohmann::json::parse(slurp(dir.path() / "prefs.json"));
+  EXPECT_EQ(stored["dailyLast"], "2026-12-25");
+  EXPECT_EQ(stored["activeLevel"], 1);
 }
 
 TEST_F(ProgramTest, ABadScriptLineStopsTheRunBeforeItStarts) {

@@ -29,6 +29,7 @@ int alphaAt(const Image& img, double fx, double fy) {
 
 TEST(UiSprites, EveryNameTheScenesUseIsThere) {
     const char* names[] = {"star.png", "star_empty.png", "tick_empty.png", "tick_filled.png", "cross.png", "found_ring.png",
+                           "missed_ring.png",
                            "spotlight.png", "tutorial_mask.png", "panel.png", "bar_top.png", "bar_bottom.png", "button.png",
                            "button_round.png", "switch_on.png", "switch_off.png", "icon_hint.png", "icon_time.png",
                            "icon_pause.png", "icon_play.png", "icon_sound.png", "icon_music.png", "icon_vibration.png",
@@ -46,7 +47,7 @@ TEST(UiSprites, EveryNameTheScenesUseIsThere) {
 }
 
 TEST(UiSprites, RingsAndMasksAreOpenInTheMiddle) {
-    for (const char* n : {"found_ring.png", "spotlight.png", "tutorial_mask.png", "level_border.png"}) {
+    for (const char* n : {"found_ring.png", "missed_ring.png", "spotlight.png", "tutorial_mask.png", "level_border.png"}) {
         Image img = draw(n);
         EXPECT_EQ(alphaAt(img, 0.5, 0.5), 0) << n << " centre";
     }

@@ -71,6 +71,20 @@ void drawFoundRing(cairo_t* cr, int w, int h) {
     strokePath(cr, [](cairo_t* c) { cairo_arc(c, 50, 50, 40, M_PI * 1.55, M_PI * 1.65); }, kWhite, 3.5, 0.9);
 }
 
+// A difference the player missed, shown after time ran out: magenta, which no vision type
+// mistakes for the found ring's green, and dashed, so it differs in shape as well.
+void drawMissedRing(cairo_t* cr, int w, int h) {
+    unitBox(cr, w, h);
+    auto ring = [](cairo_t* c) { cairo_arc(c, 50, 50, 40, 0, 2 * M_PI); };
+    strokePath(cr, ring, kOutline, 15, 0.9);
+    strokePath(cr, ring, hex(0xFF4FD8), 10);
+    const double dash[] = {9.5, 5.2};
+    cairo_save(cr);
+    cairo_set_dash(cr, dash, 2, 0);
+    strokePath(cr, ring, kWhite, 3, 0.85);
+    cairo_restore(cr);
+}
+
 void drawSpotlight(cairo_t* cr, int w, int h) {
     double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0;
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
@@ -579,6 +593,7 @@ const std::vector<SpriteSpec>& uiSprites() {
         {"tick_filled.png", 128, 128, "found-count slot, found", drawTickFilled},
         {"cross.png", 256, 256, "wrong-tap cross", drawCross},
         {"found_ring.png", 256, 256, "ring around a found difference (transparent inside)", drawFoundRing},
+        {"missed_ring.png", 256, 256, "dashed magenta ring around a missed difference, shown after time-up", drawMissedRing},
         {"spotlight.png", 512, 512, "hint spotlight: bright halo, transparent centre", drawSpotlight},
         {"tutorial_mask.png", 1024, 1024, "tutorial dimmer with a round hole (radius 128)", drawTutorialMask},
         {"panel.png", 512, 512, "popup panel, 9-slice with 96 px corners", drawPanel},

@@ -1,0 +1,40 @@
+#include "game/daily/DailyProgress.h"
+
+#include <algorithm>
+
+#include "platform/Prefs.h"
+
+namespace fark::game {
+
+std::string DailyProgress::starsKey(const CalendarDate& date) { return kStarsKeyPrefix + date.text(); }
+
+int DailyProgress::bestStars(const CalendarDate& date) const {
+  return std::clamp(prefs_.getInt(starsKey(date)), 0, 3);
+}
+
+std::optional<CalendarDate> DailyProgress::lastWon() const { return CalendarDate::parse(prefs_.getString(kLastKey)); }
+
+int DailyProgress::streakOn(const CalendarDate& today) const {
+  std::optional<CalendarDate> last = lastWon();
+  if (!last) return 0;
+  long gap = today.dayNumber() - last->dayNumber();
+  if (gap < 0 || gap > 1) return 0;
+  return std::max(prefs_.getInt(kStreakKey), 0);
+}
+
+int DailyProgress::recordWin(const CalendarDate& date, int stars) {
+  const std::string key = starsKey(date);
+  if (prefs_.getInt(key) < stars) prefs_.setInt(key, stars);
+
+  int streak = std::max(prefs_.getInt(kStreakKey), 0);
+  std::optional<CalendarDate> last = lastWon();
+  long gap = last ? date.dayNumber() - last->dayNumber() : 2;
+  if (gap < 0) return streak;
+  if (gap == 0 && streak > 0) return streak;
+  streak = gap == 1 && streak > 0 ? streak + 1 : 1;
+  prefs_.setInt(kStreakKey, streak);
+  prefs_.setString(kLastKey, date.text());
+  return streak;
+}
+
+}  // namespace fark::game

@@ -1,0 +1,41 @@
+// What the player has done with the daily puzzles, in its own stored keys, apart from the
+// hundred levels: the best stars of each day's puzzle, the run of consecutive days won and the
+// last day won.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/daily/CalendarDate.h"
+
+namespace fark {
+class Prefs;
+}
+
+namespace fark::game {
+
+class DailyProgress {
+ public:
+  static constexpr const char* kStarsKeyPrefix = "daily-";  // + "YYYY-MM-DD": best stars that day
+  static constexpr const char* kStreakKey = "dailyStreak";  // consecutive days won, up to dailyLast
+  static constexpr const char* kLastKey = "dailyLast";      // "YYYY-MM-DD" of the last day won
+
+  explicit DailyProgress(Prefs& prefs) : prefs_(prefs) {}
+
+  static std::string starsKey(const CalendarDate& date);
+  int bestStars(const CalendarDate& date) const;
+  // The run as it stands on `today`: the stored one while its last day is today or yesterday,
+  // else 0, because a missed day has broken it.
+  int streakOn(const CalendarDate& today) const;
+  std::optional<CalendarDate> lastWon() const;
+
+  // A win of the puzzle of `date` with `stars`. Best stars only rise. A first win of the day
+  // after the last one won lengthens the run; after a gap (or with nothing usable stored) it
+  // starts again at 1. A win of a day before the last one won (the clock was set back) keeps
+  // its stars but leaves the run alone. Returns the run after the win.
+  int recordWin(const CalendarDate& date, int stars);
+
+ private:
+  Prefs& prefs_;
+};
+
+}  // namespace fark::game

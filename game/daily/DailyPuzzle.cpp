@@ -1,0 +1,114 @@
+#include "game/daily/DailyPuzzle.h"
+
+#include <array>
+#include <stdexcept>
+#include <deque>
+#include <utility>
+
+#include "game/daily/DailyProgress.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Trace.h"
+
+namespace fark::game {
+
+std::optional<CalendarDate> DailyPuzzle::today_;
+std::optional<CalendarDate> DailyPuzzle::chosen_;
+
+namespace {
+
+struct Making {
+  CalendarDate date;
+  std::shared_future<std::shared_ptr<const DailyLevel>> level;
+  std::array<std::shared_future<SpritePtr>, 2> pictures;
+};
+
+// Two days' levels at most: today's, and the one before when the clock passes midnight.
+constexpr std::size_t kKeptDays = 2;
+
+std::deque<Making>& made() {
+  static std::deque<Making> days;
+  return days;
+}
+
+Making* find(const CalendarDate& date) {
+  for (Making& m : made())
+    if (m.date == date) return &m;
+  return nullptr;
+}
+
+Making start(const CalendarDate& date) {
+  auto promises = std::make_shared<std::array<std::promise<SpritePtr>, 2>>();
+  Making m;
+  m.date = date;
+  for (std::size_t i = 0; i < 2; ++i) m.pictures[i] = (*promises)[i].get_future().share();
+  m.level = std::async(std::launch::async,
+                       [date, promises]() -> std::shared_ptr<const DailyLevel> {
+                         auto level = std::make_shared<DailyLevel>();
+                         try {
+                           *level = makeDailyLevel(date);
+                         } catch (const std::exception& e) {
+                           level->date = date;
+                           level->problems = {std::string("the level generator failed: ") + e.what()};
+                         }
+                         for (std::size_t i = 0; i < 2; ++i) {
+                           SpritePtr sprite;
+                           if (level->ok()) {
+                             auto s = std::make_shared<Sprite>();
+                             s->image = level->pictures[i];
+                             s->path = level->pictures[i]->path;
+                             sprite = std::move(s);
+                           }
+                           (*promises)[i].set_value(std::move(sprite));
+                         }
+                         return level;
+                       })
+                .share();
+  return m;
+}
+
+}  // namespace
+
+CalendarDate DailyPuzzle::today() { return today_ ? *today_ : CalendarDate::today(); }
+
+void DailyPuzzle::setToday(std::optional<CalendarDate> date) { today_ = date; }
+
+std::string DailyPuzzle::picturePath(const CalendarDate& date, int which) {
+  return "Daily/" + date.text() + "/" + std::to_string(which);
+}
+
+void DailyPuzzle::prepare(Resources& resources, const CalendarDate& date) {
+  Making* m = find(date);
+  if (!m) {
+    made().push_back(start(date));
+    // A day let go here may still be drawn by a scene being unloaded; the sprites it handed
+    // out keep their own pixels.
+    while (made().size() > kKeptDays) made().pop_front();
+    m = &made().back();
+  }
+  for (int which = 1; which <= 2; ++which)
+    resources.supply(picturePath(date, which), m->pictures[static_cast<std::size_t>(which - 1)]);
+}
+
+std::shared_ptr<const DailyLevel> DailyPuzzle::level(const CalendarDate& date) {
+  Making* m = find(date);
+  if (!m) return nullptr;
+  return m->level.get();
+}
+
+void DailyPuzzle::begin(Engine& engine) {
+  const CalendarDate day = today();
+  choose(day);
+  prepare(engine.resources(), day);
+  Trace::get().event(kTraceEvent, {{"date", day.text()}, {"action", "start"}});
+}
+
+int DailyPuzzle::recordWin(Engine& engine, int stars) {
+  if (!chosen_) throw std::logic_error("a daily win without a chosen day");
+  const int streak = DailyProgress(engine.prefs()).recordWin(*chosen_, stars);
+  Trace::get().event(kTraceEvent, {{"date", chosen_->text()}, {"action", "won"}, {"stars", stars}, {"streak", streak}});
+  return streak;
+}
+
+}  // namespace fark::game

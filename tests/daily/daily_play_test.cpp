@@ -1,0 +1,167 @@
+// The daily puzzle played in the real scenes: chosen on the menu, made under the loading bar,
+// won or lost with the level scene's own menus, and kept apart from the hundred levels.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/daily/DailyPuzzle.h"
+#include "game/level/LevelRecord.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/ui/Notice.h"
+#include "tests/game/GameHarness.h"
+
+namespace fark {
+namespace {
+
+using game::CalendarDate;
+using game::DailyPuzzle;
+using test::GameHarness;
+using test::Side;
+
+const CalendarDate kDay = *CalendarDate::parse("2026-12-25");
+
+class DailyPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_REAL_ASSETS();
+    DailyPuzzle::setToday(kDay);
+  }
+  void TearDown() override {
+    DailyPuzzle::setToday(std::nullopt);
+    DailyPuzzle::clearChoice();
+  }
+
+  // The menu as a player meets it, then today's puzzle from its button.
+  void openDaily(GameHarness& g) {
+    g.te->loadScene(3);
+    g.te->loadScene(1);
+    g.te.stepSeconds(3.5);  // the main buttons slide in
+    g.tapObject("DailyButton");
+    for (int i = 0; i < 600 && !g.te->sceneByIndex(2); ++i) g.te.step();
+    ASSERT_NE(g.te->sceneByIndex(2), nullptr) << "the level scene opened";
+    g.te.stepSeconds(2);
+  }
+
+  static std::map<std::string, Prefs::Value> levelKeys(Prefs& prefs) {
+    std::map<std::string, Prefs::Value> out;
+    for (auto& [k, v] : prefs.values())
+      if (k.rfind("daily", 0) != 0 && k != "aciksahne" && k != "0passed") out[k] = v;
+    return out;
+  }
+};
+
+TEST_F(DailyPlay, PlaysTheDaysLevelUnderItsDateWithoutTheTutorial) {
+  GameHarness g;
+  g.te->prefs().setInt("activeLevel", 1);  // the tutorial's level, last played
+  openDaily(g);
+  EXPECT_EQ(g.text("LevelNumber"), "12-25");
+  auto& upper = g.pictureParent(Side::Upper).child(0).require<SpriteRenderer>();
+  ASSERT_TRUE(upper.sprite);
+  EXPECT_EQ(upper.sprite->path, "Daily/2026-12-25/1");
+  EXPECT_FALSE(g.obj("Tutorial").activeInHierarchy());
+  auto days = test::eventsWith(g.trace, "daily", "action", "start");
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0]["date"], "2026-12-25");
+  // The areas stand where the day's record puts them.
+  auto level = DailyPuzzle::level(kDay);
+  ASSERT_TRUE(level && level->ok());
+  auto first = game::LevelRecord::split(level->record);
+  EXPECT_FLOAT_EQ(g.area(Side::Lower, 1).localPosition().x, std::stof(first[0]));
+  EXPECT_FLOAT_EQ(g.area(Side::Lower, 1).size().y, std::stof(first[3]));
+}
+
+TEST_F(DailyPlay, AWinIsKeptUnderTheDayAndLeavesTheHundredLevelsAlone) {
+  GameHarness g;
+  g.te->prefs().setInt("activeLevel", 7);
+  g.te->prefs().setInt("lastLevel", 18);
+  g.te->prefs().setInt("7", 1);
+  g.te->prefs().setInt("oynanan_Bolum", 4);
+  openDaily(g);
+  auto before = levelKeys(g.te->prefs());
+  g.findAll();
+  g.te.stepSeconds(3);
+  ASSERT_TRUE(game::MenuAnimations::instance->isDown(g.obj("Winmenu")));
+  Prefs& prefs = g.te->prefs();
+  EXPECT_EQ(prefs.getInt("daily-2026-12-25"), 3);
+  EXPECT_EQ(prefs.getInt("dailyStreak"), 1);
+  EXPECT_EQ(prefs.getString("dailyLast"), "2026-12-25");
+  EXPECT_EQ(levelKeys(prefs), before) << "no level key, counter or menu place changed";
+  EXPECT_TRUE(g.analytics->named("level_complete").empty());
+  EXPECT_TRUE(g.analytics->named("level_start").empty());
+  EXPECT_EQ(g.review->requests, 0);
+  auto won = test::eventsWith(g.trace, "daily", "action", "won");
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(won[0]["stars"], 3);
+  EXPECT_EQ(won[0]["streak"], 1);
+
+  // Restarting plays the same day again; the next level is the menu.
+  g.tapObject("WinRestartButton");
+  g.te.stepSeconds(1);
+  EXPECT_EQ(g.text("SpotText"), "0/5");
+  EXPECT_EQ(g.text("LevelNumber"), "12-25");
+  EXPECT_EQ(levelKeys(prefs), before);
+  g.findAll();
+  g.te.stepSeconds(3);
+  EXPECT_EQ(prefs.getInt("dailyStreak"), 1) << "one day counts once";
+  g.tapObject("WinNextButton");
+  g.te.stepSeconds(2);
+  EXPECT_NE(g.te->sceneByIndex(1), nullptr);
+  EXPECT_EQ(g.te->sceneByIndex(2), nullptr);
+  EXPECT_FALSE(DailyPuzzle::chosen()) << "the level scene plays the hundred levels again";
+  EXPECT_EQ(prefs.getInt("activeLevel"), 7);
+}
+
+TEST_F(DailyPlay, TheNextDaysWinLengthensTheRun) {
+  GameHarness g;
+  g.te->prefs().setString("dailyLast", "2026-12-24");
+  g.te->prefs().setInt("dailyStreak", 4);
+  openDaily(g);
+  g.findAll();
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.te->prefs().getInt("dailyStreak"), 5);
+  EXPECT_EQ(g.te->prefs().getString("dailyLast"), "2026-12-25");
+}
+
+TEST_F(DailyPlay, ALossShowsTheLoseMenuAndItsButtonsWork) {
+  GameHarness g;
+  openDaily(g);
+  g.tapDiff(Side::Upper, 2);
+  g.te.stepSeconds(1.2);
+  g.clock().secondsLeft = 1;
+  g.te.stepSeconds(2);
+  ASSERT_TRUE(game::MenuAnimations::instance->isDown(g.obj("GameOverMenu")));
+  g.tapObject("ShowMissedButton");
+  g.te.stepSeconds(0.5);
+  auto reveal = g.trace.of("reveal");
+  ASSERT_EQ(reveal.size(), 1u);
+  EXPECT_EQ(reveal[0]["missed"], nlohmann::json({1, 3, 4, 5}));
+  g.te.tapEngine({540, 960});
+  g.te.stepSeconds(0.6);
+  g.tapObject("LoseRestartButton");
+  g.te.stepSeconds(0.6);
+  EXPECT_EQ(g.text("Timer"), "03:00");
+  EXPECT_FALSE(g.te->prefs().has("daily-2026-12-25"));
+  EXPECT_FALSE(g.te->prefs().has("lastLevel"));
+}
+
+TEST_F(DailyPlay, ADayWhoseLevelWasNeverMadeSaysSoAndGoesBackToTheMenu) {
+  GameHarness g;
+  g.te->prefs().setInt("activeLevel", 7);
+  DailyPuzzle::choose(*CalendarDate::parse("2031-01-01"));  // chosen, but never prepared
+  g.te->loadScene(3);
+  g.te->loadScene(2);
+  g.te.step();
+  auto told = test::eventsWith(g.trace, "text", "object", Notice::kTextObject);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0]["text"].get<std::string>().find("2031-01-01"), std::string::npos);
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.te->sceneByIndex(2), nullptr);
+  EXPECT_NE(g.te->sceneByIndex(1), nullptr) << "back on the menu";
+  for (auto& t : test::eventsWith(g.trace, "text", "object", "Timer"))
+    EXPECT_TRUE(t["text"] == "03:00" || t["text"] == "03:01") << "the clock ran: " << t.dump();
+  EXPECT_FALSE(g.te->prefs().has("dailyLast"));
+  EXPECT_EQ(g.te->prefs().getInt("activeLevel"), 7);
+}
+
+}  // namespace
+}  // namespace fark

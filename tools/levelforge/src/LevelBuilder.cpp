@@ -40,6 +40,19 @@ Area areaAround(const PixelBox& b, double margin) {
 
 Image copyOf(const Image& src) { return src.copy(); }
 
+// Puts src's pixels into dst inside the boxes (in units) only. A search round reads its
+// pictures inside its edit boxes alone, so it reuses two pictures and refreshes just those
+// boxes instead of copying the whole first picture twice a round.
+void copyBoxes(const Image& src, Image& dst, const std::vector<Box>& boxes) {
+    const int ppu = src.pixelsPerUnit();
+    for (const Box& b : boxes) {
+        const int x0 = std::max(0, int(std::floor(b.x0)) * ppu), x1 = std::min(src.width(), int(std::ceil(b.x1)) * ppu);
+        const int y0 = std::max(0, int(std::floor(b.y0)) * ppu), y1 = std::min(src.height(), int(std::ceil(b.y1)) * ppu);
+        for (int y = y0; y < y1 && x1 > x0; ++y) std::memcpy(dst.row(y) + x0, src.row(y) + x0, size_t(x1 - x0) * 4);
+    }
+    dst.markDirty();
+}
+
 double shareChanged(DiffKind k) {
     switch (k) {
         case DiffKind::Missing:
@@ -188,7 +201,9 @@ LevelResult buildLevel(uint64_t seed, int level) {
     std::vector<Measured> pool;
 
     // Paints both pictures with a set of edits whose regions do not touch, and measures each.
-    auto paint = [&](const std::vector<Diff>& diffs, Image& a, Image& b, std::vector<Measured>& out) {
+    // With whole, both start as copies of the full picture; otherwise a and b are pictures of
+    // this level's search whose pixels matter inside the edits' boxes only.
+    auto paint = [&](const std::vector<Diff>& diffs, Image& a, Image& b, std::vector<Measured>& out, bool whole) {
         Scene second = applyDiffs(base, diffs);
         std::vector<Box> clip;
         for (const Diff& df : diffs) clip.push_back(df.influence);
@@ -197,9 +212,16 @@ LevelResult buildLevel(uint64_t seed, int level) {
             if (df.kind == DiffKind::Added) ink2.push_back(inkBox(df.after));
             else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = inkBox(df.after);
         }
-        a = copyOf(full);
+        if (whole) {
+            a = copyOf(full);
+            b = copyOf(full);
+        } else {
+            if (!a.valid()) a = blankPicture();
+            if (!b.valid()) b = blankPicture();
+            copyBoxes(full, a, clip);
+            copyBoxes(full, b, clip);
+        }
         renderScene(base, a, &clip, &ink);
-        b = copyOf(full);
         renderScene(second, b, &clip, &ink2);
         out.clear();
         const double margin = 14 - 6 * d.t;
@@ -228,7 +250,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             return x.influence.y0 != y.influence.y0 ? x.influence.y0 < y.influence.y0 : x.influence.x0 < y.influence.x0;
         });
         std::vector<Measured> final;
-        paint(chosen, res.a, res.b, final);
+        paint(chosen, res.a, res.b, final, true);
         res.diffs.clear();
         res.score = 0;
         for (size_t k = 0; k < final.size(); ++k) {
@@ -247,6 +269,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
         if (!problems.empty()) res.error = problems.front();
         return std::move(res);
     };
+    Image searchA, searchB;
     std::vector<Diff> fallback;
     double fallbackErr = 1e9;
     std::vector<int> best;
@@ -322,9 +345,8 @@ LevelResult buildLevel(uint64_t seed, int level) {
                 best.clear();
             }
         }
-        Image a, b;
         std::vector<Measured> measured;
-        if (!batch.empty()) paint(batch, a, b, measured);
+        if (!batch.empty()) paint(batch, searchA, searchB, measured, false);
         for (Measured& m : measured) {
             VisibilityRule rule;
             rule.minSeen = relaxed ? std::min(dd.minSeen(), 400) : dd.minSeen();

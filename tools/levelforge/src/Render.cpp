@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Theme.h"
+#include "Visibility.h"
 
 namespace forge {
 
@@ -112,7 +113,94 @@ void blurShadowPlane(cairo_surface_t* a8, int w, int h, const std::vector<Box>* 
     cairo_surface_mark_dirty(a8);
 }
 
-void drawShadows(const Scene& s, cairo_t* cr, const std::vector<Caster>& casters, const std::vector<Box>* clip) {
+// Lays the shadow plane, scaled up by f with bilinear sampling (zero past its edges), over the
+// picture in one tone at the given opacity, on the pixels of region only (rectangles that may
+// overlap: each pixel is darkened once). Each pixel depends on the plane and the picture's own
+// pixel alone, so a clipped render lays exactly what a full one does. Done here rather than as
+// a cairo mask: the mask path resampled the whole extent through a generic slow path, and most
+// of the plane is empty, which rows and spans here skip outright.
+void layShadowPlane(Image& out, const uint8_t* plane, int pw, int ph, int pstride, int f, const std::vector<PixelBox>& region,
+                    Rgb col, double alpha) {
+    // Bilinear weights in 256ths for the f device pixels over one plane pixel: the neighbour
+    // is the plane pixel before for the first half, the one after for the second.
+    std::vector<int> reach(static_cast<size_t>(f)), side(static_cast<size_t>(f));
+    for (int j = 0; j < f; ++j) {
+        const double t = (j + 0.5) / f - 0.5;
+        reach[size_t(j)] = int(std::lround(std::abs(t) * 256));
+        side[size_t(j)] = t < 0 ? -1 : 1;
+    }
+    // Columns of each plane row that hold any shadow; an empty row has lo > hi.
+    std::vector<int> lo(size_t(ph), pw), hi(size_t(ph), -1);
+    for (int y = 0; y < ph; ++y) {
+        const uint8_t* r = plane + size_t(y) * size_t(pstride);
+        int x0 = 0, x1 = pw - 1;
+        while (x0 < pw && r[x0] == 0) ++x0;
+        while (x1 >= x0 && r[x1] == 0) --x1;
+        lo[size_t(y)] = x0;
+        hi[size_t(y)] = x1;
+    }
+    const int cr = int(std::lround(std::clamp(col.r, 0.0, 1.0) * 255)), cg = int(std::lround(std::clamp(col.g, 0.0, 1.0) * 255)),
+              cb = int(std::lround(std::clamp(col.b, 0.0, 1.0) * 255));
+    const int opacity = int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const uint32_t toneRB = uint32_t(cr) << 16 | uint32_t(cb), toneG = uint32_t(cg);
+    std::vector<int> v(size_t(pw) + 2);  // vertical blend of the two plane rows, indexed x + 1
+    std::vector<std::pair<int, int>> spans;
+    const std::vector<uint8_t> zeros(size_t(pw), 0);
+    for (int y = 0; y < out.height(); ++y) {
+        spans.clear();
+        for (const PixelBox& r : region)
+            if (y >= r.y0 && y < r.y1 && r.x1 > r.x0) spans.push_back({r.x0, r.x1});
+        if (spans.empty()) continue;
+        const int iy = y / f, jy = y % f, ny = iy + side[size_t(jy)], wy = reach[size_t(jy)];
+        const bool nyIn = ny >= 0 && ny < ph;
+        if (iy >= ph) continue;
+        int rlo = lo[size_t(iy)], rhi = hi[size_t(iy)];
+        if (nyIn) {
+            rlo = std::min(rlo, lo[size_t(ny)]);
+            rhi = std::max(rhi, hi[size_t(ny)]);
+        }
+        if (rlo > rhi) continue;
+        const uint8_t* r0 = plane + size_t(iy) * size_t(pstride);
+        const uint8_t* r1 = nyIn ? plane + size_t(ny) * size_t(pstride) : zeros.data();
+        const int vx0 = std::max(0, rlo - 1), vx1 = std::min(pw - 1, rhi + 1);
+        v[size_t(vx0)] = 0;  // the slots just outside [vx0, vx1] read as empty
+        v[size_t(vx1) + 2] = 0;
+        for (int x = vx0; x <= vx1; ++x) v[size_t(x) + 1] = r0[x] * (256 - wy) + r1[x] * wy;
+        std::sort(spans.begin(), spans.end());
+        uint32_t* row = out.row(y);
+        int done = 0;  // pixels before this are laid already (overlapping rectangles)
+        for (auto [x0, x1] : spans) {
+            x0 = std::max({x0, done, vx0 * f});
+            x1 = std::min(x1, (vx1 + 1) * f);
+            if (x1 <= x0) continue;
+            // Plane pixel by plane pixel: where it and both neighbours are empty, its f device
+            // pixels get no shadow, which is most of every row.
+            for (int ix = x0 / f; ix <= (x1 - 1) / f; ++ix) {
+                const int before = v[size_t(ix)], here = v[size_t(ix) + 1], after = v[size_t(ix) + 2];
+                if ((before | here | after) == 0) continue;
+                const int jx0 = std::max(0, x0 - ix * f), jx1 = std::min(f, x1 - ix * f);
+                for (int jx = jx0; jx < jx1; ++jx) {
+                    const int wx = reach[size_t(jx)], other = side[size_t(jx)] < 0 ? before : after;
+                    const int m = (here * (256 - wx) + other * wx + 32768) >> 16;
+                    const uint32_t k = uint32_t(m * opacity + 127) / 255;
+                    if (k == 0) continue;
+                    uint32_t& p = row[ix * f + jx];
+                    // Red and blue in two 16-bit lanes, green in one: no lane passes 65535, and
+                    // (t + t / 256 + 128) / 256 rounds t / 255 in each.
+                    auto blend = [k](uint32_t lanes, uint32_t tone) {
+                        uint32_t t = lanes * (255 - k) + tone * k + 0x00800080u;
+                        return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+                    };
+                    p = (p & 0xFF000000u) | blend(p & 0x00FF00FFu, toneRB) | (blend((p >> 8) & 0xFFu, toneG) << 8);
+                }
+            }
+            done = std::max(done, x1);
+        }
+    }
+    out.markDirty();
+}
+
+void drawShadows(const Scene& s, Image& out, const std::vector<Caster>& casters, const std::vector<Box>* clip) {
     if (casters.empty()) return;
     const int w = kPicW / kShadowScale, h = kPicH / kShadowScale;
     cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
@@ -137,17 +225,25 @@ void drawShadows(const Scene& s, cairo_t* cr, const std::vector<Caster>& casters
     }
     cairo_destroy(sc);
     blurShadowPlane(a8, w, h, clip);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, std::floor(extent.x0), std::floor(extent.y0), std::ceil(extent.w()) + 1, std::ceil(extent.h()) + 1);
-    cairo_clip(cr);
-    cairo_scale(cr, kShadowScale, kShadowScale);
-    setColor(cr, s.shadowCol, s.shadowAlpha);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(a8);
-    cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
-    cairo_mask(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
+    // Only inside the casters' extent, and inside the clip when there is one.
+    const int ppu = out.pixelsPerUnit();
+    std::vector<PixelBox> region;
+    const int ex0 = int(std::floor(extent.x0)), ey0 = int(std::floor(extent.y0));
+    const PixelBox ext{ex0 * ppu, ey0 * ppu, (ex0 + int(std::ceil(extent.w())) + 1) * ppu,
+                       (ey0 + int(std::ceil(extent.h())) + 1) * ppu};
+    if (clip) {
+        for (const Box& b0 : *clip) {
+            Box b = alignedClip(b0);
+            region.push_back({int(b.x0) * ppu, int(b.y0) * ppu, int(b.x1) * ppu, int(b.y1) * ppu});
+        }
+    } else {
+        region.push_back({0, 0, out.width(), out.height()});
+    }
+    for (PixelBox& r : region) r = {std::max({r.x0, ext.x0, 0}), std::max({r.y0, ext.y0, 0}), std::min({r.x1, ext.x1, out.width()}),
+                                    std::min({r.y1, ext.y1, out.height()})};
+    cairo_surface_flush(a8);
+    layShadowPlane(out, cairo_image_surface_get_data(a8), w, h, cairo_image_surface_get_stride(a8), ppu * kShadowScale, region,
+                   s.shadowCol, s.shadowAlpha);
     cairo_surface_destroy(a8);
 }
 
@@ -252,12 +348,12 @@ void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const
     bool shadowsDone = false;
     for (const Obj* o : order) {
         if (!shadowsDone && o->layer != kFar) {
-            drawShadows(s, cr, casters, clip);
+            drawShadows(s, out, casters, clip);
             shadowsDone = true;
         }
         if (!missesClip(o)) drawObject(c, *o);
     }
-    if (!shadowsDone) drawShadows(s, cr, casters, clip);
+    if (!shadowsDone) drawShadows(s, out, casters, clip);
     if (th.overlay) {
         cairo_save(cr);
         th.overlay(c, s);

@@ -68,7 +68,9 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
             std::copy_n(cache.get(pa & 0xFFFFFFu), 4, la);
             std::copy_n(cache.get(pb & 0xFFFFFFu), 4, lb);
             for (int v = 0; v < 4; ++v) {
-                double d = deltaE(la[v], lb[v]);
+                // deltaE written out: called for every differing pixel in four visions.
+                const double dl = la[v].L - lb[v].L, da = la[v].a - lb[v].a, db = la[v].b - lb[v].b;
+                const double d = std::sqrt(dl * dl + da * da + db * db);
                 if (d > kSeenDeltaE) {
                     ++s.seen[v];
                     if (v == 0) sumDE += d;

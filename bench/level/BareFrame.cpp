@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/sdl/Occlusion.h"
+
 namespace fark::bench {
 
 namespace {
@@ -35,19 +37,6 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
     return ((v + (v >> 8)) >> 8) << shift;
   };
   return mix(0) | mix(8) | mix(16) | 0xff000000u;
-}
-
-// The parts of r outside cut (at most four).
-void cutAway(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
-  SDL_Rect i;
-  if (!SDL_IntersectRect(&r, &cut, &i)) {
-    out.push_back(r);
-    return;
-  }
-  if (i.y > r.y) out.push_back({r.x, r.y, r.w, i.y - r.y});
-  if (i.y + i.h < r.y + r.h) out.push_back({r.x, i.y + i.h, r.w, r.y + r.h - (i.y + i.h)});
-  if (i.x > r.x) out.push_back({r.x, i.y, i.x - r.x, i.h});
-  if (i.x + i.w < r.x + r.w) out.push_back({i.x + i.w, i.y, r.x + r.w - (i.x + i.w), i.h});
 }
 
 }  // namespace
@@ -130,7 +119,7 @@ void BareFrame::drawLeast(const DrawList& list) {
   for (std::size_t i = n; i-- > 0;) {
     for (const SDL_Rect& cover : covers) {
       next.clear();
-      for (const SDL_Rect& r : shows[i]) cutAway(r, cover, next);
+      for (const SDL_Rect& r : shows[i]) sdl::subtractRect(r, cover, next);
       shows[i].swap(next);
     }
     const DrawCmd& c = list.cmds[i];

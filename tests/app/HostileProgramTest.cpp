@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/DataFolderLock.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
@@ -18,22 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-Result runProgram(const std::string& program, const std::string& args) {
-  std::string cmd = program + " " + args + " 2>&1";
-  Result r;
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.output.append(buf.data(), n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using Result = test::ProgramResult;
+using test::runProgram;
 
 Result runFark(const std::string& args) { return runProgram(std::string(FARK_BIN_DIR) + "/fark", args); }
 

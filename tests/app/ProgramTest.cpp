@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/RunProgram.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
@@ -16,22 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
+using Result = test::ProgramResult;
 
-Result runFark(const std::string& args) {
-  std::string cmd = std::string(FARK_BIN_DIR) + "/fark " + args + " 2>&1";
-  Result r;
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.output.append(buf.data(), n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+Result runFark(const std::string& args) { return test::runProgram(std::string(FARK_BIN_DIR) + "/fark", args); }
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

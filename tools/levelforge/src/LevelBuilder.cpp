@@ -44,10 +44,10 @@ Image copyOf(const Image& src) { return src.copy(); }
 // pictures inside its edit boxes alone, so it reuses two pictures and refreshes just those
 // boxes instead of copying the whole first picture twice a round.
 void copyBoxes(const Image& src, Image& dst, const std::vector<Box>& boxes) {
-    const int ppu = src.pixelsPerUnit();
     for (const Box& b : boxes) {
-        const int x0 = std::max(0, int(std::floor(b.x0)) * ppu), x1 = std::min(src.width(), int(std::ceil(b.x1)) * ppu);
-        const int y0 = std::max(0, int(std::floor(b.y0)) * ppu), y1 = std::min(src.height(), int(std::ceil(b.y1)) * ppu);
+        const PixelBox p = clipPixels(b, src.pixelsPerUnit());
+        const int x0 = std::max(0, p.x0), x1 = std::min(src.width(), p.x1);
+        const int y0 = std::max(0, p.y0), y1 = std::min(src.height(), p.y1);
         for (int y = y0; y < y1 && x1 > x0; ++y) std::memcpy(dst.row(y) + x0, src.row(y) + x0, size_t(x1 - x0) * 4);
     }
     dst.markDirty();

@@ -104,17 +104,39 @@ int bestFilter(const long* sums) {
     return best;
 }
 
-// The columns [lo, hi] where two rows differ, lo > hi when they match.
-std::pair<int, int> changedColumns(const Image& a, const Image& b, int y) {
+using Runs = std::vector<std::pair<int, int>>;  // half-open column ranges, in order
+
+// The runs of columns where two rows differ, those closer than a few pixels joined: a row
+// often crosses two edits far apart, and the columns between them need no work.
+Runs changedRuns(const Image& a, const Image& b, int y) {
+    constexpr int kJoin = 8;
     const uint32_t mask = a.hasAlpha() ? 0xFFFFFFFFu : 0x00FFFFFFu;
     const uint32_t* ra = a.row(y);
     const uint32_t* rb = b.row(y);
     const int w = a.width();
-    if (std::memcmp(ra, rb, size_t(w) * 4) == 0) return {w, -1};
-    int lo = 0, hi = w - 1;
-    while (lo < w && ((ra[lo] ^ rb[lo]) & mask) == 0) ++lo;
-    while (hi >= lo && ((ra[hi] ^ rb[hi]) & mask) == 0) --hi;
-    return {lo, hi};
+    Runs out;
+    if (std::memcmp(ra, rb, size_t(w) * 4) == 0) return out;
+    for (int x = 0; x < w; ++x) {
+        if (((ra[x] ^ rb[x]) & mask) == 0) continue;
+        if (!out.empty() && x - out.back().second < kJoin) out.back().second = x + 1;
+        else out.push_back({x, x + 1});
+    }
+    return out;
+}
+
+// The columns whose filtered bytes row y can change through: its own runs and the row
+// above's, each reaching one pixel further right (the next pixel filters against it).
+Runs affectedRuns(const Runs& here, const Runs* above, int w) {
+    Runs all = here;
+    if (above) all.insert(all.end(), above->begin(), above->end());
+    std::sort(all.begin(), all.end());
+    Runs out;
+    for (auto [x0, x1] : all) {
+        x1 = std::min(w, x1 + 1);
+        if (!out.empty() && x0 <= out.back().second) out.back().second = std::max(out.back().second, x1);
+        else out.push_back({x0, x1});
+    }
+    return out;
 }
 
 struct Filtered {
@@ -165,53 +187,52 @@ Filtered filterRows(const Image& img) {
 
 // The second picture of a pair, filtered from the first one's rows: the two differ in five
 // small areas only. A row whose own and upper row match the first picture's is copied. A row
-// with a change is judged by the first picture's sums corrected over the changed columns alone;
-// when it keeps the same filter, only those columns are filtered again. Either way the bytes
+// with a change is judged by the first picture's sums corrected over the changed spans alone;
+// when it keeps the same filter, only those spans are filtered again. Either way the bytes
 // are those a single write gives.
 std::vector<uint8_t> filterRowsLike(const Image& img, const Image& like, const Filtered& likeRows) {
     const int w = img.width(), h = img.height();
     const bool alpha = img.hasAlpha();
     const size_t b = alpha ? 4 : 3, n = size_t(w) * b;
     std::vector<uint8_t> raw((n + 1) * size_t(h));
-    std::vector<std::pair<int, int>> cols(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) cols[size_t(y)] = changedColumns(img, like, y);
+    std::vector<Runs> runs(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) runs[size_t(y)] = changedRuns(img, like, y);
     std::vector<uint8_t> curA(n), prevA(n), curB(n), prevB(n), spanA(n), spanB[kFilters];
     for (auto& c : spanB) c.resize(n);
     for (int y = 0; y < h; ++y) {
         uint8_t* dst = raw.data() + size_t(y) * (n + 1);
         const uint8_t* src = likeRows.raw.data() + size_t(y) * (n + 1);
-        int lo = cols[size_t(y)].first, hi = cols[size_t(y)].second;
-        if (y > 0) {
-            lo = std::min(lo, cols[size_t(y) - 1].first);
-            hi = std::max(hi, cols[size_t(y) - 1].second);
-        }
-        if (lo > hi) {
+        const Runs spans = affectedRuns(runs[size_t(y)], y > 0 ? &runs[size_t(y) - 1] : nullptr, w);
+        if (spans.empty()) {
             std::memcpy(dst, src, n + 1);
             continue;
         }
-        // A changed pixel changes its own filtered bytes and, through the left neighbour,
-        // those of the pixel after it; the pixel before it is read.
-        const int x0 = lo, x1 = std::min(w, hi + 2), r0 = std::max(0, x0 - 1);
-        const size_t i0 = size_t(x0) * b, i1 = size_t(x1) * b;
-        auto unpack = [&](const Image& im, int row, std::vector<uint8_t>& to) {
-            if (row < 0) std::fill(to.begin() + long(size_t(r0) * b), to.begin() + long(i1), uint8_t(0));
-            else unpackRow(im.row(row) + r0, x1 - r0, alpha, to.data() + size_t(r0) * b);
-        };
-        unpack(like, y, curA);
-        unpack(like, y - 1, prevA);
-        unpack(img, y, curB);
-        unpack(img, y - 1, prevB);
         const long* sumsA = likeRows.sums.data() + size_t(y) * kFilters;
         long sums[kFilters];
-        for (int f = 0; f < kFilters; ++f) {
-            filterSpan(f, curA.data(), prevA.data(), b, i0, i1, spanA.data());
-            filterSpan(f, curB.data(), prevB.data(), b, i0, i1, spanB[f].data());
-            sums[f] = sumsA[f] - magnitude(spanA.data(), i0, i1) + magnitude(spanB[f].data(), i0, i1);
+        std::copy_n(sumsA, kFilters, sums);
+        for (auto [x0, x1] : spans) {
+            // Each span reads the pixel before it.
+            const int r0 = std::max(0, x0 - 1);
+            const size_t i0 = size_t(x0) * b, i1 = size_t(x1) * b;
+            auto unpack = [&](const Image& im, int row, std::vector<uint8_t>& to) {
+                if (row < 0) std::fill(to.begin() + long(size_t(r0) * b), to.begin() + long(i1), uint8_t(0));
+                else unpackRow(im.row(row) + r0, x1 - r0, alpha, to.data() + size_t(r0) * b);
+            };
+            unpack(like, y, curA);
+            unpack(like, y - 1, prevA);
+            unpack(img, y, curB);
+            unpack(img, y - 1, prevB);
+            for (int f = 0; f < kFilters; ++f) {
+                filterSpan(f, curA.data(), prevA.data(), b, i0, i1, spanA.data());
+                filterSpan(f, curB.data(), prevB.data(), b, i0, i1, spanB[f].data());
+                sums[f] += magnitude(spanB[f].data(), i0, i1) - magnitude(spanA.data(), i0, i1);
+            }
         }
         const int f = bestFilter(sums);
         if (f + 1 == src[0]) {
             std::memcpy(dst, src, n + 1);
-            std::memcpy(dst + 1 + i0, spanB[f].data() + i0, i1 - i0);
+            for (auto [x0, x1] : spans)
+                std::memcpy(dst + 1 + size_t(x0) * b, spanB[f].data() + size_t(x0) * b, size_t(x1 - x0) * b);
             continue;
         }
         // Another filter wins: the whole row afresh.

@@ -278,8 +278,9 @@ LevelResult buildLevel(uint64_t seed, int level) {
             const Diff &x = mx.diff, &y = my.diff;
             return x.influence.y0 != y.influence.y0 ? x.influence.y0 < y.influence.y0 : x.influence.x0 < y.influence.x0;
         });
-        res.a = copyOf(full);
+        // The full picture is not read again: the first picture takes it over.
         res.b = copyOf(full);
+        res.a = std::move(full);
         for (const Measured& m : final) layPatch(*m.patch, res.a, res.b);
         res.a.markDirty();
         res.b.markDirty();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -16,6 +18,7 @@
 #include "Pool.h"
 #include "Report.h"
 #include "Wav.h"
+#include "WorkQueue.h"
 
 namespace forge {
 
@@ -46,17 +49,20 @@ struct LevelOut {
     LevelThumb thumb;
 };
 
-void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
+// Drawing a level and writing its pictures are separate tasks, so the writing of the last
+// levels' pictures spreads over idle workers instead of adding to the drawing.
+LevelResult drawLevel(const GenOptions& opt, int level, Shared& sh) {
     LevelResult r = buildLevel(opt.seed, level);
-    if (!r.error.empty()) {
-        sh.fail("level " + std::to_string(level) + ": " + r.error);
-        return;
-    }
+    if (!r.error.empty()) sh.fail("level " + std::to_string(level) + ": " + r.error);
+    return r;
+}
+
+void writeLevel(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shared& sh, const Spread& spread = {}) {
     std::string err;
     std::vector<uint8_t> png[2];
-    encodePngPair(r.a, r.b, png[0], png[1]);
+    encodePngPair(r.a, r.b, png[0], png[1], {}, spread);
     for (int which = 1; which <= 2; ++which) {
-        if (!writeFile(opt.out + "/" + levelPicturePath(level, which), png[which - 1], &err)) {
+        if (!writeFile(opt.out + "/" + levelPicturePath(r.level, which), png[which - 1], &err)) {
             sh.fail(err);
             return;
         }
@@ -64,7 +70,7 @@ void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
     sh.wrote(2);
     out.record = formatRecord(r.areas, kPicW, kPicH);
     out.reportRows = reportRows(r);
-    out.thumb.level = level;
+    out.thumb.level = r.level;
     out.thumb.theme = r.theme;
     out.thumb.upper = downscale(r.a, kThumbW, kThumbH);
     out.thumb.lower = downscale(r.b, kThumbW, kThumbH);
@@ -72,13 +78,35 @@ void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
     out.ok = true;
 }
 
-void makePage(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
+void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
+    LevelResult r = drawLevel(opt, level, sh);
+    if (r.error.empty()) writeLevel(opt, r, out, sh);
+}
+
+void makePagePictureFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
     std::string err;
     if (!writePng(opt.out + "/" + pagePicturePath(page), makePagePicture(page, thumbs), &err)) sh.fail(err);
-    else if (!writePng(opt.out + "/contact-sheet-" + std::to_string(page) + ".png", makeContactSheet(page, thumbs), &err))
-        sh.fail(err);
-    else sh.wrote(2);
+    else sh.wrote();
 }
+
+void makeContactSheetFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
+    std::string err;
+    if (!writePng(opt.out + "/contact-sheet-" + std::to_string(page) + ".png", makeContactSheet(page, thumbs), &err))
+        sh.fail(err);
+    else sh.wrote();
+}
+
+void makePage(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
+    makePagePictureFile(opt, page, thumbs, sh);
+    makeContactSheetFile(opt, page, thumbs, sh);
+}
+
+// How the asset build orders its tasks: dearest first, and what others wait on before that.
+constexpr double kPieceCost = 1e12;      // a writer waits on its pieces
+constexpr double kMusicCost = 1e11;      // the longest single tasks
+constexpr double kPageCost = 1e10;       // the last pages are on the way to the end
+constexpr double kSmallAssetCost = -1e9; // tiny, they fill the gaps at the end
+constexpr int kWriteLag = 12;            // levels drawn before a level's pictures are written
 
 // The music clips come first: they are the longest single tasks.
 std::vector<std::function<void()>> spriteAndClipTasks(const GenOptions& opt, Shared& sh) {
@@ -207,33 +235,52 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         sum.levels = 1;
     } else if (sh.errors.empty()) {
         std::vector<LevelOut> levels(kLevelCount);
-        auto makePageOf = [&](int p) {
-            std::vector<const LevelThumb*> thumbs;
+        // The page picture and the contact sheet of a page are drawn as soon as its last level is
+        // written, so pages overlap the levels still running instead of waiting for all of them.
+        auto pageThumbs = [&](int p, std::vector<const LevelThumb*>& thumbs) {
             for (int n = (p - 1) * kLevelsPerPage + 1; n <= std::min(p * kLevelsPerPage, kLevelCount); ++n) {
-                if (!levels[size_t(n - 1)].ok) return;  // the level's own error is already reported
+                if (!levels[size_t(n - 1)].ok) return false;  // the level's own error is already reported
                 thumbs.push_back(&levels[size_t(n - 1)].thumb);
             }
-            makePage(opt, p, thumbs, sh);
+            return true;
         };
-        // A page is drawn by whichever worker finishes its last level, so pages overlap the
-        // levels still running instead of waiting for all of them at the end.
         std::vector<std::atomic<int>> pending(kPageCount);
         for (int p = 1; p <= kPageCount; ++p)
             pending[size_t(p - 1)] = std::min(p * kLevelsPerPage, kLevelCount) - (p - 1) * kLevelsPerPage;
-        std::vector<std::function<void()>> tasks;
-        for (int n = 1; n <= kLevelCount; ++n)
-            tasks.push_back([&, n] {
-                makeLevel(opt, n, levels[size_t(n - 1)], sh);
-                int p = pageOfLevel(n);
-                if (--pending[size_t(p - 1)] == 0) makePageOf(p);
+        WorkQueue queue;
+        if (const char* path = std::getenv("FARK_FORGE_TIMELINE")) queue.logTimelineTo(path);
+        const Spread spread = [&queue](int count, const std::function<void(int)>& job) { queue.spread(kPieceCost, count, job); };
+        auto pageDone = [&](int n) {
+            const int p = pageOfLevel(n);
+            if (--pending[size_t(p - 1)] != 0) return;
+            queue.add(kPageCost, "page " + std::to_string(p), [&, p] {
+                std::vector<const LevelThumb*> thumbs;
+                if (pageThumbs(p, thumbs)) makePagePictureFile(opt, p, thumbs, sh);
             });
+            queue.add(kPageCost, "sheet " + std::to_string(p), [&, p] {
+                std::vector<const LevelThumb*> thumbs;
+                if (pageThumbs(p, thumbs)) makeContactSheetFile(opt, p, thumbs, sh);
+            });
+        };
+        // Levels are drawn in order, earliest first (the early ones, with the biggest objects,
+        // take longest); a level's pictures are written a few levels later, so the writing, which
+        // splits into pieces, fills the workers while the last levels are drawn.
+        for (int n = 1; n <= kLevelCount; ++n)
+            queue.add(-n, "level " + std::to_string(n), [&, n] {
+                auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh));
+                if (!r->error.empty()) return pageDone(n);
+                queue.add(-(n + kWriteLag), "write " + std::to_string(n), [&, r, n] {
+                    writeLevel(opt, *r, levels[size_t(n - 1)], sh, spread);
+                    pageDone(n);
+                });
+            });
+        // The music clips are the longest single tasks: they start first so none runs alone
+        // at the end. The small sprites and sounds fill the gaps at the end.
         auto extra = spriteAndClipTasks(opt, sh);
-        // The music clips are the longest single tasks: start them first so none runs alone
-        // at the end.
         const auto music = std::count_if(soundClips().begin(), soundClips().end(), [](const ClipSpec& c) { return c.kind == ClipKind::Music; });
-        tasks.insert(tasks.begin(), extra.begin(), extra.begin() + music);
-        tasks.insert(tasks.end(), extra.begin() + music, extra.end());
-        runTasks(tasks, jobs);
+        for (size_t i = 0; i < extra.size(); ++i)
+            queue.add(long(i) < music ? kMusicCost : kSmallAssetCost, "asset " + std::to_string(i), std::move(extra[i]));
+        queue.run(jobs);
 
         bool allLevels = std::all_of(levels.begin(), levels.end(), [](const LevelOut& l) { return l.ok; });
         if (allLevels) {

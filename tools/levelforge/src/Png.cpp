@@ -144,19 +144,21 @@ struct Filtered {
     std::vector<long> sums;    // kFilters heuristic sums a row
 };
 
+size_t rowBytesOf(const Image& img) { return size_t(img.width()) * (img.hasAlpha() ? 4 : 3); }
+
 // The filtered scanlines (filter byte first) that the IDAT stream compresses, with each row's
 // heuristic sums.
-Filtered filterRows(const Image& img) {
-    const int w = img.width(), h = img.height();
+// Rows y0..y1 of out, which is sized for the whole picture: each row depends only on itself
+// and the row above, so ranges can be filtered apart.
+void filterRowRange(const Image& img, int y0, int y1, Filtered& out) {
+    const int w = img.width();
     const bool alpha = img.hasAlpha();
     const size_t b = alpha ? 4 : 3, n = size_t(w) * b;
-    Filtered out;
-    out.raw.resize((n + 1) * size_t(h));
-    out.sums.resize(size_t(h) * kFilters);
     std::vector<uint8_t> prev(n, 0), cur(n);
+    if (y0 > 0) unpackRow(img.row(y0 - 1), w, alpha, prev.data());
     std::vector<uint8_t> cand[kFilters];
     for (auto& c : cand) c.resize(n);
-    for (int y = 0; y < h; ++y) {
+    for (int y = y0; y < y1; ++y) {
         uint8_t* dst = out.raw.data() + size_t(y) * (n + 1);
         unpackRow(img.row(y), w, alpha, cur.data());
         const uint8_t* c = cur.data();
@@ -182,6 +184,24 @@ Filtered filterRows(const Image& img) {
         std::memcpy(dst + 1, cand[f].data(), n);
         std::swap(prev, cur);
     }
+}
+
+// Splits count items into about kPieces runs for spread; one run when there is no spread.
+constexpr int kPieces = 12;
+
+template <typename Job>
+void inPieces(int count, const Spread* spread, Job job) {
+    if (!spread || !*spread || count < 2) return job(0, count);
+    const int pieces = std::min(count, kPieces), each = (count + pieces - 1) / pieces;
+    (*spread)((count + each - 1) / each, [&](int i) { job(i * each, std::min(count, (i + 1) * each)); });
+}
+
+Filtered filterRows(const Image& img, const Spread* spread = nullptr) {
+    const size_t n = rowBytesOf(img);
+    Filtered out;
+    out.raw.resize((n + 1) * size_t(img.height()));
+    out.sums.resize(size_t(img.height()) * kFilters);
+    inPieces(img.height(), spread, [&](int y0, int y1) { filterRowRange(img, y0, y1, out); });
     return out;
 }
 
@@ -290,22 +310,31 @@ private:
 
 // Bands of raw; with like (the bands of likeRaw), bands whose bytes match are taken from it.
 Bands compressBands(const std::vector<uint8_t>& raw, size_t rowBytes, const PngOptions& opt,
-                    const std::vector<uint8_t>* likeRaw = nullptr, const Bands* like = nullptr) {
-    Bands out;
-    BandDeflater z(opt);
+                    const std::vector<uint8_t>* likeRaw = nullptr, const Bands* like = nullptr,
+                    const Spread* spread = nullptr) {
     const size_t bandBytes = (rowBytes + 1) * kBandRows;
-    for (size_t at = 0; at < raw.size(); at += bandBytes) {
-        const size_t n = std::min(bandBytes, raw.size() - at);
-        const size_t k = at / bandBytes;
-        if (like && likeRaw && likeRaw->size() == raw.size() && std::memcmp(raw.data() + at, likeRaw->data() + at, n) == 0) {
-            out.z.push_back(like->z[k]);
-            out.adler.push_back(like->adler[k]);
-        } else {
-            out.z.push_back(z.band(raw.data() + at, n, at + n == raw.size()));
-            out.adler.push_back(uint32_t(adler32(adler32(0, nullptr, 0), raw.data() + at, uInt(n))));
+    const size_t count = (raw.size() + bandBytes - 1) / bandBytes;
+    Bands out;
+    out.z.resize(count);
+    out.adler.resize(count);
+    out.rawLen.resize(count);
+    // Every band starts from a reset deflater, so a band's bytes never depend on which
+    // deflater made it or what it made before.
+    inPieces(int(count), spread, [&](int k0, int k1) {
+        BandDeflater z(opt);
+        for (size_t k = size_t(k0); k < size_t(k1); ++k) {
+            const size_t at = k * bandBytes;
+            const size_t n = std::min(bandBytes, raw.size() - at);
+            if (like && likeRaw && likeRaw->size() == raw.size() && std::memcmp(raw.data() + at, likeRaw->data() + at, n) == 0) {
+                out.z[k] = like->z[k];
+                out.adler[k] = like->adler[k];
+            } else {
+                out.z[k] = z.band(raw.data() + at, n, at + n == raw.size());
+                out.adler[k] = uint32_t(adler32(adler32(0, nullptr, 0), raw.data() + at, uInt(n)));
+            }
+            out.rawLen[k] = n;
         }
-        out.rawLen.push_back(n);
-    }
+    });
     return out;
 }
 
@@ -335,8 +364,6 @@ std::vector<uint8_t> assemble(const Image& img, const Bands& bands) {
     return out;
 }
 
-size_t rowBytesOf(const Image& img) { return size_t(img.width()) * (img.hasAlpha() ? 4 : 3); }
-
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
@@ -344,13 +371,13 @@ std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
 }
 
 void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, std::vector<uint8_t>& outB,
-                   const PngOptions& opt) {
-    Filtered rowsA = filterRows(a);
+                   const PngOptions& opt, const Spread& spread) {
+    Filtered rowsA = filterRows(a, &spread);
     const std::vector<uint8_t>& rawA = rowsA.raw;
     const bool alike = a.width() == b.width() && a.height() == b.height() && a.hasAlpha() == b.hasAlpha();
-    std::vector<uint8_t> rawB = alike ? filterRowsLike(b, a, rowsA) : filterRows(b).raw;
-    Bands bandsA = compressBands(rawA, rowBytesOf(a), opt);
-    Bands bandsB = compressBands(rawB, rowBytesOf(b), opt, alike ? &rawA : nullptr, alike ? &bandsA : nullptr);
+    std::vector<uint8_t> rawB = alike ? filterRowsLike(b, a, rowsA) : filterRows(b, &spread).raw;
+    Bands bandsA = compressBands(rawA, rowBytesOf(a), opt, nullptr, nullptr, &spread);
+    Bands bandsB = compressBands(rawB, rowBytesOf(b), opt, alike ? &rawA : nullptr, alike ? &bandsA : nullptr, &spread);
     outA = assemble(a, bandsA);
     outB = assemble(b, bandsB);
 }

@@ -250,16 +250,27 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         WorkQueue queue;
         if (const char* path = std::getenv("FARK_FORGE_TIMELINE")) queue.logTimelineTo(path);
         const Spread spread = [&queue](int count, const std::function<void(int)>& job) { queue.spread(kPieceCost, count, job); };
+        // Whichever of the two finishes second lets go of the page's thumbnails, so they are
+        // freed on the workers and not all at once at the end.
+        std::vector<std::atomic<int>> drawing(kPageCount);
+        auto releaseThumbs = [&](int p) {
+            if (--drawing[size_t(p - 1)] != 0) return;
+            for (int n = (p - 1) * kLevelsPerPage + 1; n <= std::min(p * kLevelsPerPage, kLevelCount); ++n)
+                levels[size_t(n - 1)].thumb = LevelThumb{};
+        };
         auto pageDone = [&](int n) {
             const int p = pageOfLevel(n);
             if (--pending[size_t(p - 1)] != 0) return;
+            drawing[size_t(p - 1)] = 2;
             queue.add(kPageCost, "page " + std::to_string(p), [&, p] {
                 std::vector<const LevelThumb*> thumbs;
                 if (pageThumbs(p, thumbs)) makePagePictureFile(opt, p, thumbs, sh);
+                releaseThumbs(p);
             });
             queue.add(kPageCost, "sheet " + std::to_string(p), [&, p] {
                 std::vector<const LevelThumb*> thumbs;
                 if (pageThumbs(p, thumbs)) makeContactSheetFile(opt, p, thumbs, sh);
+                releaseThumbs(p);
             });
         };
         // Levels are drawn in order, earliest first (the early ones, with the biggest objects,

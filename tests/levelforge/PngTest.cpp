@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "Png.h"
 #include "Rng.h"
@@ -86,6 +87,34 @@ TEST(Png, PairWriterGivesTheBytesOfTwoSingleWrites) {
         encodePngPair(a, c, pa, pb);
         EXPECT_EQ(pb, encodePng(c));
     }
+}
+
+// The pair writer split into pieces gives the bytes of one writer whatever order the pieces
+// run in: a piece must not lean on the row or band the previous piece left behind. Rows that
+// repeat the row above, and a changed band, cross the piece boundaries.
+TEST(Png, PairWriterInPiecesGivesTheSameBytesInAnyOrder) {
+    const Spread backwards = [](int count, const std::function<void(int)>& job) {
+        for (int i = count - 1; i >= 0; --i) job(i);
+    };
+    const Spread interleaved = [](int count, const std::function<void(int)>& job) {
+        for (int i = 1; i < count; i += 2) job(i);
+        for (int i = 0; i < count; i += 2) job(i);
+    };
+    for (bool alpha : {false, true})
+        for (const Spread* spread : {&backwards, &interleaved}) {
+            Image a = noisy(83, 173, alpha, 21), b = noisy(83, 173, alpha, 21);
+            for (Image* im : {&a, &b})
+                for (int y = 10; y < 40; ++y) std::copy_n(im->row(9), 83, im->row(y));
+            for (int y = 60; y < 75; ++y)
+                for (int x = 20; x < 50; ++x) b.row(y)[x] = alpha ? 0x80402010u : 0xFF123456u;
+            b.markDirty();
+            std::vector<uint8_t> pa, pb;
+            encodePngPair(a, b, pa, pb, {}, *spread);
+            EXPECT_EQ(pa, encodePng(a)) << "alpha " << alpha;
+            EXPECT_EQ(pb, encodePng(b)) << "alpha " << alpha;
+            encodePngPair(a, noisy(83, 173, alpha, 22), pa, pb, {}, *spread);
+            EXPECT_EQ(pb, encodePng(noisy(83, 173, alpha, 22))) << "alpha " << alpha;
+        }
 }
 
 // Bands of rows the two pictures share are compressed once: a change in one band only, with

@@ -16,7 +16,7 @@ std::size_t RestCopies::kept() const {
 }
 
 const ImageTexture* RestCopies::get(const std::shared_ptr<const ImageData>& image, const ImageTexture& texture, SDL_Rect src,
-                                    SDL_Rect dst, SDL_Rect shown, bool flip, std::int64_t frame) {
+                                    SDL_Rect dst, SDL_Rect shown, bool flip, std::int64_t frame, bool make) {
   if (!image || !texture.texture || dst.w <= 0 || dst.h <= 0) return nullptr;
   // Only a picture drawn smaller: at its own size it is read one to one already, and a larger
   // copy would cost more memory than the filtering it saves.
@@ -50,11 +50,11 @@ const ImageTexture* RestCopies::get(const std::shared_ptr<const ImageData>& imag
   if (it->copy.texture) return &it->copy;
   // Into the window only: a screenshot draws into a texture of its own, whose clip and viewport
   // a change of target would lose.
-  if (!resting || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
-  return make(texture, *it) ? &it->copy : nullptr;
+  if (!make || !resting || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+  return filter(texture, *it) ? &it->copy : nullptr;
 }
 
-bool RestCopies::make(const ImageTexture& texture, Entry& e) {
+bool RestCopies::filter(const ImageTexture& texture, Entry& e) {
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, e.shown.w, e.shown.h);
   if (!target) return false;
   // The window's viewport, scale and clip come back with the window as target.

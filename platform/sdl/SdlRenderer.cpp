@@ -105,6 +105,8 @@ std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
 
 void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
   ++frame_;
+  planVisibility(list);
+  prepareRestCopies(list);
   // The letterbox bars stay black whatever the game clears to.
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Color& c = list.clear;
@@ -125,7 +127,6 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
     }
   }
   clippedAway_ = false;
-  planVisibility(list);
   for (std::size_t i = 0; i < list.cmds.size(); ++i) {
     const DrawCmd& cmd = list.cmds[i];
     switch (cmd.kind) {
@@ -233,6 +234,22 @@ void SdlRenderer::planVisibility(const DrawList& list) {
   }
 }
 
+void SdlRenderer::prepareRestCopies(const DrawList& list) {
+  // All made before anything of the frame is queued: a change of target mid-frame would have
+  // the rasteriser finish what is queued so far in a pass of its own.
+  if (painter_ || !unscaledOutput_) return;
+  for (std::size_t i = 0; i < list.cmds.size() && i < visible_.size(); ++i) {
+    const DrawCmd& cmd = list.cmds[i];
+    if (cmd.kind != DrawCmd::Kind::Quad || !cmd.image || visible_[i].hidden || byte(cmd.color.a) == 0) continue;
+    const ImageTexture* t = images_.get(*cmd.image, true);
+    if (!t || t->uniform) continue;
+    SDL_Rect src = snap(cmd.src, {});
+    const SDL_Rect whole{0, 0, t->width, t->height};
+    if (!SDL_IntersectRect(&src, &whole, &src)) continue;
+    rests_.get(cmd.image, *t, src, snap(cmd.dst, offset_), visible_[i].shown, cmd.flipX, frame_, true);
+  }
+}
+
 void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces, const SDL_Rect* shown) {
   SDL_Rect dst = snap(cmd.dst, offset_);
   if (dst.w <= 0 || dst.h <= 0) return;
@@ -268,7 +285,7 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces, 
   bool flip = cmd.flipX;
   // A picture at rest drawn smaller than itself comes from its copy at the size it shows at.
   if (unscaledOutput_ && shown && shown->w > 0) {
-    if (const ImageTexture* rest = rests_.get(cmd.image, *t, src, dst, *shown, flip, frame_)) {
+    if (const ImageTexture* rest = rests_.get(cmd.image, *t, src, dst, *shown, flip, frame_, false)) {
       t = rest;
       src = {0, 0, rest->width, rest->height};
       dst = *shown;

@@ -18,7 +18,7 @@ namespace {
 
 // SDL's software driver with no painter: the window's way of drawing, render targets included.
 struct WindowPath {
-  static constexpr int W = 160, H = 120;
+  static constexpr int W = 320, H = 240;
   WindowPath() {
     surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
     sdl = SDL_CreateSoftwareRenderer(surface);
@@ -46,7 +46,7 @@ struct WindowPath {
 
 // Detail in every pixel, so filtering from the wrong place or at the wrong size shows.
 std::shared_ptr<ImageData> detailed(int seed = 0, int alpha = 255) {
-  return makeImage(300, 200, [=](int x, int y) { return Rgba{(x * 7 + seed) % 256, (y * 13) % 256, ((x ^ y) * 5 + seed) % 256, alpha}; });
+  return makeImage(600, 400, [=](int x, int y) { return Rgba{(x * 7 + seed) % 256, (y * 13) % 256, ((x ^ y) * 5 + seed) % 256, alpha}; });
 }
 
 int differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
@@ -73,7 +73,7 @@ TEST_P(RestingPicture, ShowsTheSamePixelsOnceItsCopyTakesOver) {
   DrawCmd cmd = quadCmd(c.dst, c.color, pic);
   cmd.flipX = c.flip;
   // A ground under it, so fading and see-through pixels show what they are blended with.
-  const std::vector<DrawCmd> frame{quadCmd({0, 0, 160, 120}, {0.9f, 0.5f, 0.1f, 1}), cmd};
+  const std::vector<DrawCmd> frame{quadCmd({0, 0, 320, 240}, {0.9f, 0.5f, 0.1f, 1}), cmd};
   auto direct = w.draw(frame);
   EXPECT_EQ(w.renderer->stats().restMade, 0u) << "the first frame draws the picture itself";
   auto fromCopy = w.draw(frame);
@@ -87,20 +87,20 @@ TEST_P(RestingPicture, ShowsTheSamePixelsOnceItsCopyTakesOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestingPicture,
-    testing::Values(RestCase{"Halved", {10, 10, 150, 100}, Color::white(), false, 255},
-                    RestCase{"UnevenlyShrunk", {3, 7, 131, 97}, Color::white(), false, 255},
-                    RestCase{"Mirrored", {5, 5, 140, 90}, Color::white(), true, 255},
-                    RestCase{"TintedAndFaded", {0, 0, 150, 100}, {0.5f, 1, 0.8f, 0.6f}, false, 255},
-                    RestCase{"SeeThrough", {0, 10, 150, 100}, Color::white(), false, 120}),
+    testing::Values(RestCase{"Halved", {10, 10, 300, 200}, Color::white(), false, 255},
+                    RestCase{"UnevenlyShrunk", {3, 7, 281, 203}, Color::white(), false, 255},
+                    RestCase{"Mirrored", {5, 5, 290, 210}, Color::white(), true, 255},
+                    RestCase{"TintedAndFaded", {0, 0, 300, 200}, {0.5f, 1, 0.8f, 0.6f}, false, 255},
+                    RestCase{"SeeThrough", {0, 10, 300, 200}, Color::white(), false, 120}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RestCopies, APictureOnTheMoveIsDrawnDirectlyEveryFrame) {
   WindowPath w;
   auto pic = detailed();
-  for (int i = 0; i < 6; ++i) w.draw({quadCmd({static_cast<float>(i), 0, 150, 100}, Color::white(), pic)});
+  for (int i = 0; i < 6; ++i) w.draw({quadCmd({static_cast<float>(i), 0, 300, 200}, Color::white(), pic)});
   EXPECT_EQ(w.renderer->stats().restMade, 0u);
   // A zoom: the same place, a new size each frame.
-  for (int i = 0; i < 6; ++i) w.draw({quadCmd({0, 0, 150.f - static_cast<float>(i), 100}, Color::white(), pic)});
+  for (int i = 0; i < 6; ++i) w.draw({quadCmd({0, 0, 300.f - static_cast<float>(i), 200}, Color::white(), pic)});
   EXPECT_EQ(w.renderer->stats().restMade, 0u);
 }
 
@@ -111,9 +111,9 @@ TEST(RestCopies, OnlyAPictureShownSmallerThanItselfGetsOne) {
     std::shared_ptr<ImageData> pic;
   };
   const Case cases[] = {
-      {"at its own size", {0, 0, 300, 200}, detailed()},
-      {"enlarged", {0, 0, 160, 120}, makeImage(80, 60, [](int x, int y) { return Rgba{x * 3, y * 4, 9, 255}; })},
-      {"too small to be worth it", {0, 0, 60, 40}, detailed()},
+      {"at its own size", {0, 0, 600, 400}, detailed()},
+      {"enlarged", {0, 0, 320, 240}, makeImage(240, 180, [](int x, int y) { return Rgba{x * 3, y * 4, 9, 255}; })},
+      {"too small to be worth it", {0, 0, 150, 100}, detailed()},
   };
   for (const Case& c : cases) {
     WindowPath w;
@@ -132,7 +132,7 @@ TEST(RestCopies, ANewPictureAtTheOldOnesAddressAndPlaceIsNotTheOldOne) {
   auto inStorage = [&](int seed) {
     return std::shared_ptr<ImageData>(new (storage) ImageData(*detailed(seed)), [](ImageData* p) { p->~ImageData(); });
   };
-  const SDL_Rect src{0, 0, 300, 200}, dst{10, 10, 150, 100};
+  const SDL_Rect src{0, 0, 600, 400}, dst{10, 10, 300, 200};
   auto before = inStorage(0);
   const sdl::ImageTexture* t = textures.get(*before);
   ASSERT_NE(t, nullptr);
@@ -149,8 +149,8 @@ TEST(RestCopies, ANewPictureAtTheOldOnesAddressAndPlaceIsNotTheOldOne) {
 TEST(RestCopies, ACopyGoesWhenItsPictureIsNoLongerDrawn) {
   WindowPath w;
   auto pic = detailed();
-  w.draw({quadCmd({0, 0, 150, 100}, Color::white(), pic)});
-  w.draw({quadCmd({0, 0, 150, 100}, Color::white(), pic)});
+  w.draw({quadCmd({0, 0, 300, 200}, Color::white(), pic)});
+  w.draw({quadCmd({0, 0, 300, 200}, Color::white(), pic)});
   ASSERT_EQ(w.renderer->stats().restKept, 1u);
   w.draw({quadCmd({0, 0, 10, 10}, {1, 0, 0, 1})});
   EXPECT_EQ(w.renderer->stats().restKept, 0u);

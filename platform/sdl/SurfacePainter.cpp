@@ -28,6 +28,12 @@ inline std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std
 constexpr std::size_t kStreamBytes = 1024;
 
 #if defined(__SSE2__)
+// Asks for the next row while this one is worked on: each row starts a new page, where the
+// hardware's own prefetching has to start over.
+inline void prefetchRow(const std::uint8_t* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 64) _mm_prefetch(reinterpret_cast<const char*>(p + i), _MM_HINT_T0);
+}
+
 // a·b/255 rounded, in each 16-bit lane (both below 256).
 inline __m128i mul255x8(__m128i a, __m128i b) {
   __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
@@ -162,6 +168,7 @@ void SurfacePainter::fill(SDL_Rect dst, Rgba8 c) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch) + r.x;
     int x = 0;
 #if defined(__SSE2__)
+    if (y + 1 < r.y + r.h) prefetchRow(reinterpret_cast<const std::uint8_t*>(row) + surface_->pitch, static_cast<std::size_t>(r.w) * 4);
     for (; x + 4 <= r.w; x += 4) {
       __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
@@ -190,6 +197,12 @@ void SurfacePainter::copy(const std::uint8_t* src, int srcPitch, SDL_Rect s, int
   for (int y = 0; y < r.h; ++y) {
     const std::uint8_t* sp = src + static_cast<std::ptrdiff_t>(sy + y) * srcPitch + static_cast<std::ptrdiff_t>(sx) * 4;
     auto* dp = base + static_cast<std::ptrdiff_t>(r.y + y) * surface_->pitch + static_cast<std::ptrdiff_t>(r.x) * 4;
+#if defined(__SSE2__)
+    if (y + 1 < r.h) {
+      prefetchRow(sp + srcPitch, rowBytes);
+      if (!(plain && opaque)) prefetchRow(dp + surface_->pitch, rowBytes);
+    }
+#endif
     if (plain && opaque) {
 #if defined(__SSE2__)
       if (rowBytes >= kStreamBytes) {

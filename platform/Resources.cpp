@@ -127,6 +127,8 @@ SpritePtr Resources::loadSprite(const std::string& path) {
   bool decodeHere = false;
   {
     std::lock_guard lock(mu_);
+    // Asked for, it is wanted again, whatever was let go of while it decoded.
+    dropWhenDecoded_.erase(path);
     if (auto it = cache_.find(path); it != cache_.end()) {
       fut = it->second;
     } else {
@@ -143,7 +145,6 @@ SpritePtr Resources::loadSprite(const std::string& path) {
     } catch (...) {
       mine.set_value(nullptr);
     }
-    decoded(path);
   }
   try {
     return fut.get();
@@ -159,13 +160,24 @@ std::shared_future<SpritePtr> Resources::preload(const std::string& path) {
 }
 
 std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) {
+  dropWhenDecoded_.erase(path);
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-  auto job = std::make_shared<std::packaged_task<SpritePtr()>>([this, path] { return decode(path); });
-  auto fut = job->get_future().share();
+  auto promise = std::make_shared<std::promise<SpritePtr>>();
+  auto fut = promise->get_future().share();
   cache_[path] = fut;
-  pool_->submit([this, job, path] {
-    (*job)();
-    decoded(path);
+  pool_->submit([this, promise, path] {
+    SpritePtr picture;
+    std::exception_ptr failure;
+    try {
+      picture = decode(path);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    forgetIfUnwanted(path);
+    if (failure)
+      promise->set_exception(failure);
+    else
+      promise->set_value(std::move(picture));
   });
   return fut;
 }
@@ -209,10 +221,7 @@ void Resources::keepAhead(const std::vector<std::string>& paths) {
   std::lock_guard lock(mu_);
   std::vector<std::string> before = std::move(ahead_);
   ahead_ = paths;
-  for (const auto& p : ahead_) {
-    dropWhenDecoded_.erase(p);
-    preloadLocked(p);
-  }
+  for (const auto& p : ahead_) preloadLocked(p);
   for (const auto& p : before)
     if (!isAhead(p)) dropIfUnheld(p);
 }
@@ -227,10 +236,11 @@ void Resources::dropIfUnheld(const std::string& path) {
   if (onlyCached(it->second)) cache_.erase(it);
 }
 
-void Resources::decoded(const std::string& path) {
+void Resources::forgetIfUnwanted(const std::string& path) {
   std::lock_guard lock(mu_);
-  if (dropWhenDecoded_.erase(path) == 0 || isAhead(path)) return;
-  dropIfUnheld(path);
+  // Before the picture is handed over nobody can hold it, and whoever waits for it finds the
+  // cache already settled.
+  if (dropWhenDecoded_.erase(path) != 0 && !isAhead(path)) cache_.erase(path);
 }
 
 }  // namespace fark

@@ -76,8 +76,8 @@ class Resources {
  private:
   SpritePtr decode(const std::string& path) const;
   std::shared_future<SpritePtr> preloadLocked(const std::string& path);
-  // After a decode: a picture no longer wanted ahead goes unless someone took it meanwhile.
-  void decoded(const std::string& path);
+  // Just before a decode hands its picture over: one let go of while it decoded leaves the cache.
+  void forgetIfUnwanted(const std::string& path);
   void dropIfUnheld(const std::string& path);
   bool isAhead(const std::string& path) const;
   std::string assetDir_;

@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/floors/Figures.h"
+#include "bench/floors/LevelPictures.h"
 
 namespace fark::bench {
 namespace {
@@ -66,13 +67,6 @@ RunResult run(const std::vector<std::string>& argv) {
   return r;
 }
 
-fs::path freshDir(const char* what) {
-  fs::path d = fs::temp_directory_path() / ("fark-bench-" + std::string(what) + "-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
-
 std::vector<std::string> farkArgs(const Args& a, const fs::path& data, double quitAfter, const std::string& trace = "") {
   std::vector<std::string> v = {a.bin + "/fark", "--headless", "--data-dir", data.string(), "--assets", a.assets,
                                 "--quit-after", std::to_string(quitAfter)};
@@ -112,27 +106,10 @@ int start(const Args& a) {
   return 0;
 }
 
-// What a playing level holds decoded, as the game itself reports it.
-std::vector<std::string> levelPictures(const Args& a) {
-  fs::path d = freshDir("pictures");
-  fs::path list = d / "pictures.txt";
-  std::string cmd = "'" + a.bin + "/bench_level' pictures --assets '" + a.assets + "' > '" + list.string() + "'";
-  if (std::system(cmd.c_str()) != 0) throw std::runtime_error("bench_level pictures failed");
-  std::vector<std::string> out;
-  std::ifstream in(list);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(line);
-  fs::remove_all(d);
-  // The two level pictures first: the bare program draws its first two.
-  std::stable_partition(out.begin(), out.end(), [](const std::string& p) { return p.find("/Levels/") != std::string::npos; });
-  if (out.size() < 2) throw std::runtime_error("a level holds fewer than two pictures?");
-  return out;
-}
-
 int memory(const Args& a) {
   const double settled = firstInteractiveSecond(a) + 3;
   std::vector<std::string> bare = {a.bin + "/fark_bare", "--no-draw"};
-  for (auto& p : levelPictures(a)) bare.push_back(p);
+  for (auto& p : levelPictures(a.bin, a.assets)) bare.push_back(p);
   const int rounds = a.rounds > 0 ? a.rounds : 5;
   std::vector<double> game, floor;
   for (int i = 0; i < rounds; ++i) {

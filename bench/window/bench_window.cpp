@@ -32,6 +32,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/floors/Figures.h"
+#include "bench/floors/LevelPictures.h"
 
 namespace fark::bench {
 namespace {
@@ -162,13 +163,6 @@ bool levelLoaded(const Json& j) {
 }
 bool timerTick(const Json& j) { return j.value("ev", "") == "text" && j.value("object", "") == "Timer"; }
 
-fs::path freshDir(const std::string& what) {
-  fs::path d = fs::temp_directory_path() / ("fark-bench-window-" + what + "-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
-
 std::string picture(const Args& a, int level, int side) {
   return a.assets + "/Levels/new" + std::to_string(level) + "/" + std::to_string(side) + ".png";
 }
@@ -188,30 +182,13 @@ std::vector<std::string> bare(const Args& a, int frames, const std::vector<std::
 
 constexpr double kLimitMs = 30000;
 
-// What a playing level holds decoded, as the game itself reports it.
-std::vector<std::string> levelPictures(const Args& a) {
-  fs::path d = freshDir("pictures");
-  fs::path list = d / "pictures.txt";
-  std::string cmd = "'" + a.bin + "/bench_level' pictures --assets '" + a.assets + "' > '" + list.string() + "'";
-  if (std::system(cmd.c_str()) != 0) throw std::runtime_error("bench_level pictures failed");
-  std::vector<std::string> out;
-  std::ifstream in(list);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(line);
-  fs::remove_all(d);
-  // The two level pictures first: the bare program draws its first two.
-  std::stable_partition(out.begin(), out.end(), [](const std::string& p) { return p.find("/Levels/") != std::string::npos; });
-  if (out.size() < 2) throw std::runtime_error("a level holds fewer than two pictures?");
-  return out;
-}
-
 // A fresh install: level 1 opens at once. The start is timed to the level taking taps, and
 // the peak memory read three clock ticks into it.
 void coldStartAndMemory(const Args& a, int rounds) {
-  std::vector<std::string> pics = levelPictures(a);
+  std::vector<std::string> pics = levelPictures(a.bin, a.assets);
   std::vector<double> start, startFloor, mem, memFloor;
   for (int i = 0; i < rounds; ++i) {
-    fs::path d = freshDir("start");
+    fs::path d = freshDir("window-start");
     Child c = spawn(game(a, d));
     TraceTail tail(d / "trace.jsonl");
     auto loaded = tail.waitFor(levelLoaded, kLimitMs);
@@ -238,7 +215,7 @@ void coldStartAndMemory(const Args& a, int rounds) {
 
 // A store in which level 1 has been won, so the next start shows the menu and level 2 is open.
 fs::path wonLevelOne(const Args& a) {
-  fs::path d = freshDir("played");
+  fs::path d = freshDir("window-played");
   fs::path script = d / "win.txt";
   {
     // The first level's tutorial guides the differences one at a time, a second apart.
@@ -264,7 +241,7 @@ void menuLevelAndFrame(const Args& a, int rounds) {
   }
   std::vector<double> menu, frame, frameFloor;
   for (int i = 0; i < rounds; ++i) {
-    fs::path d = freshDir("menu");
+    fs::path d = freshDir("window-menu");
     fs::copy(seed, d, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(d / "trace.jsonl");
     Child c = spawn(game(a, d, script.string()));

@@ -2,6 +2,7 @@
 // given stored preferences, step, tap differences and pictures where they stand on screen,
 // and read labels, preferences, analytics and the trace.
 #pragma once
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -126,6 +127,34 @@ class GameHarness {
   void tapDiff(Side s, int k) { te.tapEngine(areaPoint(s, k)); }
   void tapPicture(Side s, Vec2 local) { te.tapEngine(picturePoint(s, local)); }
   void tapObject(const std::string& name) { te.tapEngine(obj(name).position().xy()); }
+
+  // A point of the upper picture, in its own units, outside every difference area: where a
+  // tap is a wrong tap.
+  Vec2 emptySpot() {
+    for (float x = -560; x <= 560; x += 40)
+      for (float y = -360; y <= 360; y += 40) {
+        bool inside = false;
+        for (int k = 1; k <= 5; ++k) {
+          GameObject& a = area(Side::Upper, k);
+          Vec3 p = a.localPosition();
+          Vec2 s = a.size();
+          if (std::abs(x - p.x) <= s.x / 2 + 20 && std::abs(y - p.y) <= s.y / 2 + 20) inside = true;
+        }
+        if (!inside) return {x, y};
+      }
+    ADD_FAILURE() << "no empty spot on the picture";
+    return {};
+  }
+
+  // Sets the clock and steps until its next tick shows `seconds`, so what follows starts from
+  // a known label. Fails the test when the label does not come within a tick.
+  void setClock(int seconds) {
+    clock().secondsLeft = seconds + 1;
+    std::string label = game::LevelClock::format(seconds);
+    double until = te.now() + 1.1;
+    while (text("Timer") != label && te.now() < until) te.step();
+    ASSERT_EQ(text("Timer"), label);
+  }
 
   // Finds every difference in order, each a tap on the upper copy.
   void findAll(int from = 1, int to = 5) {

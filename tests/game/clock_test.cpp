@@ -13,33 +13,6 @@ using game::LevelClock;
 using test::GameHarness;
 using test::Side;
 
-// A point of the upper picture outside every difference area of the level on screen.
-Vec2 emptySpot(GameHarness& g) {
-  for (float x = -560; x <= 560; x += 40)
-    for (float y = -360; y <= 360; y += 40) {
-      bool inside = false;
-      for (int k = 1; k <= 5; ++k) {
-        GameObject& a = g.area(Side::Upper, k);
-        Vec3 p = a.localPosition();
-        Vec2 s = a.size();
-        if (std::abs(x - p.x) <= s.x / 2 + 20 && std::abs(y - p.y) <= s.y / 2 + 20) inside = true;
-      }
-      if (!inside) return {x, y};
-    }
-  ADD_FAILURE() << "no empty spot on the picture";
-  return {};
-}
-
-// Sets the clock and waits for the next tick to show it less one, so the taps that follow
-// start from a known label.
-void setClock(GameHarness& g, int seconds) {
-  g.clock().secondsLeft = seconds + 1;
-  double until = g.te.now() + 1.1;
-  std::string label = LevelClock::format(seconds);
-  while (g.text("Timer") != label && g.te.now() < until) g.te.step();
-  ASSERT_EQ(g.text("Timer"), label);
-}
-
 TEST(ClockLabel, MinutesSecondsAndTheZeroFloor) {
   struct Case {
     int seconds;
@@ -66,8 +39,8 @@ TEST(Clock, AWrongTapCostsThirtySecondsAtOnceWithACrossAndTheMarker) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
   g.openLevel(3);
-  setClock(g, 120);
-  Vec2 spot = emptySpot(g);
+  g.setClock(120);
+  Vec2 spot = g.emptySpot();
   g.tapPicture(Side::Upper, spot);
   EXPECT_EQ(g.text("Timer"), "01:29");
   EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "wrongTap").size(), 1u);
@@ -91,7 +64,7 @@ TEST(Clock, VibratesOnAWrongTapOnlyWhenSwitchedOnExactly) {
     GameHarness g;
     g.te->prefs().setInt("vibration", stored);
     g.openLevel(3);
-    g.tapPicture(Side::Upper, emptySpot(g));
+    g.tapPicture(Side::Upper, g.emptySpot());
     EXPECT_EQ(g.trace.of("vibrate").size(), stored == 1 ? 1u : 0u) << "vibration " << stored;
   }
 }
@@ -100,8 +73,8 @@ TEST(Clock, AWrongTapWithTwentySecondsLeftEndsTheLevelAtOnce) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
   g.openLevel(3);
-  setClock(g, 20);
-  g.tapPicture(Side::Upper, emptySpot(g));
+  g.setClock(20);
+  g.tapPicture(Side::Upper, g.emptySpot());
   EXPECT_EQ(g.text("Timer"), "00:00");
   EXPECT_EQ(g.clock().secondsLeft, 0);
   EXPECT_FALSE(g.clock().running);
@@ -118,7 +91,7 @@ TEST(Clock, WrongTapsAfterTheFifthFindCostNothing) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
   g.openLevel(4);
-  Vec2 spot = emptySpot(g);
+  Vec2 spot = g.emptySpot();
   g.findAll();
   std::string before = g.text("Timer");
   g.tapPicture(Side::Upper, spot);
@@ -130,7 +103,7 @@ TEST(Clock, TheTickTockStartsAtFifteenSecondsAndSoundsUntilTimeUp) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
   g.openLevel(6);
-  setClock(g, 17);
+  g.setClock(17);
   g.te.stepSeconds(1.05);
   EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "ticking").empty()) << "00:16: not yet";
   g.te.stepSeconds(1);
@@ -139,7 +112,7 @@ TEST(Clock, TheTickTockStartsAtFifteenSecondsAndSoundsUntilTimeUp) {
   EXPECT_EQ(g.text("Timer"), "00:13");
   EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "ticking").size(), 1u) << "started once, not every second";
   EXPECT_TRUE(game::GameSounds::instance->isTicking()) << "still sounding two seconds on";
-  g.tapPicture(Side::Upper, emptySpot(g));  // down to zero: time-up stops the ticking
+  g.tapPicture(Side::Upper, g.emptySpot());  // down to zero: time-up stops the ticking
   EXPECT_EQ(test::eventsWith(g.trace, "sound", "clip", "ticking").size(), 1u);
   bool stopped = false;
   for (auto& e : test::eventsWith(g.trace, "sound", "source", "alarm")) stopped = stopped || e.value("action", "") == "stop";
@@ -151,7 +124,7 @@ TEST(Clock, AnExtraTimeRewardAddsThirtySecondsAtTheNextTick) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
   g.openLevel(6);
-  setClock(g, 70);
+  g.setClock(70);
   g.te->prefs().setInt("sureekle", 1);
   g.te.stepSeconds(1.02);
   EXPECT_EQ(g.text("Timer"), "01:39");

@@ -69,7 +69,9 @@ class EveryScreen : public testing::TestWithParam<ScreenSize> {
         Rect r{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
         EXPECT_TRUE(test::inside(r, cam.pixelRect())) << "area " << k << " " << test::describe(r);
         EXPECT_GE(std::min(r.w, r.h), 20.f) << "area " << k << " is too small to tap";
-        if (tappable) EXPECT_EQ(g.te->hitTest(g.areaPoint(s, k)), &area) << "area " << k << " cannot be tapped";
+        if (tappable) {
+          EXPECT_EQ(g.te->hitTest(g.areaPoint(s, k)), &area) << "area " << k << " cannot be tapped";
+        }
       }
     }
   }

@@ -23,19 +23,29 @@ std::vector<nlohmann::json> readTrace(const std::filesystem::path& p) {
   return out;
 }
 
-TEST(ScriptRun, LevelOneIsWonFromAFreshDataFolder) {
-  const std::string fark = std::string(FARK_BIN_DIR) + "/fark";
-  if (!std::filesystem::exists(fark)) GTEST_SKIP() << "the program is not built: " << fark;
+// Why the program cannot be run here (empty when it can).
+std::string cannotRun() {
+  if (!std::filesystem::exists(std::string(FARK_BIN_DIR) + "/fark")) return "the program is not built in " FARK_BIN_DIR;
   if (!std::filesystem::exists(std::string(FARK_TEST_ASSETS) + "/levels.txt"))
-    GTEST_SKIP() << "no levelforge assets in " << FARK_TEST_ASSETS;
-  test::TempDir dir;
-  auto trace = dir.path() / "trace.jsonl";
-  std::string cmd = "'" + fark + "' --headless --data-dir '" + dir.str() + "' --assets '" + FARK_TEST_ASSETS +
-                    "' --script '" + FARK_SOURCE_DIR "/tests/scripts/win-level-1.txt' --trace '" + trace.string() +
-                    "' --quit-after 15 > '" + (dir.path() / "out.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return "no levelforge assets in " FARK_TEST_ASSETS;
+  return {};
+}
 
-  auto events = readTrace(trace);
+// Plays the level-1 win script headless in `dir` with `options` and returns the run's trace.
+std::vector<nlohmann::json> playWinScript(const test::TempDir& dir, const std::string& options) {
+  auto trace = dir.path() / "trace.jsonl";
+  std::string cmd = "'" FARK_BIN_DIR "/fark' --headless " + options + " --data-dir '" + dir.str() + "' --assets '" +
+                    FARK_TEST_ASSETS + "' --script '" FARK_SOURCE_DIR "/tests/scripts/win-level-1.txt' --trace '" +
+                    trace.string() + "' > '" + (dir.path() / "out.txt").string() + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  EXPECT_EQ(status, 0) << cmd;
+  return status == 0 ? readTrace(trace) : std::vector<nlohmann::json>{};
+}
+
+TEST(ScriptRun, LevelOneIsWonFromAFreshDataFolder) {
+  if (std::string why = cannotRun(); !why.empty()) GTEST_SKIP() << why;
+  test::TempDir dir;
+  auto events = playWinScript(dir, "--quit-after 15");
   ASSERT_FALSE(events.empty());
   std::vector<std::string> counts, errors;
   bool menuOpened = false, winDown = false, levelOpened = false;
@@ -69,22 +79,15 @@ TEST(ScriptRun, LevelOneIsWonFromAFreshDataFolder) {
 class ScriptRunOnEveryScreen : public testing::TestWithParam<test::ScreenSize> {};
 
 TEST_P(ScriptRunOnEveryScreen, LevelOneIsWonByTapsOnTheDifferences) {
-  const std::string fark = std::string(FARK_BIN_DIR) + "/fark";
-  if (!std::filesystem::exists(fark)) GTEST_SKIP() << "the program is not built: " << fark;
-  if (!std::filesystem::exists(std::string(FARK_TEST_ASSETS) + "/levels.txt"))
-    GTEST_SKIP() << "no levelforge assets in " << FARK_TEST_ASSETS;
+  if (std::string why = cannotRun(); !why.empty()) GTEST_SKIP() << why;
   test::TempDir dir;
-  auto trace = dir.path() / "trace.jsonl";
-  std::string cmd = "'" + fark + "' --headless --screen " + test::sizeText(GetParam()) + " --data-dir '" + dir.str() +
-                    "' --assets '" + FARK_TEST_ASSETS + "' --script '" FARK_SOURCE_DIR
-                    "/tests/scripts/win-level-1.txt' --trace '" + trace.string() + "' --quit-after 12 > '" +
-                    (dir.path() / "out.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  auto events = playWinScript(dir, "--screen " + test::sizeText(GetParam()) + " --quit-after 12");
+  ASSERT_FALSE(events.empty());
 
   std::vector<std::string> errors;
   std::string lastCount;
   bool winDown = false;
-  for (auto& e : readTrace(trace)) {
+  for (auto& e : events) {
     std::string ev = e.value("ev", "");
     if (ev == "error") errors.push_back(e.dump());
     if (ev == "text" && e["object"] == "SpotText") lastCount = e["text"];

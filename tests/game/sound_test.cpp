@@ -32,31 +32,6 @@ std::vector<std::string> tracksStarted(GameHarness& g) {
   return v;
 }
 
-// A point of the upper picture outside every difference area of the level on screen.
-Vec2 emptySpot(GameHarness& g) {
-  for (float x = -560; x <= 560; x += 40)
-    for (float y = -360; y <= 360; y += 40) {
-      bool inside = false;
-      for (int k = 1; k <= 5; ++k) {
-        GameObject& a = g.area(Side::Upper, k);
-        Vec3 p = a.localPosition();
-        Vec2 s = a.size();
-        if (std::abs(x - p.x) <= s.x / 2 + 20 && std::abs(y - p.y) <= s.y / 2 + 20) inside = true;
-      }
-      if (!inside) return {x, y};
-    }
-  ADD_FAILURE() << "no empty spot on the picture";
-  return {};
-}
-
-// Sets the clock so the next tick shows `seconds`.
-void setClock(GameHarness& g, int seconds) {
-  g.clock().secondsLeft = seconds + 1;
-  std::string label = game::LevelClock::format(seconds);
-  for (int i = 0; i < 120 && g.text("Timer") != label; ++i) g.te.step();
-  ASSERT_EQ(g.text("Timer"), label);
-}
-
 TEST(LevelSound, TheMusicPlaysOnForFiveMinutesAndThroughAPause) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
@@ -126,7 +101,7 @@ TEST(LevelSound, TheTickTockSoundsThroughTheLastFifteenSecondsAndStopsWithTheClo
     SCOPED_TRACE(c.how);
     GameHarness g;
     g.openLevel(6);
-    setClock(g, 16);
+    g.setClock(16);
     EXPECT_FALSE(ticking(g)) << "00:16: not yet";
     g.te.stepSeconds(1.05);
     EXPECT_EQ(g.text("Timer"), "00:15");
@@ -153,7 +128,7 @@ TEST(LevelSound, AfterAWinTheNextAttemptWarnsAgain) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;
   g.openLevel(6);
-  setClock(g, 12);
+  g.setClock(12);
   g.te.step(2);
   ASSERT_TRUE(ticking(g));
   g.findAll();
@@ -161,7 +136,7 @@ TEST(LevelSound, AfterAWinTheNextAttemptWarnsAgain) {
   ASSERT_FALSE(ticking(g));
   g.tapObject("WinNextButton");
   g.te.stepSeconds(2);
-  setClock(g, 14);
+  g.setClock(14);
   g.te.step(2);
   EXPECT_TRUE(ticking(g));
 }
@@ -171,7 +146,7 @@ TEST(LevelSound, EveryButtonClicksButTapsOnThePicturesDoNot) {
   GameHarness g;
   g.openLevel(4);
   auto clicks = [&] { return test::eventsWith(g.trace, "sound", "clip", "buttonClick").size(); };
-  g.tapPicture(Side::Upper, emptySpot(g));
+  g.tapPicture(Side::Upper, g.emptySpot());
   g.tapDiff(Side::Lower, 1);
   g.te.stepSeconds(1);
   EXPECT_EQ(clicks(), 0u);

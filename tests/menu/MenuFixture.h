@@ -18,6 +18,13 @@ namespace fark::game::menutest {
 
 using Stored = std::map<std::string, std::variant<int, std::string>>;
 
+// Stored values that open the menu straight on the level-select screen, on level 3's page.
+inline Stored onLevelSelect(Stored s = {}) {
+  s["aciksahne"] = 1;
+  s["activeLevel"] = 3;
+  return s;
+}
+
 inline bool haveAssets() { return std::filesystem::exists(std::string(FARK_TEST_ASSETS) + "/UI/panel.png"); }
 
 #define FARK_NEED_ASSETS()                                                                               \

@@ -11,14 +11,8 @@ namespace fark::game {
 namespace {
 
 using menutest::Menu;
+using menutest::onLevelSelect;
 using menutest::Stored;
-
-// Opens straight on the level-select screen and lets its opening play out.
-Stored onLevelSelect(Stored s = {}) {
-  s["aciksahne"] = 1;
-  s["activeLevel"] = 3;
-  return s;
-}
 
 std::vector<std::string> buttonNames(Menu& m) {
   std::vector<std::string> v;

@@ -11,13 +11,8 @@ namespace fark::game {
 namespace {
 
 using menutest::Menu;
+using menutest::onLevelSelect;
 using menutest::Stored;
-
-Stored onLevelSelect(Stored s = {}) {
-  s["aciksahne"] = 1;
-  s["activeLevel"] = 3;
-  return s;
-}
 
 std::string total(Menu& m) { return m.object("StarTotal").require<Text>().text(); }
 

@@ -15,18 +15,18 @@ CalendarDate day(const char* text) { return *CalendarDate::parse(text); }
 // A picture drawn denser than its units says so to the checker, where the generator's pictures
 // carry their density; where they do not, every picture is one pixel a unit.
 template <class Picture>
-auto setDensity(Picture& p, int pixelsPerUnit, int) -> decltype(p.setPixelsPerUnit(pixelsPerUnit), void()) {
+auto setDensity(Picture& p, double pixelsPerUnit, int) -> decltype(p.setPixelsPerUnit(pixelsPerUnit), void()) {
   p.setPixelsPerUnit(pixelsPerUnit);
 }
 template <class Picture>
-void setDensity(Picture&, int pixelsPerUnit, long) {
-  EXPECT_EQ(pixelsPerUnit, 1) << "a dense picture for a checker that knows only one pixel a unit";
+void setDensity(Picture&, double pixelsPerUnit, long) {
+  EXPECT_EQ(pixelsPerUnit, 1.0) << "a dense picture for a checker that knows only one pixel a unit";
 }
 
 // The game's RGBA pixels back in the generator's own picture type.
 forge::Image toForge(const ImageData& img) {
   forge::Image out(img.width, img.height, false);
-  setDensity(out, img.width / kRecordWidth, 0);
+  setDensity(out, static_cast<double>(img.width) / kRecordWidth, 0);
   for (int y = 0; y < img.height; ++y) {
     std::uint32_t* row = out.row(y);
     for (int x = 0; x < img.width; ++x) {

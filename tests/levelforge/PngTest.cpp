@@ -63,13 +63,17 @@ TEST(Png, PairWriterGivesTheBytesOfTwoSingleWrites) {
         // Rows 30 to 45 repeat row 29, so they filter with Up against the row above.
         for (Image* im : {&a, &b})
             for (int y = 30; y < 46; ++y) std::copy_n(im->row(29), 97, im->row(y));
-        // Changes on the first row, mid-picture, a lone pixel at a row's end, and the last row.
+        // Changes on the first row, mid-picture, a lone pixel at a row's end, the last row, and
+        // separate spans on one row.
         for (int x = 10; x < 40; ++x) b.row(0)[x] ^= 0x00102030u;
         for (int y = 20; y < 24; ++y)
             for (int x = 30; x < 50; ++x) b.row(y)[x] = alpha ? 0x80402010u : 0xFF123456u;
         for (int x = 0; x < 97; ++x) b.row(35)[x] ^= 0x00030303u;
         b.row(40)[96] ^= 0x00010000u;
         b.row(60)[0] ^= 0x00000001u;
+        // Two edits far apart on one row, then one pixel each on the next.
+        for (int x : {5, 6, 80}) b.row(50)[x] ^= 0x00202020u;
+        for (int x : {12, 70}) b.row(51)[x] ^= 0x00040404u;
         b.markDirty();
         std::vector<uint8_t> pa, pb;
         encodePngPair(a, b, pa, pb);

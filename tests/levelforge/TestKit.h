@@ -23,7 +23,7 @@ private:
 };
 
 Image plainImage(int w, int h, Rgb fill);
-// A level picture's size and density (two pixels a unit), in one colour.
+// A level picture's size and density, in one colour.
 Image plainLevelPicture(Rgb fill);
 // fillRect with the box in units of img's density.
 void fillUnits(Image& img, double x, double y, double w, double h, Rgb c);

@@ -8,6 +8,7 @@
 #include "Png.h"
 #include "Pool.h"
 #include "Record.h"
+#include "Render.h"
 #include "TestKit.h"
 #include "Verify.h"
 
@@ -23,7 +24,7 @@ const Rgb kGround = hex(0x88CC66);
 const Rgb kMark = hex(0xCC3344);
 
 // Upper and lower level picture differing by five 20x20 squares, and areas that hold exactly
-// them. The pictures have two pixels a unit, as shipped; the areas are in units.
+// them. The pictures have the shipped density; the areas are in units.
 struct Pair {
     Image a = plainLevelPicture(kGround), b = plainLevelPicture(kGround);
     std::array<Area, kDiffs> areas{};
@@ -44,6 +45,9 @@ bool mentions(const std::vector<std::string>& problems, const std::string& what)
 
 TEST(VerifyLevel, AcceptsASoundLevel) {
     Pair p;
+    EXPECT_TRUE(verifyLevelPictures(p.a, p.b, p.areas).empty());
+    // The last pixel before area 1's right edge at unit 165 has its centre inside the area.
+    fillRect(p.b, pixelCeil(165, kPictureDensity) - 1, pixelFloor(110, kPictureDensity), 1, 1, kMark);
     EXPECT_TRUE(verifyLevelPictures(p.a, p.b, p.areas).empty());
 }
 
@@ -67,13 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, VerifyLevelNames,
     ::testing::Values(
         Breakage{"stray_pixel", [](Pair& p) { fillRect(p.b, 1400, 1400, 1, 1, kMark); }, "outside all five"},
-        // Area 1 ends at unit 165, pixel 330: the pixel there has its centre just outside.
-        Breakage{"pixel_past_an_edge", [](Pair& p) { fillRect(p.b, 330, 110, 1, 1, kMark); }, "outside all five"},
+        // Area 1 ends at unit 165: the pixel starting there has its centre just outside.
+        Breakage{"pixel_past_an_edge",
+                 [](Pair& p) { fillRect(p.b, pixelCeil(165, kPictureDensity), pixelFloor(110, kPictureDensity), 1, 1, kMark); },
+                 "outside all five"},
         Breakage{"area_without_difference", [](Pair& p) { p.areas[2] = {300, 300, 110, 110}; }, "holds no difference"},
         Breakage{"overlap", [](Pair& p) { p.areas[1] = {p.areas[0].x + 50, p.areas[0].y + 50, 110, 110}; }, "overlap"},
         Breakage{"too_small", [](Pair& p) { p.areas[3].w = 99; }, "smaller than 100x100"},
         Breakage{"off_picture", [](Pair& p) { p.areas[4].x = 1150; }, "outside the picture"},
-        Breakage{"sizes", [](Pair& p) { p.b = plainImage(2400, 1601, kGround); }, "differ in size"}),
+        Breakage{"sizes", [](Pair& p) { p.b = plainImage(kPicPixelsW, kPicPixelsH + 1, kGround); }, "differ in size"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A whole output folder of plain levels, with every other asset made for real.

@@ -80,10 +80,16 @@ void makePage(const GenOptions& opt, int page, const std::vector<const LevelThum
     else sh.wrote(2);
 }
 
+// The music clips come first: they are the longest single tasks.
 std::vector<std::function<void()>> spriteAndClipTasks(const GenOptions& opt, Shared& sh) {
     std::vector<std::function<void()>> tasks;
+    std::vector<const ClipSpec*> clips;
     for (const ClipSpec& c : soundClips())
-        tasks.push_back([&opt, &sh, &c] {
+        if (c.kind == ClipKind::Music) clips.push_back(&c);
+    for (const ClipSpec& c : soundClips())
+        if (c.kind != ClipKind::Music) clips.push_back(&c);
+    for (const ClipSpec* cp : clips)
+        tasks.push_back([&opt, &sh, &c = *cp] {
             std::vector<int16_t> s;
             int rate = c.synth(s);
             std::string err;
@@ -222,11 +228,11 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
                 if (--pending[size_t(p - 1)] == 0) makePageOf(p);
             });
         auto extra = spriteAndClipTasks(opt, sh);
-        // The music is the longest single task: start it first so it never runs alone at the end.
-        if (!extra.empty()) {
-            tasks.insert(tasks.begin(), extra.front());
-            tasks.insert(tasks.end(), extra.begin() + 1, extra.end());
-        }
+        // The music clips are the longest single tasks: start them first so none runs alone
+        // at the end.
+        const auto music = std::count_if(soundClips().begin(), soundClips().end(), [](const ClipSpec& c) { return c.kind == ClipKind::Music; });
+        tasks.insert(tasks.begin(), extra.begin(), extra.begin() + music);
+        tasks.insert(tasks.end(), extra.begin() + music, extra.end());
         runTasks(tasks, jobs);
 
         bool allLevels = std::all_of(levels.begin(), levels.end(), [](const LevelOut& l) { return l.ok; });

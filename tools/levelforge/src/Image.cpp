@@ -96,7 +96,7 @@ cairo_surface_t* surfaceFor(int w, int h, bool alpha, bool zeroed) {
 
 }  // namespace
 
-Image::Image(int w, int h, bool alpha, int pixelsPerUnit) {
+Image::Image(int w, int h, bool alpha, double pixelsPerUnit) {
     adopt(surfaceFor(w, h, alpha, true));
     setPixelsPerUnit(pixelsPerUnit);
 }

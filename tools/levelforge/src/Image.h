@@ -2,6 +2,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -10,7 +11,7 @@ namespace forge {
 class Image {
 public:
     Image() = default;
-    Image(int w, int h, bool alpha, int pixelsPerUnit = 1);
+    Image(int w, int h, bool alpha, double pixelsPerUnit = 1);
     explicit Image(cairo_surface_t* adopt);  // takes ownership
     ~Image();
     Image(Image&& o) noexcept;
@@ -23,11 +24,12 @@ public:
     int height() const { return h_; }
     bool hasAlpha() const { return alpha_; }
     // Level pictures are drawn denser than the 1200x800 units their records and analysis use:
-    // a unit is pixelsPerUnit pixels across. Other pictures use one pixel a unit.
-    int pixelsPerUnit() const { return ppu_; }
-    void setPixelsPerUnit(int ppu) { ppu_ = ppu > 0 ? ppu : 1; }
-    int unitWidth() const { return w_ / ppu_; }
-    int unitHeight() const { return h_ / ppu_; }
+    // a unit is pixelsPerUnit pixels across, not always a whole number. Other pictures use one
+    // pixel a unit.
+    double pixelsPerUnit() const { return ppu_; }
+    void setPixelsPerUnit(double ppu) { ppu_ = ppu > 0 ? ppu : 1; }
+    int unitWidth() const { return int(std::lround(w_ / ppu_)); }
+    int unitHeight() const { return int(std::lround(h_ / ppu_)); }
     // A second picture with the same pixels and density.
     Image copy() const;
     cairo_surface_t* surface() const { return s_; }
@@ -48,9 +50,18 @@ private:
     uint8_t* data_ = nullptr;
     int w_ = 0, h_ = 0, stride_ = 0;
     bool alpha_ = false;
-    int ppu_ = 1;
+    double ppu_ = 1;
     uint32_t mask_ = 0xFFFFFFFFu;
 };
+
+// A unit coordinate as pixel edges at a density, rounded outward: a box from pixelFloor(x0) to
+// pixelCeil(x1) holds every pixel the unit box touches. The slack keeps exact multiples (five
+// units at 2.2 pixels a unit are 11 pixels) from spilling into a neighbour through rounding.
+inline int pixelFloor(double units, double ppu) { return int(std::floor(units * ppu + 1e-7)); }
+inline int pixelCeil(double units, double ppu) { return int(std::ceil(units * ppu - 1e-7)); }
+// And back: the units a pixel edge falls in, rounded outward the same way.
+inline int unitFloor(double pixels, double ppu) { return int(std::floor(pixels / ppu + 1e-7)); }
+inline int unitCeil(double pixels, double ppu) { return int(std::ceil(pixels / ppu - 1e-7)); }
 
 // Scaled copy drawn with a box filter (good enough for thumbnails and collages).
 Image downscale(const Image& src, int w, int h);

@@ -222,7 +222,7 @@ ImportResult importImages(const Image& a, const Image& b, const ImportOptions& o
     }
     if (std::abs(double(w) * kUnitsHigh - double(h) * kUnitsWide) > kAspectSlack * double(w) * kUnitsHigh) {
         res.message = "the pictures are " + std::to_string(w) + "x" + std::to_string(h) +
-                      "; the game shows pictures at 3:2 (for example 2400x1600): crop them to 3:2";
+                      "; the game shows pictures at 3:2 (for example 2640x1760): crop them to 3:2";
         return res;
     }
     const int f = std::max(1, w / int(kUnitsWide));

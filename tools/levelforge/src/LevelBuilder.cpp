@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "Render.h"
@@ -40,14 +41,44 @@ Area areaAround(const PixelBox& b, double margin) {
 
 Image copyOf(const Image& src) { return src.copy(); }
 
+// The pixels both pictures of a search round hold inside one edit's box, kept with its
+// measurement: the final pair is the full picture with the chosen edits' patches laid in, the
+// very pixels that were measured, instead of a fresh render of all five.
+struct Patch {
+    PixelBox at;  // in picture pixels
+    std::vector<uint32_t> a, b;
+};
+
+std::shared_ptr<const Patch> takePatch(const Image& a, const Image& b, const Box& box) {
+    auto p = std::make_shared<Patch>();
+    const PixelBox r = clipPixels(box, a.pixelsPerUnit());
+    p->at = {std::max(0, r.x0), std::max(0, r.y0), std::min(a.width(), r.x1), std::min(a.height(), r.y1)};
+    const int w = std::max(0, p->at.x1 - p->at.x0), h = std::max(0, p->at.y1 - p->at.y0);
+    p->a.resize(size_t(w) * size_t(h));
+    p->b.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(p->a.data() + size_t(y) * size_t(w), a.row(p->at.y0 + y) + p->at.x0, size_t(w) * 4);
+        std::memcpy(p->b.data() + size_t(y) * size_t(w), b.row(p->at.y0 + y) + p->at.x0, size_t(w) * 4);
+    }
+    return p;
+}
+
+void layPatch(const Patch& p, Image& a, Image& b) {
+    const int w = p.at.x1 - p.at.x0;
+    for (int y = p.at.y0; y < p.at.y1; ++y) {
+        std::memcpy(a.row(y) + p.at.x0, p.a.data() + size_t(y - p.at.y0) * size_t(w), size_t(w) * 4);
+        std::memcpy(b.row(y) + p.at.x0, p.b.data() + size_t(y - p.at.y0) * size_t(w), size_t(w) * 4);
+    }
+}
+
 // Puts src's pixels into dst inside the boxes (in units) only. A search round reads its
 // pictures inside its edit boxes alone, so it reuses two pictures and refreshes just those
 // boxes instead of copying the whole first picture twice a round.
 void copyBoxes(const Image& src, Image& dst, const std::vector<Box>& boxes) {
-    const int ppu = src.pixelsPerUnit();
     for (const Box& b : boxes) {
-        const int x0 = std::max(0, int(std::floor(b.x0)) * ppu), x1 = std::min(src.width(), int(std::ceil(b.x1)) * ppu);
-        const int y0 = std::max(0, int(std::floor(b.y0)) * ppu), y1 = std::min(src.height(), int(std::ceil(b.y1)) * ppu);
+        const PixelBox p = clipPixels(b, src.pixelsPerUnit());
+        const int x0 = std::max(0, p.x0), x1 = std::min(src.width(), p.x1);
+        const int y0 = std::max(0, p.y0), y1 = std::min(src.height(), p.y1);
         for (int y = y0; y < y1 && x1 > x0; ++y) std::memcpy(dst.row(y) + x0, src.row(y) + x0, size_t(x1 - x0) * 4);
     }
     dst.markDirty();
@@ -93,6 +124,7 @@ struct Measured {
     Area area;
     Hardness hard;
     double score = 0;
+    std::shared_ptr<const Patch> patch;
 };
 
 bool compatible(const Measured& x, const Measured& y) {
@@ -201,9 +233,9 @@ LevelResult buildLevel(uint64_t seed, int level) {
     std::vector<Measured> pool;
 
     // Paints both pictures with a set of edits whose regions do not touch, and measures each.
-    // With whole, both start as copies of the full picture; otherwise a and b are pictures of
-    // this level's search whose pixels matter inside the edits' boxes only.
-    auto paint = [&](const std::vector<Diff>& diffs, Image& a, Image& b, std::vector<Measured>& out, bool whole) {
+    // a and b are pictures of this level's search whose pixels matter inside the edits' boxes
+    // only.
+    auto paint = [&](const std::vector<Diff>& diffs, Image& a, Image& b, std::vector<Measured>& out) {
         Scene second = applyDiffs(base, diffs);
         std::vector<Box> clip;
         for (const Diff& df : diffs) clip.push_back(df.influence);
@@ -212,15 +244,10 @@ LevelResult buildLevel(uint64_t seed, int level) {
             if (df.kind == DiffKind::Added) ink2.push_back(inkBox(df.after));
             else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = inkBox(df.after);
         }
-        if (whole) {
-            a = copyOf(full);
-            b = copyOf(full);
-        } else {
-            if (!a.valid()) a = blankPicture();
-            if (!b.valid()) b = blankPicture();
-            copyBoxes(full, a, clip);
-            copyBoxes(full, b, clip);
-        }
+        if (!a.valid()) a = blankPicture();
+        if (!b.valid()) b = blankPicture();
+        copyBoxes(full, a, clip);
+        copyBoxes(full, b, clip);
         renderScene(base, a, &clip, &ink);
         renderScene(second, b, &clip, &ink2);
         out.clear();
@@ -238,19 +265,25 @@ LevelResult buildLevel(uint64_t seed, int level) {
             const PixelBox& pb = m.stats.bounds;
             m.hard.clutter = clutterAround(full, pixelBox(Box{double(pb.x0), double(pb.y0), double(pb.x1), double(pb.y1)}.grown(24)));
             m.score = hardnessScore(m.hard);
+            m.patch = takePatch(a, b, df.influence);
             out.push_back(m);
         }
     };
 
-    // Paints the pictures of the chosen five and fills in the result.
-    auto finish = [&](std::vector<Diff> chosen) {
+    // Lays the chosen five's patches into two copies of the full picture and fills in the result.
+    auto finish = [&](std::vector<Measured> final) {
         // Areas in a stable order: by where the edit sits, top to bottom, so the record reads
         // the same whichever round found each edit.
-        std::sort(chosen.begin(), chosen.end(), [](const Diff& x, const Diff& y) {
+        std::sort(final.begin(), final.end(), [](const Measured& mx, const Measured& my) {
+            const Diff &x = mx.diff, &y = my.diff;
             return x.influence.y0 != y.influence.y0 ? x.influence.y0 < y.influence.y0 : x.influence.x0 < y.influence.x0;
         });
-        std::vector<Measured> final;
-        paint(chosen, res.a, res.b, final, true);
+        // The full picture is not read again: the first picture takes it over.
+        res.b = copyOf(full);
+        res.a = std::move(full);
+        for (const Measured& m : final) layPatch(*m.patch, res.a, res.b);
+        res.a.markDirty();
+        res.b.markDirty();
         res.diffs.clear();
         res.score = 0;
         for (size_t k = 0; k < final.size(); ++k) {
@@ -270,7 +303,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
         return std::move(res);
     };
     Image searchA, searchB;
-    std::vector<Diff> fallback;
+    std::vector<Measured> fallback;
     double fallbackErr = 1e9;
     std::vector<int> best;
     double steer = 0;
@@ -346,7 +379,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             }
         }
         std::vector<Measured> measured;
-        if (!batch.empty()) paint(batch, searchA, searchB, measured, false);
+        if (!batch.empty()) paint(batch, searchA, searchB, measured);
         for (Measured& m : measured) {
             VisibilityRule rule;
             rule.minSeen = relaxed ? std::min(dd.minSeen(), 400) : dd.minSeen();
@@ -378,10 +411,10 @@ LevelResult buildLevel(uint64_t seed, int level) {
         }
         if (best.empty()) continue;
         double mean = 0;
-        std::vector<Diff> five;
+        std::vector<Measured> five;
         for (int i : best) {
             mean += pool[size_t(i)].score / kDiffs;
-            five.push_back(pool[size_t(i)].diff);
+            five.push_back(pool[size_t(i)]);
         }
         // The nearest five seen so far stay at hand in case the pool shrinks before a five
         // within the tolerance turns up.

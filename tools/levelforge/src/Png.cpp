@@ -58,50 +58,111 @@ int paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
-// Rows y - 1 and y of both pictures hold the same colours, so row y filters to the same bytes.
-bool sameRows(const Image& a, const Image& b, int y) {
-    const uint32_t mask = a.hasAlpha() ? 0xFFFFFFFFu : 0x00FFFFFFu;
-    for (int yy = std::max(0, y - 1); yy <= y; ++yy) {
-        const uint32_t* ra = a.row(yy);
-        const uint32_t* rb = b.row(yy);
-        for (int x = 0; x < a.width(); ++x)
-            if ((ra[x] ^ rb[x]) & mask) return false;
+constexpr int kFilters = 4;  // Sub, Up, Average, Paeth: PNG filter types 1 to 4
+
+// Bytes [i0, i1) of row c filtered with filter f against the row above, p; b bytes a pixel.
+// Only bytes from i0 - b up are read, so a caller may unpack just that part of the rows.
+void filterSpan(int f, const uint8_t* c, const uint8_t* p, size_t b, size_t i0, size_t i1, uint8_t* out) {
+    size_t i = i0;
+    // The first pixel has no left neighbour: it counts as zero.
+    for (; i < std::min(b, i1); ++i) {
+        switch (f) {
+            case 0: out[i] = c[i]; break;
+            case 1: out[i] = uint8_t(c[i] - p[i]); break;
+            case 2: out[i] = uint8_t(c[i] - (p[i] >> 1)); break;
+            default: out[i] = uint8_t(c[i] - p[i]); break;
+        }
     }
-    return true;
+    switch (f) {
+        case 0:
+            for (; i < i1; ++i) out[i] = uint8_t(c[i] - c[i - b]);
+            break;
+        case 1:
+            for (; i < i1; ++i) out[i] = uint8_t(c[i] - p[i]);
+            break;
+        case 2:
+            for (; i < i1; ++i) out[i] = uint8_t(c[i] - ((c[i - b] + p[i]) >> 1));
+            break;
+        default:
+            for (; i < i1; ++i) out[i] = uint8_t(c[i] - paeth(c[i - b], p[i], p[i - b]));
+            break;
+    }
 }
 
-// The filtered scanlines (filter byte first) that the IDAT stream compresses. With like and
-// likeRaw, rows the picture shares with like, and whose row above it shares too, are copied
-// from like's filtered rows instead of filtered again: the two pictures of a level differ in
-// five small areas only.
-std::vector<uint8_t> filterRows(const Image& img, const Image* like, const std::vector<uint8_t>* likeRaw) {
+long magnitude(const uint8_t* v, size_t i0, size_t i1) {
+    long sum = 0;
+    for (size_t i = i0; i < i1; ++i) sum += std::abs(int(int8_t(v[i])));
+    return sum;
+}
+
+// Per row, the filter with the smallest sum of magnitudes (libpng's heuristic): it lets zlib
+// run at a low level and still shrink flat art well. Ties go to the lower filter type.
+int bestFilter(const long* sums) {
+    int best = 0;
+    for (int f = 1; f < kFilters; ++f)
+        if (sums[f] < sums[best]) best = f;
+    return best;
+}
+
+using Runs = std::vector<std::pair<int, int>>;  // half-open column ranges, in order
+
+// The runs of columns where two rows differ, those closer than a few pixels joined: a row
+// often crosses two edits far apart, and the columns between them need no work.
+Runs changedRuns(const Image& a, const Image& b, int y) {
+    constexpr int kJoin = 8;
+    const uint32_t mask = a.hasAlpha() ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    const uint32_t* ra = a.row(y);
+    const uint32_t* rb = b.row(y);
+    const int w = a.width();
+    Runs out;
+    if (std::memcmp(ra, rb, size_t(w) * 4) == 0) return out;
+    for (int x = 0; x < w; ++x) {
+        if (((ra[x] ^ rb[x]) & mask) == 0) continue;
+        if (!out.empty() && x - out.back().second < kJoin) out.back().second = x + 1;
+        else out.push_back({x, x + 1});
+    }
+    return out;
+}
+
+// The columns whose filtered bytes row y can change through: its own runs and the row
+// above's, each reaching one pixel further right (the next pixel filters against it).
+Runs affectedRuns(const Runs& here, const Runs* above, int w) {
+    Runs all = here;
+    if (above) all.insert(all.end(), above->begin(), above->end());
+    std::sort(all.begin(), all.end());
+    Runs out;
+    for (auto [x0, x1] : all) {
+        x1 = std::min(w, x1 + 1);
+        if (!out.empty() && x0 <= out.back().second) out.back().second = std::max(out.back().second, x1);
+        else out.push_back({x0, x1});
+    }
+    return out;
+}
+
+struct Filtered {
+    std::vector<uint8_t> raw;  // the filtered scanlines, filter byte first
+    std::vector<long> sums;    // kFilters heuristic sums a row
+};
+
+// The filtered scanlines (filter byte first) that the IDAT stream compresses, with each row's
+// heuristic sums.
+Filtered filterRows(const Image& img) {
     const int w = img.width(), h = img.height();
     const bool alpha = img.hasAlpha();
-    const int bpp = alpha ? 4 : 3;
-    const size_t rowBytes = size_t(w) * size_t(bpp);
-
-    std::vector<uint8_t> raw((rowBytes + 1) * size_t(h));
-    std::vector<uint8_t> prev(rowBytes, 0), cur(rowBytes);
-    std::vector<uint8_t> cand[4];
-    for (auto& c : cand) c.resize(rowBytes);
-    const size_t n = rowBytes, b = size_t(bpp);
-    bool prevReady = true;  // prev holds row y - 1 unpacked
+    const size_t b = alpha ? 4 : 3, n = size_t(w) * b;
+    Filtered out;
+    out.raw.resize((n + 1) * size_t(h));
+    out.sums.resize(size_t(h) * kFilters);
+    std::vector<uint8_t> prev(n, 0), cur(n);
+    std::vector<uint8_t> cand[kFilters];
+    for (auto& c : cand) c.resize(n);
     for (int y = 0; y < h; ++y) {
-        uint8_t* dst = raw.data() + size_t(y) * (rowBytes + 1);
-        if (like && sameRows(img, *like, y)) {
-            const uint8_t* src = likeRaw->data() + size_t(y) * (rowBytes + 1);
-            std::memcpy(dst, src, rowBytes + 1);
-            prevReady = false;
-            continue;
-        }
-        if (!prevReady) unpackRow(img.row(y - 1), w, alpha, prev.data());
-        prevReady = true;
+        uint8_t* dst = out.raw.data() + size_t(y) * (n + 1);
         unpackRow(img.row(y), w, alpha, cur.data());
         const uint8_t* c = cur.data();
         const uint8_t* p = prev.data();
         uint8_t *fs = cand[0].data(), *fu = cand[1].data(), *fa = cand[2].data(), *fp = cand[3].data();
-        // Per row, the filter with the smallest sum of magnitudes (libpng's heuristic): it lets
-        // zlib run at a low level and still shrink flat art well.
+        // All four in one pass over the row (filterSpan gives the same bytes, one filter a call).
         for (size_t i = 0; i < b; ++i) {
             fs[i] = c[i];
             fu[i] = uint8_t(c[i] - p[i]);
@@ -114,20 +175,72 @@ std::vector<uint8_t> filterRows(const Image& img, const Image* like, const std::
             fa[i] = uint8_t(c[i] - ((c[i - b] + p[i]) >> 1));
         }
         for (size_t i = b; i < n; ++i) fp[i] = uint8_t(c[i] - paeth(c[i - b], p[i], p[i - b]));
-        int bestF = 0;
-        long best = -1;
-        for (int f = 0; f < 4; ++f) {
-            const int8_t* v = reinterpret_cast<const int8_t*>(cand[f].data());
-            long sum = 0;
-            for (size_t i = 0; i < n; ++i) sum += std::abs(int(v[i]));
-            if (best < 0 || sum < best) {
-                best = sum;
-                bestF = f;
+        long* sums = out.sums.data() + size_t(y) * kFilters;
+        for (int f = 0; f < kFilters; ++f) sums[f] = magnitude(cand[f].data(), 0, n);
+        const int f = bestFilter(sums);
+        dst[0] = uint8_t(f + 1);
+        std::memcpy(dst + 1, cand[f].data(), n);
+        std::swap(prev, cur);
+    }
+    return out;
+}
+
+// The second picture of a pair, filtered from the first one's rows: the two differ in five
+// small areas only. A row whose own and upper row match the first picture's is copied. A row
+// with a change is judged by the first picture's sums corrected over the changed spans alone;
+// when it keeps the same filter, only those spans are filtered again. Either way the bytes
+// are those a single write gives.
+std::vector<uint8_t> filterRowsLike(const Image& img, const Image& like, const Filtered& likeRows) {
+    const int w = img.width(), h = img.height();
+    const bool alpha = img.hasAlpha();
+    const size_t b = alpha ? 4 : 3, n = size_t(w) * b;
+    std::vector<uint8_t> raw((n + 1) * size_t(h));
+    std::vector<Runs> runs(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) runs[size_t(y)] = changedRuns(img, like, y);
+    std::vector<uint8_t> curA(n), prevA(n), curB(n), prevB(n), spanA(n), spanB[kFilters];
+    for (auto& c : spanB) c.resize(n);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* dst = raw.data() + size_t(y) * (n + 1);
+        const uint8_t* src = likeRows.raw.data() + size_t(y) * (n + 1);
+        const Runs spans = affectedRuns(runs[size_t(y)], y > 0 ? &runs[size_t(y) - 1] : nullptr, w);
+        if (spans.empty()) {
+            std::memcpy(dst, src, n + 1);
+            continue;
+        }
+        const long* sumsA = likeRows.sums.data() + size_t(y) * kFilters;
+        long sums[kFilters];
+        std::copy_n(sumsA, kFilters, sums);
+        for (auto [x0, x1] : spans) {
+            // Each span reads the pixel before it.
+            const int r0 = std::max(0, x0 - 1);
+            const size_t i0 = size_t(x0) * b, i1 = size_t(x1) * b;
+            auto unpack = [&](const Image& im, int row, std::vector<uint8_t>& to) {
+                if (row < 0) std::fill(to.begin() + long(size_t(r0) * b), to.begin() + long(i1), uint8_t(0));
+                else unpackRow(im.row(row) + r0, x1 - r0, alpha, to.data() + size_t(r0) * b);
+            };
+            unpack(like, y, curA);
+            unpack(like, y - 1, prevA);
+            unpack(img, y, curB);
+            unpack(img, y - 1, prevB);
+            for (int f = 0; f < kFilters; ++f) {
+                filterSpan(f, curA.data(), prevA.data(), b, i0, i1, spanA.data());
+                filterSpan(f, curB.data(), prevB.data(), b, i0, i1, spanB[f].data());
+                sums[f] += magnitude(spanB[f].data(), i0, i1) - magnitude(spanA.data(), i0, i1);
             }
         }
-        dst[0] = uint8_t(bestF + 1);  // Sub=1, Up=2, Average=3, Paeth=4
-        std::memcpy(dst + 1, cand[bestF].data(), rowBytes);
-        std::swap(prev, cur);
+        const int f = bestFilter(sums);
+        if (f + 1 == src[0]) {
+            std::memcpy(dst, src, n + 1);
+            for (auto [x0, x1] : spans)
+                std::memcpy(dst + 1 + size_t(x0) * b, spanB[f].data() + size_t(x0) * b, size_t(x1 - x0) * b);
+            continue;
+        }
+        // Another filter wins: the whole row afresh.
+        unpackRow(img.row(y), w, alpha, curB.data());
+        if (y > 0) unpackRow(img.row(y - 1), w, alpha, prevB.data());
+        else std::fill(prevB.begin(), prevB.end(), uint8_t(0));
+        dst[0] = uint8_t(f + 1);
+        filterSpan(f, curB.data(), prevB.data(), b, 0, n, dst + 1);
     }
     return raw;
 }
@@ -227,14 +340,15 @@ size_t rowBytesOf(const Image& img) { return size_t(img.width()) * (img.hasAlpha
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
-    return assemble(img, compressBands(filterRows(img, nullptr, nullptr), rowBytesOf(img), opt));
+    return assemble(img, compressBands(filterRows(img).raw, rowBytesOf(img), opt));
 }
 
 void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, std::vector<uint8_t>& outB,
                    const PngOptions& opt) {
-    std::vector<uint8_t> rawA = filterRows(a, nullptr, nullptr);
+    Filtered rowsA = filterRows(a);
+    const std::vector<uint8_t>& rawA = rowsA.raw;
     const bool alike = a.width() == b.width() && a.height() == b.height() && a.hasAlpha() == b.hasAlpha();
-    std::vector<uint8_t> rawB = filterRows(b, alike ? &a : nullptr, alike ? &rawA : nullptr);
+    std::vector<uint8_t> rawB = alike ? filterRowsLike(b, a, rowsA) : filterRows(b).raw;
     Bands bandsA = compressBands(rawA, rowBytesOf(a), opt);
     Bands bandsB = compressBands(rawB, rowBytesOf(b), opt, alike ? &rawA : nullptr, alike ? &bandsA : nullptr);
     outA = assemble(a, bandsA);

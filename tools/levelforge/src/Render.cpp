@@ -12,9 +12,14 @@ namespace forge {
 
 namespace {
 
-constexpr int kShadowScale = 2;  // shadow plane is drawn at half size: blur is cheaper there
+constexpr int kShadowScale = 2;  // shadow plane is drawn at half a unit a pixel (or a little finer): blur is cheaper there
 constexpr int kBlurRadius = 3;   // in shadow-plane pixels, two box passes
 constexpr double kShadowSpread = 2.0 * kBlurRadius * kShadowScale + 6;
+
+// Picture pixels over one shadow-plane pixel: a whole number, so the plane lays over the
+// picture on a fixed grid, and at most kShadowScale units, so the blur never reaches further
+// than kShadowSpread allows.
+int shadowFactor(double ppu) { return std::max(1, int(std::floor(kShadowScale * ppu + 1e-7))); }
 
 // Two box passes per call, rows then columns. The column pass walks rows with one running sum
 // per column, so it reads memory in order instead of striding down each column.
@@ -70,14 +75,14 @@ Box shadowBoxOf(const Scene& s, const Caster& c) {
     return c.ink.shifted(dx, dy).grown(kShadowSpread);
 }
 
-// Pixel-aligned rectangles of a clip list, the very ones renderScene clips to.
+// Unit-aligned rectangles of a clip list, whose pixels (rounded outward) renderScene clips to.
 Box alignedClip(const Box& b) { return {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)}; }
 
 // The blurred shadow plane is only read where the picture is painted. With a clip, each clip
 // rectangle is blurred on its own from a copy of the sharp plane grown by more than the blur's
 // reach (two passes of radius r each way, and the bilinear neighbour), so inside the rectangle
 // the values equal those of a blur of the whole plane, at a fraction of the cost.
-void blurShadowPlane(cairo_surface_t* a8, int w, int h, const std::vector<Box>* clip) {
+void blurShadowPlane(cairo_surface_t* a8, int w, int h, int f, const std::vector<PixelBox>* clip) {
     cairo_surface_flush(a8);
     uint8_t* d = cairo_image_surface_get_data(a8);
     const int stride = cairo_image_surface_get_stride(a8);
@@ -91,12 +96,11 @@ void blurShadowPlane(cairo_surface_t* a8, int w, int h, const std::vector<Box>* 
     std::fill(d, d + size_t(stride) * size_t(h), uint8_t(0));
     constexpr int kReach = 4 * kBlurRadius + 2;
     std::vector<uint8_t> part;
-    for (const Box& b0 : *clip) {
-        Box b = alignedClip(b0);
-        int rx0 = std::max(0, int(std::floor(b.x0 / kShadowScale)) - 2);
-        int ry0 = std::max(0, int(std::floor(b.y0 / kShadowScale)) - 2);
-        int rx1 = std::min(w, int(std::ceil(b.x1 / kShadowScale)) + 2);
-        int ry1 = std::min(h, int(std::ceil(b.y1 / kShadowScale)) + 2);
+    for (const PixelBox& b : *clip) {
+        int rx0 = std::max(0, b.x0 / f - 2);
+        int ry0 = std::max(0, b.y0 / f - 2);
+        int rx1 = std::min(w, (b.x1 + f - 1) / f + 2);
+        int ry1 = std::min(h, (b.y1 + f - 1) / f + 2);
         if (rx1 <= rx0 || ry1 <= ry0) continue;
         int gx0 = std::max(0, rx0 - kReach), gy0 = std::max(0, ry0 - kReach);
         int gx1 = std::min(w, rx1 + kReach), gy1 = std::min(h, ry1 + kReach);
@@ -202,10 +206,12 @@ void layShadowPlane(Image& out, const uint8_t* plane, int pw, int ph, int pstrid
 
 void drawShadows(const Scene& s, Image& out, const std::vector<Caster>& casters, const std::vector<Box>* clip) {
     if (casters.empty()) return;
-    const int w = kPicW / kShadowScale, h = kPicH / kShadowScale;
+    const double ppu = out.pixelsPerUnit();
+    const int f = shadowFactor(ppu);
+    const int w = (out.width() + f - 1) / f, h = (out.height() + f - 1) / f;
     cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* sc = cairo_create(a8);
-    cairo_scale(sc, 1.0 / kShadowScale, 1.0 / kShadowScale);
+    cairo_scale(sc, ppu / f, ppu / f);
     Ctx c;
     c.cr = sc;
     c.silhouette = true;
@@ -224,30 +230,31 @@ void drawShadows(const Scene& s, Image& out, const std::vector<Caster>& casters,
         cairo_restore(sc);
     }
     cairo_destroy(sc);
-    blurShadowPlane(a8, w, h, clip);
+    std::vector<PixelBox> clipPx;
+    if (clip)
+        for (const Box& b : *clip) clipPx.push_back(clipPixels(b, ppu));
+    blurShadowPlane(a8, w, h, f, clip ? &clipPx : nullptr);
     // Only inside the casters' extent, and inside the clip when there is one.
-    const int ppu = out.pixelsPerUnit();
     std::vector<PixelBox> region;
     const int ex0 = int(std::floor(extent.x0)), ey0 = int(std::floor(extent.y0));
-    const PixelBox ext{ex0 * ppu, ey0 * ppu, (ex0 + int(std::ceil(extent.w())) + 1) * ppu,
-                       (ey0 + int(std::ceil(extent.h())) + 1) * ppu};
-    if (clip) {
-        for (const Box& b0 : *clip) {
-            Box b = alignedClip(b0);
-            region.push_back({int(b.x0) * ppu, int(b.y0) * ppu, int(b.x1) * ppu, int(b.y1) * ppu});
-        }
-    } else {
-        region.push_back({0, 0, out.width(), out.height()});
-    }
+    const PixelBox ext{pixelFloor(ex0, ppu), pixelFloor(ey0, ppu), pixelCeil(ex0 + std::ceil(extent.w()) + 1, ppu),
+                       pixelCeil(ey0 + std::ceil(extent.h()) + 1, ppu)};
+    if (clip) region = clipPx;
+    else region.push_back({0, 0, out.width(), out.height()});
     for (PixelBox& r : region) r = {std::max({r.x0, ext.x0, 0}), std::max({r.y0, ext.y0, 0}), std::min({r.x1, ext.x1, out.width()}),
                                     std::min({r.y1, ext.y1, out.height()})};
     cairo_surface_flush(a8);
-    layShadowPlane(out, cairo_image_surface_get_data(a8), w, h, cairo_image_surface_get_stride(a8), ppu * kShadowScale, region,
+    layShadowPlane(out, cairo_image_surface_get_data(a8), w, h, cairo_image_surface_get_stride(a8), f, region,
                    s.shadowCol, s.shadowAlpha);
     cairo_surface_destroy(a8);
 }
 
 }  // namespace
+
+PixelBox clipPixels(const Box& b, double ppu) {
+    return {pixelFloor(std::floor(b.x0), ppu), pixelFloor(std::floor(b.y0), ppu), pixelCeil(std::ceil(b.x1), ppu),
+            pixelCeil(std::ceil(b.y1), ppu)};
+}
 
 Image blankPicture() { return Image(kPicPixelsW, kPicPixelsH, false, kPictureDensity); }
 
@@ -307,15 +314,17 @@ void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const
     auto inkOf = [&](const Obj* o) { return (*inks)[size_t(o - s.objs.data())]; };
     cairo_t* cr = cairo_create(out.surface());
     const double density = out.pixelsPerUnit();
-    cairo_scale(cr, density, density);
+    // Clipped in device space on whole pixels: a clip edge inside a pixel would blend part of
+    // the old pixel in, and the clipped render would no longer match a full one.
     if (clip) {
         cairo_new_path(cr);
         for (const Box& b : *clip) {
-            double x0 = std::floor(b.x0), y0 = std::floor(b.y0);
-            cairo_rectangle(cr, x0, y0, std::ceil(b.x1) - x0, std::ceil(b.y1) - y0);
+            const PixelBox p = clipPixels(b, density);
+            cairo_rectangle(cr, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0);
         }
         cairo_clip(cr);
     }
+    cairo_scale(cr, density, density);
     Ctx c;
     c.cr = cr;
     c.haze = s.haze;

@@ -33,8 +33,8 @@ std::vector<std::string> verifyLevelPictures(const Image& a, const Image& b, con
     }
     // Areas are in units; a dense picture has several pixels a unit, and a pixel belongs to
     // an area when its centre does.
-    const int ppu = a.pixelsPerUnit();
-    const double unitW = double(a.width()) / ppu, unitH = double(a.height()) / ppu;
+    const double ppu = a.pixelsPerUnit();
+    const double unitW = a.unitWidth(), unitH = a.unitHeight();
     for (int k = 0; k < kDiffs; ++k) {
         const Area& ar = areas[size_t(k)];
         if (ar.w < kMinTapSide || ar.h < kMinTapSide)
@@ -69,8 +69,8 @@ std::vector<std::string> verifyLevelPictures(const Image& a, const Image& b, con
                 }
             if (in == 0) {
                 if (outside++ == 0) {
-                    firstX = x / ppu;
-                    firstY = y / ppu;
+                    firstX = unitFloor(x, ppu);
+                    firstY = unitFloor(y, ppu);
                 }
             } else if (in > 1) {
                 ++shared;

@@ -41,8 +41,8 @@ private:
 
 ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     ChangeStats s;
-    const int ppu = a.pixelsPerUnit();
-    r = {r.x0 * ppu, r.y0 * ppu, r.x1 * ppu, r.y1 * ppu};
+    const double ppu = a.pixelsPerUnit();
+    r = {pixelFloor(r.x0, ppu), pixelFloor(r.y0, ppu), pixelCeil(r.x1, ppu), pixelCeil(r.y1, ppu)};
     r.x0 = std::max(r.x0, 0);
     r.y0 = std::max(r.y0, 0);
     r.x1 = std::min(r.x1, std::min(a.width(), b.width()));
@@ -80,17 +80,16 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     }
     s.meanDeltaE = s.seen[0] ? sumDE / s.seen[0] : 0;
     const bool any = s.differing > 0;
-    if (ppu > 1) {
-        auto down = [ppu](int v) { return v >= 0 ? v / ppu : -((-v + ppu - 1) / ppu); };
-        auto up = [&](int v) { return -down(-v); };
-        bx0 = down(bx0);
-        by0 = down(by0);
-        bx1 = up(bx1);
-        by1 = up(by1);
-        const int perUnit = ppu * ppu;
+    if (ppu != 1) {
+        // Bounds grow outward to whole units; counts become areas in units, to the nearest one.
+        bx0 = unitFloor(bx0, ppu);
+        by0 = unitFloor(by0, ppu);
+        bx1 = unitCeil(bx1, ppu);
+        by1 = unitCeil(by1, ppu);
+        const double perUnit = ppu * ppu;
         // A change smaller than a unit still counts as one: it must not read as no change.
-        s.differing = std::max(any ? 1 : 0, (s.differing + perUnit / 2) / perUnit);
-        for (int& v : s.seen) v = (v + perUnit / 2) / perUnit;
+        s.differing = std::max(any ? 1 : 0, int(std::lround(s.differing / perUnit)));
+        for (int& v : s.seen) v = int(std::lround(v / perUnit));
     }
     if (any) s.bounds = {bx0, by0, bx1, by1};
     return s;
@@ -115,8 +114,8 @@ std::string judgeVisibility(const ChangeStats& s, const VisibilityRule& rule) {
 
 double clutterAround(const Image& img, PixelBox r) {
     // Judged on one pixel a unit, so a denser picture reads as just as busy.
-    const int ppu = img.pixelsPerUnit();
-    const int uw = img.width() / ppu, uh = img.height() / ppu;
+    const double ppu = img.pixelsPerUnit();
+    const int uw = img.unitWidth(), uh = img.unitHeight();
     r.x0 = std::max(r.x0, 0);
     r.y0 = std::max(r.y0, 0);
     r.x1 = std::min(r.x1, uw - 1);
@@ -127,7 +126,10 @@ double clutterAround(const Image& img, PixelBox r) {
         for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
         return d;
     };
-    auto at = [&](int x, int y) { return img.pixel(x * ppu, y * ppu); };
+    // The pixel nearest each unit's corner, clamped for a unit whose corner rounds past the edge.
+    auto at = [&](int x, int y) {
+        return img.pixel(std::min(img.width() - 1, int(x * ppu + 0.5)), std::min(img.height() - 1, int(y * ppu + 0.5)));
+    };
     constexpr int kEdge = 28;
     long edges = 0, total = 0;
     for (int y = r.y0; y < r.y1; ++y)

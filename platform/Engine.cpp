@@ -170,6 +170,7 @@ void Engine::render() {
   buildDrawList(*this, *drawList_);
   if (overlay_) overlay_->draw(*this, *drawList_);
   renderer_->draw(*drawList_);
+  drewThisFrame_ = drewBefore_ = true;
 }
 
 void Engine::runPosted() {
@@ -455,10 +456,14 @@ void Engine::flushDestroys() {
     if (auto o = w.lock(); o && !o->isDestroyed()) destroyNow(*o);
   graveyard_.clear();
   graveyardScenes_.clear();
-  if (trimPictures_) {
-    trimPictures_ = false;
+  // A scene still loading may have counted pictures that nothing holds until it is built.
+  if (trimPictures_ && loads_.empty()) {
     resources_->trim();
+    // A renderer keeps the last frame it drew (screenshots draw it again), pictures and all: in a
+    // frame not drawn, the pictures shown last stay held until the next frame is drawn.
+    trimPictures_ = drewBefore_ && !drewThisFrame_;
   }
+  drewThisFrame_ = false;
 }
 
 void Engine::destroyNow(GameObject& obj) {

@@ -101,6 +101,9 @@ class Engine {
   void setLoadPacing(LoadPacing p) { loadPacing_ = p; }
   LoadPacing loadPacing() const { return loadPacing_; }
   Scene& keptScene() { return *persistent_; }
+  // Lets go of the decoded pictures nothing holds any more, once this frame is over: by then
+  // the frame drawn has replaced the last one, which held the pictures it showed.
+  void trimPicturesAfterFrame() { trimPictures_ = true; }
   // Scene for objects created at runtime without a parent.
   Scene& activeScene();
 
@@ -198,6 +201,7 @@ class Engine {
   std::int64_t frame_ = 0, gameUs_ = 0, realUs_ = 0, deltaUs_ = 0;
   float timeScale_ = 1;
   bool quit_ = false, suspended_ = false, focused_ = true, endOfFramePhase_ = false, trimPictures_ = false;
+  bool drewThisFrame_ = false, drewBefore_ = false;
   float listenerVolume_ = 1;
   LoadPacing loadPacing_ = LoadPacing::OnePerFrame;
 

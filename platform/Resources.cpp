@@ -127,6 +127,8 @@ SpritePtr Resources::loadSprite(const std::string& path) {
   bool decodeHere = false;
   {
     std::lock_guard lock(mu_);
+    // Asked for, it is wanted again, whatever was let go of while it decoded.
+    dropWhenDecoded_.erase(path);
     if (auto it = cache_.find(path); it != cache_.end()) {
       fut = it->second;
     } else {
@@ -154,11 +156,29 @@ SpritePtr Resources::loadSprite(const std::string& path) {
 
 std::shared_future<SpritePtr> Resources::preload(const std::string& path) {
   std::lock_guard lock(mu_);
+  return preloadLocked(path);
+}
+
+std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) {
+  dropWhenDecoded_.erase(path);
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-  auto job = std::make_shared<std::packaged_task<SpritePtr()>>([this, path] { return decode(path); });
-  auto fut = job->get_future().share();
+  auto promise = std::make_shared<std::promise<SpritePtr>>();
+  auto fut = promise->get_future().share();
   cache_[path] = fut;
-  pool_->submit([job] { (*job)(); });
+  pool_->submit([this, promise, path] {
+    SpritePtr picture;
+    std::exception_ptr failure;
+    try {
+      picture = decode(path);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    forgetIfUnwanted(path);
+    if (failure)
+      promise->set_exception(failure);
+    else
+      promise->set_value(std::move(picture));
+  });
   return fut;
 }
 
@@ -168,19 +188,59 @@ bool Resources::isCached(const std::string& path) const {
   return it != cache_.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+namespace {
+
+bool isReady(const std::shared_future<SpritePtr>& fut) {
+  return fut.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Held by the cache alone: its future is the only owner of the sprite and the sprite the only
+// owner of the pixels. A failed decode counts too; a missing picture (nullptr) does not, so
+// it stays remembered and is reported once, not on every lookup.
+bool onlyCached(const std::shared_future<SpritePtr>& fut) {
+  try {
+    const SpritePtr& s = fut.get();
+    return s && s.use_count() == 1 && s->image.use_count() == 1;
+  } catch (...) {
+    return true;
+  }
+}
+
+}  // namespace
+
+bool Resources::isAhead(const std::string& path) const {
+  return std::find(ahead_.begin(), ahead_.end(), path) != ahead_.end();
+}
+
 void Resources::trim() {
   std::lock_guard lock(mu_);
-  // Failed pictures stay remembered so a missing file is reported once, not on every lookup.
-  std::erase_if(cache_, [](auto& kv) {
-    auto& fut = kv.second;
-    if (fut.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    try {
-      const SpritePtr& s = fut.get();
-      return s && s.use_count() == 1 && s->image.use_count() == 1;
-    } catch (...) {
-      return true;
-    }
-  });
+  std::erase_if(cache_, [&](auto& kv) { return isReady(kv.second) && onlyCached(kv.second) && !isAhead(kv.first); });
+}
+
+void Resources::keepAhead(const std::vector<std::string>& paths) {
+  std::lock_guard lock(mu_);
+  std::vector<std::string> before = std::move(ahead_);
+  ahead_ = paths;
+  for (const auto& p : ahead_) preloadLocked(p);
+  for (const auto& p : before)
+    if (!isAhead(p)) dropIfUnheld(p);
+}
+
+void Resources::dropIfUnheld(const std::string& path) {
+  auto it = cache_.find(path);
+  if (it == cache_.end()) return;
+  if (!isReady(it->second)) {
+    dropWhenDecoded_.insert(path);
+    return;
+  }
+  if (onlyCached(it->second)) cache_.erase(it);
+}
+
+void Resources::forgetIfUnwanted(const std::string& path) {
+  std::lock_guard lock(mu_);
+  // Before the picture is handed over nobody can hold it, and whoever waits for it finds the
+  // cache already settled.
+  if (dropWhenDecoded_.erase(path) != 0 && !isAhead(path)) cache_.erase(path);
 }
 
 }  // namespace fark

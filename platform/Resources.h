@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace fark {
@@ -63,14 +64,27 @@ class Resources {
   // it under `path` (replacing what was there), and a scene load waits for it like for a decode.
   void supply(const std::string& path, std::shared_future<SpritePtr> picture);
   std::string resolve(const std::string& path, const char* defaultExt = ".png") const;
-  // Drops decoded pictures nothing else holds.
+  // Drops decoded pictures nothing else holds, except those kept ahead.
   void trim();
+
+  // Pictures wanted soon but not yet (the level the player will most likely open): decoding
+  // starts now and they stay through trims until the next call names others. Pictures of the
+  // earlier set that nothing else holds are let go then; one still decoding, once it is done.
+  void keepAhead(const std::vector<std::string>& paths);
+  const std::vector<std::string>& keptAhead() const { return ahead_; }
 
  private:
   SpritePtr decode(const std::string& path) const;
+  std::shared_future<SpritePtr> preloadLocked(const std::string& path);
+  // Just before a decode hands its picture over: one let go of while it decoded leaves the cache.
+  void forgetIfUnwanted(const std::string& path);
+  void dropIfUnheld(const std::string& path);
+  bool isAhead(const std::string& path) const;
   std::string assetDir_;
   mutable std::mutex mu_;
   std::unordered_map<std::string, std::shared_future<SpritePtr>> cache_;
+  std::vector<std::string> ahead_;
+  std::unordered_set<std::string> dropWhenDecoded_;
   struct Pool;
   std::unique_ptr<Pool> pool_;
 };

@@ -8,6 +8,8 @@ namespace fark {
 void Resources::supply(const std::string& path, std::shared_future<SpritePtr> picture) {
   std::lock_guard lock(mu_);
   cache_[path] = std::move(picture);
+  // Whatever was decoding under this name is no longer what the name means.
+  dropWhenDecoded_.erase(path);
 }
 
 }  // namespace fark

@@ -1,5 +1,6 @@
 #include "game/flow/LevelStarter.h"
 
+#include "game/flow/LevelPrefetch.h"
 #include "game/level/StoredKeys.h"
 #include "platform/Engine.h"
 
@@ -10,6 +11,8 @@ void LevelStarter::setLevelIndex(int levelIndex) { engine().prefs().setInt(Store
 void LevelStarter::startLevel(int index) {
   // Written before the switch begins, so the level scene builds the chosen level.
   engine().prefs().setInt(StoredKeys::kActiveLevel, index);
+  // Another level than the one guessed: its pictures start now and the guess goes.
+  LevelPrefetch::aimAt(engine(), index);
   switcher->switchScene("2,1");
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/daily/DailyPuzzle.h"
+#include "game/flow/LevelPrefetch.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/level/LevelClock.h"
 #include "game/level/LevelRecord.h"
@@ -118,9 +119,11 @@ void LevelBuilder::buildLevel() {
   res.preload(picturePath(n, 2));
   showPicture(upper.child(0).require<SpriteRenderer>(), res.loadSprite(picturePath(n, 1)));
   showPicture(lower.child(0).require<SpriteRenderer>(), res.loadSprite(picturePath(n, 2)));
-  // The previous level's pictures are held by nothing now; a hundred levels in a row must not
-  // keep a hundred levels of pixels.
-  res.trim();
+  // The previous level's pictures are held now only by the frame drawn last, and a guess made
+  // in the menu by nothing once it is let go; a hundred levels in a row must not keep a hundred
+  // levels of pixels.
+  LevelPrefetch::letGo(engine());
+  engine().trimPicturesAfterFrame();
 }
 
 void LevelBuilder::buildDailyLevel(const CalendarDate& day) {
@@ -148,6 +151,8 @@ void LevelBuilder::buildDailyLevel(const CalendarDate& day) {
     if (sprite.sprite && sprite.sprite->width() > 0)
       sprite.unitsPerPixel = static_cast<float>(kRecordWidth) / static_cast<float>(sprite.sprite->width());
   }
+  LevelPrefetch::letGo(engine());
+  engine().trimPicturesAfterFrame();
 }
 
 Routine LevelBuilder::placeDifferenceAreas(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower) {

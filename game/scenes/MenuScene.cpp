@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/audio/MuteButton.h"
+#include "game/flow/LevelPrefetch.h"
 #include "game/flow/LevelSelectToggle.h"
 #include "game/flow/LevelStarter.h"
 #include "game/daily/DailyPuzzle.h"
@@ -38,6 +39,7 @@ const Color kInk = kit::colors::ink;
 const Color kPassed = kit::colors::gold;
 const Color kLocked = Color::rgba8(196, 188, 226);
 const Color kNextMark = Color::rgba8(90, 235, 255);
+constexpr int kLevelCount = 100;
 
 struct Frame {
   float W, H;    // the screen, in pixels
@@ -109,6 +111,7 @@ void switchScreens() { MenuAnimations::instance->toggleScreens(); }
 // Today's puzzle is chosen and its making begins; the switch's loading bar waits for it.
 void startDailyPuzzle() {
   SceneSwitcher& flow = SceneSwitcher::instance.get();
+  LevelPrefetch::letGo(flow.engine());
   DailyPuzzle::begin(flow.engine());
   flow.switchScene("2,1");
 }
@@ -236,7 +239,7 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
   levels.lockedColor = kLocked;
   levels.levelStarter = starter;
   levels.levelButton = &buildLevelButton(s, templates);
-  levels.levelCount = 100;
+  levels.levelCount = kLevelCount;
   b.levels = &levels;
   Ref<LevelSelect> menu(&levels);
   prev.setClick([menu] { menu->previousPage(); });
@@ -301,7 +304,10 @@ void build(Scene& s) {
   levelscene::buildSounds(sounds, levelscene::Track::Menu);
   MenuAnimations& anim = s.create("MenuAnimations").add<MenuAnimations>();
   SceneSwitcher& flow = s.create("Flow").add<SceneSwitcher>();
-  LevelStarter& starter = s.create("SelectLevel").add<LevelStarter>();
+  GameObject& selectLevel = s.create("SelectLevel");
+  LevelStarter& starter = selectLevel.add<LevelStarter>();
+  // The level most likely opened from here decodes while the menu's intro plays.
+  selectLevel.add<LevelPrefetch>().levelCount = kLevelCount;
   LevelSelectToggle& exit = s.create("OpenLevelMenu").add<LevelSelectToggle>();
 
   GameObject& canvas = kit::canvas(s, "MenuCanvas", 0);

@@ -46,7 +46,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Fonts* fonts)
       ownFonts_(fonts ? nullptr : std::make_unique<Fonts>()),
       fonts_(fonts ? fonts : ownFonts_.get()),
       images_(renderer),
-      labels_(renderer, *fonts_) {}
+      labels_(renderer, *fonts_),
+      rests_(renderer) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -62,7 +63,7 @@ void SdlRenderer::flushSdl() {
 }
 
 SdlRenderer::Stats SdlRenderer::stats() const {
-  return {images_.made(), labels_.rendered(), labels_.size(), scaled_.made(), scaled_.size()};
+  return {images_.made(), labels_.rendered(), labels_.size(), scaled_.made(), scaled_.size(), rests_.made(), rests_.kept()};
 }
 
 void SdlRenderer::draw(const DrawList& list) {
@@ -104,6 +105,8 @@ std::vector<SDL_Rect> SdlRenderer::uncovered(const DrawList& list) {
 
 void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
   ++frame_;
+  planVisibility(list);
+  prepareRestCopies(list);
   // The letterbox bars stay black whatever the game clears to.
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Color& c = list.clear;
@@ -124,7 +127,6 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
     }
   }
   clippedAway_ = false;
-  planVisibility(list);
   for (std::size_t i = 0; i < list.cmds.size(); ++i) {
     const DrawCmd& cmd = list.cmds[i];
     switch (cmd.kind) {
@@ -132,7 +134,8 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
         if (clippedAway_) break;
         if (i < visible_.size() && visible_[i].hidden) break;
         currentBand_ = i < visible_.size() && visible_[i].band.h > 0 ? &visible_[i].band : nullptr;
-        quad(cmd, i < visible_.size() && visible_[i].cut ? &visible_[i].pieces : nullptr);
+        quad(cmd, i < visible_.size() && visible_[i].cut ? &visible_[i].pieces : nullptr,
+             i < visible_.size() ? &visible_[i].shown : nullptr);
         break;
       case DrawCmd::Kind::Label:
         if (!clippedAway_) label(cmd, labelScale);
@@ -151,6 +154,7 @@ void SdlRenderer::drawCommands(const DrawList& list, float labelScale) {
   labels_.evict(frame_);
   // Only frames the painter drew say which stretched copies are still wanted.
   if (painter_) scaled_.evict(frame_);
+  else rests_.evict(frame_);
 }
 
 void SdlRenderer::clip(const DrawCmd& cmd) {
@@ -190,6 +194,7 @@ void SdlRenderer::planVisibility(const DrawList& list) {
       v.hidden = true;
       continue;
     }
+    v.shown = shown;
     occlusion_.visibleParts(shown, v.pieces);
     if (v.pieces.empty()) {
       v.hidden = true;
@@ -229,7 +234,23 @@ void SdlRenderer::planVisibility(const DrawList& list) {
   }
 }
 
-void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) {
+void SdlRenderer::prepareRestCopies(const DrawList& list) {
+  // All made before anything of the frame is queued: a change of target mid-frame would have
+  // the rasteriser finish what is queued so far in a pass of its own.
+  if (painter_ || !unscaledOutput_) return;
+  for (std::size_t i = 0; i < list.cmds.size() && i < visible_.size(); ++i) {
+    const DrawCmd& cmd = list.cmds[i];
+    if (cmd.kind != DrawCmd::Kind::Quad || !cmd.image || visible_[i].hidden || byte(cmd.color.a) == 0) continue;
+    const ImageTexture* t = images_.get(*cmd.image, true);
+    if (!t || t->uniform) continue;
+    SDL_Rect src = snap(cmd.src, {});
+    const SDL_Rect whole{0, 0, t->width, t->height};
+    if (!SDL_IntersectRect(&src, &whole, &src)) continue;
+    rests_.get(cmd.image, *t, src, snap(cmd.dst, offset_), visible_[i].shown, cmd.flipX, frame_, true);
+  }
+}
+
+void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces, const SDL_Rect* shown) {
   SDL_Rect dst = snap(cmd.dst, offset_);
   if (dst.w <= 0 || dst.h <= 0) return;
   Uint8 a = byte(cmd.color.a);
@@ -260,10 +281,21 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) 
     return;
   }
   sdlPending_ = true;
+  const bool opaque = t->opaqueIn(src.x, src.y, src.w, src.h);
+  bool flip = cmd.flipX;
+  // A picture at rest drawn smaller than itself comes from its copy at the size it shows at.
+  if (unscaledOutput_ && shown && shown->w > 0) {
+    if (const ImageTexture* rest = rests_.get(cmd.image, *t, src, dst, *shown, flip, frame_, false)) {
+      t = rest;
+      src = {0, 0, rest->width, rest->height};
+      dst = *shown;
+      flip = false;
+    }
+  }
   if (pieces) {
     const SDL_Rect* band = currentBand_;
     if (!band) {
-      copyPieces(cmd, *t, src, dst, a, *pieces, t->opaqueIn(src.x, src.y, src.w, src.h));
+      copyPieces(cmd, *t, src, dst, a, *pieces, opaque, flip);
       return;
     }
     // The opaque rows need no blending, which costs a software rasteriser a read of every pixel.
@@ -273,15 +305,15 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces) 
       if (SDL_IntersectRect(&p, band, &in)) solid.push_back(in);
       subtractRect(p, *band, rest);
     }
-    if (!solid.empty()) copyPieces(cmd, *t, src, dst, a, solid, true);
-    if (!rest.empty()) copyPieces(cmd, *t, src, dst, a, rest, false);
+    if (!solid.empty()) copyPieces(cmd, *t, src, dst, a, solid, true, flip);
+    if (!rest.empty()) copyPieces(cmd, *t, src, dst, a, rest, false, flip);
     return;
   }
   SDL_SetTextureColorMod(t->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
   SDL_SetTextureAlphaMod(t->texture, a);
-  SDL_SetTextureBlendMode(t->texture, a == 255 && t->opaqueIn(src.x, src.y, src.w, src.h) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t->texture, a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   sampleFor(*t, src, dst);
-  if (cmd.flipX) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+  if (flip) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else SDL_RenderCopy(renderer_, t->texture, &src, &dst);
 }
 
@@ -307,13 +339,13 @@ void SdlRenderer::fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector
 }
 
 void SdlRenderer::copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, Uint8 a,
-                             const std::vector<SDL_Rect>& pieces, bool opaque) {
+                             const std::vector<SDL_Rect>& pieces, bool opaque, bool flip) {
   // Each piece samples the picture exactly where the whole quad would have: its corners'
   // texture coordinates come from the same mapping of screen to picture.
   const float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
   auto u = [&](float x) {
     float f = (x - static_cast<float>(dst.x)) / static_cast<float>(dst.w);
-    if (cmd.flipX) f = 1 - f;
+    if (flip) f = 1 - f;
     return (static_cast<float>(src.x) + f * static_cast<float>(src.w)) / tw;
   };
   auto v = [&](float y) {

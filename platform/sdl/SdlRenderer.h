@@ -11,6 +11,7 @@
 #include "platform/sdl/ImageTextures.h"
 #include "platform/sdl/LabelCache.h"
 #include "platform/sdl/Occlusion.h"
+#include "platform/sdl/RestCopies.h"
 #include "platform/sdl/ScaledCopies.h"
 #include "platform/sdl/SurfacePainter.h"
 
@@ -60,18 +61,21 @@ class SdlRenderer : public Renderer {
     std::size_t labelsCached = 0;
     int scaledMade = 0;  // pictures stretched for the painter
     std::size_t scaledKept = 0;
+    std::size_t restMade = 0;  // pictures filtered once to the size they show at (window)
+    std::size_t restKept = 0;
   };
   Stats stats() const;
   SDL_Renderer* sdl() const { return renderer_; }
 
  private:
   void drawCommands(const DrawList& list, float labelScale);
-  void quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces);
+  void quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces, const SDL_Rect* shown);
   void planVisibility(const DrawList& list);
+  void prepareRestCopies(const DrawList& list);
   void sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst);
   void fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces);
   void copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
-                  const std::vector<SDL_Rect>& pieces, bool opaque);
+                  const std::vector<SDL_Rect>& pieces, bool opaque, bool flip);
   void paintPicture(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha,
                     const std::vector<SDL_Rect>* pieces);
   void paintFill(const SDL_Rect& dst, Rgba8 c, const std::vector<SDL_Rect>* pieces);
@@ -86,6 +90,7 @@ class SdlRenderer : public Renderer {
   ImageTextures images_;
   LabelCache labels_;
   ScaledCopies scaled_;
+  RestCopies rests_;
   std::int64_t frame_ = 0;
   Vec2 offset_;
   float labelScale_ = 1;
@@ -97,6 +102,7 @@ class SdlRenderer : public Renderer {
   struct Visible {
     bool hidden = false;
     bool cut = false;  // drawn as `pieces` rather than whole
+    SDL_Rect shown{0, 0, 0, 0};  // the quad within its clip
     std::vector<SDL_Rect> pieces;
     SDL_Rect band{0, 0, 0, 0};  // its opaque rows, when the rest of it is see-through
   };

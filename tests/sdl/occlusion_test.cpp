@@ -39,8 +39,11 @@ TEST_P(OcclusionCuts, LeaveExactlyWhatNoCoverOverlaps) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     SDL_Rect in;
     for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(SDL_IntersectRect(&parts[i], &parts[j], &in));
-    for (auto& r : c.covers)
-      if (r.w * r.h >= sdl::Occlusion::kLeastCover) EXPECT_FALSE(SDL_IntersectRect(&parts[i], &r, &in));
+    for (auto& r : c.covers) {
+      if (r.w * r.h >= sdl::Occlusion::kLeastCover) {
+        EXPECT_FALSE(SDL_IntersectRect(&parts[i], &r, &in));
+      }
+    }
   }
 }
 

@@ -95,6 +95,52 @@ TEST(PictureCache, TrimLetsGoOfPicturesNobodyHolds) {
   EXPECT_EQ(res.loadSprite("a"), held);
 }
 
+TEST(PictureCache, PicturesKeptAheadOutliveTrimsUntilOthersAreNamed) {
+  TempDir dir;
+  for (const char* n : {"a", "b", "c"}) writePng(dir.file(std::string(n) + ".png"), 8, 8, SDL_PIXELFORMAT_RGBA32);
+  Resources res(dir.path().string());
+  res.keepAhead({"a", "b"});
+  std::weak_ptr<const Sprite> a = res.preload("a").get();
+  ASSERT_TRUE(res.preload("b").get());
+  res.trim();
+  EXPECT_TRUE(res.isCached("a")) << "held by nothing but kept ahead";
+  EXPECT_TRUE(res.isCached("b"));
+  SpritePtr b = res.loadSprite("b");
+  res.keepAhead({"c"});
+  EXPECT_TRUE(a.expired()) << "the old guess goes at once";
+  EXPECT_FALSE(res.isCached("a"));
+  EXPECT_EQ(res.loadSprite("b"), b) << "someone took it: it stays the one picture of its name";
+  EXPECT_EQ(res.keptAhead(), std::vector<std::string>{"c"});
+  EXPECT_TRUE(res.preload("c").get());
+  res.keepAhead({});
+  EXPECT_FALSE(res.isCached("c"));
+}
+
+// Let go of straight after it was named, the picture may still be decoding or be done: either
+// way it leaves the cache, unless it was asked for again in between.
+TEST(PictureCache, AGuessLetGoWhileItDecodesLeavesTheCacheUnlessAskedForAgain) {
+  struct Case {
+    const char* name;
+    bool askedAgain;
+  };
+  for (Case c : {Case{"let go", false}, Case{"asked for again", true}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writePng(dir.file("big.png"), 1200, 800, SDL_PIXELFORMAT_RGBA32);
+    Resources res(dir.path().string());
+    res.keepAhead({"big"});
+    std::shared_future<SpritePtr> first = res.preload("big");
+    res.keepAhead({});
+    std::shared_future<SpritePtr> wanted = c.askedAgain ? res.preload("big") : first;
+    ASSERT_TRUE(wanted.get()) << "whoever waits still gets the picture";
+    ASSERT_TRUE(first.get());
+    EXPECT_EQ(res.isCached("big"), c.askedAgain);
+    if (c.askedAgain) {
+      EXPECT_EQ(res.loadSprite("big"), wanted.get()) << "the picture waited for is the one the cache keeps";
+    }
+  }
+}
+
 TEST(PictureErrors, MissingOrBrokenFilesGiveNothingAndOneLine) {
   TempDir dir;
   { std::ofstream(dir.file("broken.png")) << "not a png at all"; }

@@ -105,8 +105,10 @@ void makePage(const GenOptions& opt, int page, const std::vector<const LevelThum
 constexpr double kPieceCost = 1e12;      // a writer waits on its pieces
 constexpr double kMusicCost = 1e11;      // the longest single tasks
 constexpr double kPageCost = 1e10;       // the last pages are on the way to the end
-constexpr double kSmallAssetCost = -1e9; // tiny, they fill the gaps at the end
 constexpr int kWriteLag = 12;            // levels drawn before a level's pictures are written
+// After the last level is drawn and before the last levels are written: the writing splits into
+// pieces, so it evens out the end better than the sprites, some of which are not small.
+constexpr double kSmallAssetCost = -(kLevelCount + 0.5);
 
 // The music clips come first: they are the longest single tasks.
 std::vector<std::function<void()>> spriteAndClipTasks(const GenOptions& opt, Shared& sh) {
@@ -286,7 +288,7 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
                 });
             });
         // The music clips are the longest single tasks: they start first so none runs alone
-        // at the end. The small sprites and sounds fill the gaps at the end.
+        // at the end.
         auto extra = spriteAndClipTasks(opt, sh);
         const auto music = std::count_if(soundClips().begin(), soundClips().end(), [](const ClipSpec& c) { return c.kind == ClipKind::Music; });
         for (size_t i = 0; i < extra.size(); ++i)

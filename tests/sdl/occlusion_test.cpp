@@ -9,6 +9,7 @@
 #include "platform/sdl/Occlusion.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/WindowPath.h"
 
 namespace fark::sdltest {
 namespace {
@@ -57,42 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"too_small_to_count", {{0, 0, 10, 10}}, {0, 0, 200, 100}, 20000}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A software renderer with no painter takes the window's way of drawing.
-struct WindowPath {
-  static constexpr int W = 120, H = 80;
-  WindowPath() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<sdl::SdlRenderer>(sdl);
-  }
-  ~WindowPath() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  Rgba at(int x, int y) const {
-    const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-  }
-  void draw(std::vector<DrawCmd> cmds) {
-    DrawList list;
-    list.reset(W, H);
-    list.cmds = std::move(cmds);
-    renderer->draw(list);
-    SDL_RenderFlush(sdl);
-  }
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<sdl::SdlRenderer> renderer;
-};
-
 // Left half red, right half blue: a piece sampled from the wrong place shows the wrong colour.
 std::shared_ptr<ImageData> halves() {
   return makeImage(40, 20, [](int x, int) { return x < 20 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}; });
 }
 
 TEST(WindowDrawing, APictureCutAroundAnOpaqueLayerShowsItsOwnPixelsAroundIt) {
-  WindowPath w;
+  WindowPath w(120, 80);
   auto pic = halves();
   // The picture stretched over the whole frame, a green panel over its middle.
   w.draw({quadCmd({0, 0, 120, 80}, Color::white(), pic), quadCmd({30, 20, 60, 40}, {0, 1, 0, 1})});
@@ -104,7 +76,7 @@ TEST(WindowDrawing, APictureCutAroundAnOpaqueLayerShowsItsOwnPixelsAroundIt) {
 }
 
 TEST(WindowDrawing, AFadeUnderAnOpaqueLayerIsBlendedOnceWhereItShows) {
-  WindowPath w;
+  WindowPath w(120, 80);
   // White ground, half-black fade over all of it, an opaque picture over the right half.
   w.draw({quadCmd({0, 0, 120, 80}, {1, 1, 1, 1}), quadCmd({0, 0, 120, 80}, {0, 0, 0, 0.5f}),
           quadCmd({60, 0, 60, 80}, Color::white(), halves())});
@@ -114,7 +86,7 @@ TEST(WindowDrawing, AFadeUnderAnOpaqueLayerIsBlendedOnceWhereItShows) {
 }
 
 TEST(WindowDrawing, APartlySeeThroughLayerHidesOnlyItsOpaquePart) {
-  WindowPath w;
+  WindowPath w(120, 80);
   // Top half see-through, bottom half opaque grey, over a red ground.
   auto framed = makeImage(32, 32, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{90, 90, 90, 255}; });
   w.draw({quadCmd({0, 0, 120, 80}, {1, 0, 0, 1}), quadCmd({0, 0, 120, 80}, Color::white(), framed)});
@@ -123,7 +95,7 @@ TEST(WindowDrawing, APartlySeeThroughLayerHidesOnlyItsOpaquePart) {
 }
 
 TEST(WindowPictures, OpacityIsKnownForEachPartOfAPicture) {
-  WindowPath w;
+  WindowPath w(120, 80);
   sdl::ImageTextures textures(w.sdl);
   auto framed = makeImage(64, 64, [](int x, int y) { return y < 8 || x >= 56 ? Rgba{0, 0, 0, 100} : Rgba{9, 9, 9, 255}; });
   const sdl::ImageTexture* t = textures.get(*framed);
@@ -137,7 +109,7 @@ TEST(WindowPictures, OpacityIsKnownForEachPartOfAPicture) {
 }
 
 TEST(WindowPictures, TheOpaqueRowsOfARoundedBarAreKnown) {
-  WindowPath w;
+  WindowPath w(120, 80);
   sdl::ImageTextures textures(w.sdl);
   // See-through above row 20, opaque from there down: a bar with a rounded top edge.
   auto bar = makeImage(64, 64, [](int, int y) { return y < 20 ? Rgba{0, 0, 0, 0} : Rgba{5, 5, 5, 255}; });
@@ -152,7 +124,7 @@ TEST(WindowPictures, TheOpaqueRowsOfARoundedBarAreKnown) {
 }
 
 TEST(WindowDrawing, WhatIsUnderABarsOpaqueRowsIsCutButItsRoundedEdgeShowsTheGround) {
-  WindowPath w;
+  WindowPath w(120, 80);
   auto bar = makeImage(60, 40, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{0, 200, 0, 255}; });
   w.draw({quadCmd({0, 0, 120, 80}, Color::white(), halves()), quadCmd({0, 0, 120, 80}, Color::white(), bar)});
   EXPECT_TRUE(near(w.at(10, 10), {255, 0, 0, 255}, 2)) << str(w.at(10, 10));
@@ -161,7 +133,7 @@ TEST(WindowDrawing, WhatIsUnderABarsOpaqueRowsIsCutButItsRoundedEdgeShowsTheGrou
 }
 
 TEST(WindowPictures, PixelsGoOnceUploadedAndThePictureStillDraws) {
-  WindowPath w;
+  WindowPath w(120, 80);
   w.renderer->releasePixelsOnUpload(true);
   auto pic = makeImage(40, 20, [](int x, int) { return x < 20 ? Rgba{10, 20, 30, 255} : Rgba{0, 0, 255, 255}; });
   w.draw({quadCmd({0, 0, 120, 80}, Color::white(), pic)});

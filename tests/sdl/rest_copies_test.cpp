@@ -12,36 +12,14 @@
 #include "platform/sdl/RestCopies.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/WindowPath.h"
 
 namespace fark::sdltest {
 namespace {
 
-// SDL's software driver with no painter: the window's way of drawing, render targets included.
-struct WindowPath {
-  static constexpr int W = 320, H = 240;
-  WindowPath() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<sdl::SdlRenderer>(sdl);
-  }
-  ~WindowPath() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<std::uint8_t> draw(const std::vector<DrawCmd>& cmds) {
-    DrawList list;
-    list.reset(W, H);
-    list.clear = {0.1f, 0.2f, 0.3f, 1};
-    list.cmds = cmds;
-    renderer->draw(list);
-    SDL_RenderFlush(sdl);
-    const auto* p = static_cast<const std::uint8_t*>(surface->pixels);
-    return {p, p + static_cast<std::ptrdiff_t>(surface->pitch) * H};
-  }
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<sdl::SdlRenderer> renderer;
+// A clear colour that is neither black nor white, so a copy that gets see-through parts wrong shows.
+struct RestWindow : WindowPath {
+  RestWindow() : WindowPath(320, 240) { clear = {0.1f, 0.2f, 0.3f, 1}; }
 };
 
 // Detail in every pixel, so filtering from the wrong place or at the wrong size shows.
@@ -68,7 +46,7 @@ class RestingPicture : public testing::TestWithParam<RestCase> {};
 
 TEST_P(RestingPicture, ShowsTheSamePixelsOnceItsCopyTakesOver) {
   const RestCase& c = GetParam();
-  WindowPath w;
+  RestWindow w;
   auto pic = detailed(0, c.alpha);
   DrawCmd cmd = quadCmd(c.dst, c.color, pic);
   cmd.flipX = c.flip;
@@ -95,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RestCopies, APictureOnTheMoveIsDrawnDirectlyEveryFrame) {
-  WindowPath w;
+  RestWindow w;
   auto pic = detailed();
   for (int i = 0; i < 6; ++i) w.draw({quadCmd({static_cast<float>(i), 0, 300, 200}, Color::white(), pic)});
   EXPECT_EQ(w.renderer->stats().restMade, 0u);
@@ -116,14 +94,14 @@ TEST(RestCopies, OnlyAPictureShownSmallerThanItselfGetsOne) {
       {"too small to be worth it", {0, 0, 150, 100}, detailed()},
   };
   for (const Case& c : cases) {
-    WindowPath w;
+    RestWindow w;
     for (int i = 0; i < 3; ++i) w.draw({quadCmd(c.dst, Color::white(), c.pic)});
     EXPECT_EQ(w.renderer->stats().restMade, 0u) << c.what;
   }
 }
 
 TEST(RestCopies, ANewPictureAtTheOldOnesAddressAndPlaceIsNotTheOldOne) {
-  WindowPath w;
+  RestWindow w;
   sdl::ImageTextures textures(w.sdl);
   sdl::RestCopies rests(w.sdl);
   // The next level: another picture of the same size in the same place, here at the freed
@@ -147,7 +125,7 @@ TEST(RestCopies, ANewPictureAtTheOldOnesAddressAndPlaceIsNotTheOldOne) {
 }
 
 TEST(RestCopies, ACopyGoesWhenItsPictureIsNoLongerDrawn) {
-  WindowPath w;
+  RestWindow w;
   auto pic = detailed();
   w.draw({quadCmd({0, 0, 300, 200}, Color::white(), pic)});
   w.draw({quadCmd({0, 0, 300, 200}, Color::white(), pic)});

@@ -10,8 +10,8 @@ namespace fark {
 
 struct PictureCheck {
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
-  // Level pictures are 2400x1600 and the backgrounds 1080x1920; four times the largest leaves
-  // room for sharper art without letting a picture take more than 64 MB of pixels.
+  // Level pictures are 2640x1760 and the backgrounds 1080x1920; over three times the largest
+  // leaves room for sharper art without letting a picture take more than 64 MB of pixels.
   static constexpr std::int64_t kMaxPixels = 4096 * 4096;
   static constexpr std::int64_t kMaxSide = 16384;
 

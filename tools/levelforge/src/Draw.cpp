@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace forge {
@@ -36,6 +37,31 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_close_path(cr);
+}
+
+void numberedBox(cairo_t* cr, double x, double y, double w, double h, int number, double edgeWidth,
+                 double badgeRadius, double fontSize) {
+    const Rgb pink = hex(0xFF3EA5);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_line_width(cr, edgeWidth);
+    setColor(cr, hex(0x000000), 0.6);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    setColor(cr, pink);
+    cairo_stroke(cr);
+    const double cx = x + badgeRadius, cy = y + badgeRadius;
+    cairo_new_path(cr);
+    circle(cr, cx, cy, badgeRadius);
+    setColor(cr, pink);
+    cairo_fill(cr);
+    const std::string num = std::to_string(number);
+    cairo_set_font_size(cr, fontSize);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, num.c_str(), &ext);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
+    cairo_show_text(cr, num.c_str());
 }
 
 void poly(cairo_t* cr, std::initializer_list<double> xy, bool close) {

@@ -48,6 +48,12 @@ void smoothOpen(cairo_t* cr, const double* xy, int n);
 
 void setColor(cairo_t* cr, Rgb c, double a = 1);
 
+// A review mark: the box outlined in pink over a dark edge, its number white on a pink badge at
+// the top-left corner, for the contact sheets and the import's candidate picture. Uses the
+// current font face.
+void numberedBox(cairo_t* cr, double x, double y, double w, double h, int number, double edgeWidth,
+                 double badgeRadius, double fontSize);
+
 // The styled shape: outline, fill and shading.
 void shape(Ctx& c, const PathFn& path, Rgb base, Shade shade = Shade::Round, double outline = 1);
 // Plain fill without outline (details inside a shape: stripes, windows' glints, spots).

@@ -182,25 +182,8 @@ Image drawCandidates(const Image& b, const std::vector<Box>& candidates) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     for (size_t k = 0; k < candidates.size(); ++k) {
         const Box& c = candidates[k];
-        cairo_new_path(cr);
-        cairo_rectangle(cr, c.x0 * s, c.y0 * s, c.w() * s, c.h() * s);
-        cairo_set_line_width(cr, 4);
-        setColor(cr, hex(0x000000), 0.6);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 2);
-        setColor(cr, hex(0xFF3EA5));
-        cairo_stroke(cr);
-        std::string num = std::to_string(k + 1);
-        cairo_new_path(cr);
-        circle(cr, c.x0 * s + 12, c.y0 * s + 12, 12);
-        setColor(cr, hex(0xFF3EA5));
-        cairo_fill(cr);
-        cairo_set_font_size(cr, num.size() > 1 ? 13 : 16);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, num.c_str(), &ext);
-        setColor(cr, hex(0xFFFFFF));
-        cairo_move_to(cr, c.x0 * s + 12 - ext.width / 2 - ext.x_bearing, c.y0 * s + 12 - ext.height / 2 - ext.y_bearing);
-        cairo_show_text(cr, num.c_str());
+        const int number = static_cast<int>(k + 1);
+        numberedBox(cr, c.x0 * s, c.y0 * s, c.w() * s, c.h() * s, number, 4, 12, number > 9 ? 13 : 16);
     }
     cairo_destroy(cr);
     out.flush();

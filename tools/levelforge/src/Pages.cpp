@@ -136,23 +136,7 @@ Image makeContactSheet(int page, const std::vector<const LevelThumb*>& levels) {
             for (int k = 0; k < kDiffs; ++k) {
                 const Area& a = t.areas[size_t(k)];
                 double ax = x + a.x * sx, ay = ty + a.y * sy, aw = a.w * sx, ah = a.h * sy;
-                cairo_new_path(cr);
-                cairo_rectangle(cr, ax, ay, aw, ah);
-                cairo_set_line_width(cr, 3.5);
-                setColor(cr, hex(0x000000), 0.6);
-                cairo_stroke_preserve(cr);
-                cairo_set_line_width(cr, 2);
-                setColor(cr, hex(0xFF3EA5));
-                cairo_stroke(cr);
-                std::string num = std::to_string(k + 1);
-                cairo_new_path(cr);
-                circle(cr, ax + 9, ay + 9, 9);
-                setColor(cr, hex(0xFF3EA5));
-                cairo_fill(cr);
-                cairo_set_font_size(cr, 13);
-                setColor(cr, hex(0xFFFFFF));
-                cairo_move_to(cr, ax + 5, ay + 14);
-                cairo_show_text(cr, num.c_str());
+                numberedBox(cr, ax, ay, aw, ah, k + 1, 3.5, 9, 13);
             }
         }
     }

@@ -144,3 +144,7 @@ KIND(saucepan, drawSaucepan, 1, 1, true, true, 1.25)
 KIND(skis, drawSkis, 1, 1, false, true, 0.55)
 KIND(bicycle, drawBicycle, 1, 1, true, true, 1.45)
 KIND(signpost, drawSignpost, 1, 1, true, true, 0.75)
+// in the air and on the walls
+KIND(plane, drawPlane, 1, 3, true, true, 1.55)
+KIND(hotair, drawHotAirBalloon, 1, 2, false, true, 0.8)
+KIND(picture, drawPicture, 3, 1, false, false, 1.2)

@@ -61,9 +61,9 @@ const KindTraits& kindTraits(int id) {
                                              "pig",       "sheep",    "crab",      "fish",    "jellyfish", "octopus",
                                              "turtle",    "penguin",  "snowman",   "scarecrow", "alien", "astronaut",
                                              "gingerbread", "owl",    "fox",       "hedgehog", "teddy",  "robot"};
-        // Clouds, the sun, the moon and birds in flight belong to a sky as trees do to a park: any
-        // level may have them.
-        const std::set<std::string> scenery = {"tree", "pine", "palm", "bush", "cloud", "sun", "moon", "bird"};
+        // Clouds, the sun, the moon and birds in flight belong to a sky, and flowers to a lawn, as
+        // trees do to a park: any level may have them.
+        const std::set<std::string> scenery = {"tree", "pine", "palm", "bush", "flower", "cloud", "sun", "moon", "bird"};
         const std::set<std::string> cropped = {"tree", "pine", "palm", "bush", "fence", "grass", "seaweed", "coral"};
         const std::set<std::string> unnamed = {"grass", "bubbles", "twinkle"};
         std::vector<KindTraits> t(static_cast<size_t>(kindCount()));

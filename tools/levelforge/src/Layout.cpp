@@ -116,9 +116,12 @@ void fillUp(Scene& s, Rng& rng, int want) {
     double ground = kPicH;
     for (const Obj& o : s.objs)
         if (o.layer == kMid && o.y >= s.horizon) ground = std::min(ground, o.y);
+    // Copies are copies: more than a couple of one kind reads as a row of the same thing.
+    std::map<int, int> copies;
     for (int attempt = 0; attempt < 600 && int(s.objs.size()) < want; ++attempt) {
         const Obj& t = s.objs[size_t(rng.irange(0, int(s.objs.size()) - 1))];
         if (t.layer != kMid || kindTraits(t.kind).sky) continue;
+        if (copies[t.kind] >= (kindTraits(t.kind).scenery ? 4 : 2)) continue;
         double rowX0 = kPicW, rowX1 = 0;
         int row = 0;
         for (const Obj& o : s.objs)
@@ -153,6 +156,7 @@ void fillUp(Scene& s, Rng& rng, int want) {
                 layoutBox(other).intersect(layoutBox(o)).area() > 0.3 * std::min(layoutBox(other).area(), layoutBox(o).area()))
                 crowd = true;
         if (crowd) continue;
+        ++copies[o.kind];
         s.objs.push_back(o);
     }
 }
@@ -204,6 +208,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 void fillSky(Scene& s, Rng& rng, const SkyLife& k) {
+    const size_t first = s.objs.size();
     const Pal bright = k.bright.empty() ? pal({0xF2545B, 0x3A86FF, 0xFFCA3A, 0x8AC926, 0xFF924C, 0x9D4EDD}) : k.bright;
     const Pal white = pal({0xFFFFFF, 0xFFF3D6});
     // Birds fly in one or two flocks; a flock keeps together, its birds within a few lengths of each other.
@@ -216,14 +221,21 @@ void fillSky(Scene& s, Rng& rng, const SkyLife& k) {
                        .size0 = 34, .size1 = 42, .x0 = std::max(60.0, cx - 220), .x1 = std::min(kPicW - 60.0, cx + 220),
                        .c0 = pal({0x5DADE2, 0xF25F5C, 0xFFE066, 0xFFFFFF}), .c1 = pal({0xFFB347}), .maxOverlap = 0.0, .variant = 0});
     }
-    spawn(s, rng, {.kind = "kite", .count = k.kites, .layer = kFront, .y0 = k.top + 40, .y1 = k.bottom + 40, .size0 = 100, .size1 = 120,
+    spawn(s, rng, {.kind = "kite", .count = k.kites, .layer = kFront, .y0 = k.top + 110, .y1 = k.bottom, .size0 = 100, .size1 = 120,
                    .x0 = 80, .x1 = kPicW - 80, .c0 = bright, .c1 = white, .partChance = 0.8, .maxOverlap = 0.0, .rotate = 0.3});
-    spawn(s, rng, {.kind = "balloon", .count = k.balloons, .layer = kFront, .y0 = k.top + 60, .y1 = k.bottom + 60, .size0 = 90,
+    spawn(s, rng, {.kind = "balloon", .count = k.balloons, .layer = kFront, .y0 = k.top + 90, .y1 = k.bottom + 30, .size0 = 90,
                    .size1 = 105, .x0 = 70, .x1 = kPicW - 70, .c0 = bright, .partChance = 0.8, .maxOverlap = 0.0, .rotate = 0.12});
     spawn(s, rng, {.kind = "plane", .count = k.planes, .layer = kFront, .y0 = k.top + 40, .y1 = k.bottom, .size0 = 62, .size1 = 72,
                    .x0 = 120, .x1 = kPicW - 120, .c0 = bright, .c1 = white, .partChance = 0.85, .maxOverlap = 0.0, .rotate = 0.1});
     spawn(s, rng, {.kind = "hotair", .count = k.hotair, .layer = kFront, .y0 = k.top + 110, .y1 = k.bottom + 40, .size0 = 120,
                    .size1 = 140, .x0 = 90, .x1 = kPicW - 90, .c0 = bright, .c1 = white, .partChance = 0.85, .maxOverlap = 0.0});
+    // Flyers keep to open sky: none is pasted over a tree, a roof or anything else standing.
+    for (size_t i = first; i < s.objs.size(); ++i)
+        for (size_t j = 0; j < first; ++j) {
+            const Obj& o = s.objs[j];
+            if (o.visible && (o.layer == kMid || o.layer == kNear) && layoutBox(o).grown(4).intersects(layoutBox(s.objs[i])))
+                s.objs[i].visible = false;
+        }
 }
 
 void plausibleSizes(Scene& s) {
@@ -255,7 +267,7 @@ int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer
     };
     double x = x0 + rng.range(0, gapMax);
     int previous = -1;
-    std::map<int, int> ofKind;  // a row holds at most two of one kind
+    std::map<int, int> ofKind;  // a row of mixed things holds at most two of one kind
     while (true) {
         // Never two of a kind side by side: a row of drums reads as one pile.
         int pick = rng.irange(0, int(items.size()) - 1);
@@ -263,7 +275,7 @@ int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer
         if (items.size() > 1 && kindId(items[size_t(pick)].kind) == previous) pick = (pick + 1) % int(items.size());
         const RowItem& it = items[size_t(pick)];
         previous = kindId(it.kind);
-        if (!scene.allows(it.kind) || ++ofKind[previous] > 2) {
+        if (!scene.allows(it.kind) || (items.size() > 1 && ++ofKind[previous] > 2)) {
             // A left-out kind leaves a gap on the shelf rather than a different row.
             x += sizeOf(it) * kindInfo(kindId(it.kind)).aspect * 0.5;
             if (x > x1) break;

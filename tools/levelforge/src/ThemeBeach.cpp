@@ -38,6 +38,12 @@ void populateBeach(Scene& s, Rng& rng) {
                              {"lifebuoy", pal({0xF2545B}), bright, bright, 60}, {"chest", pal({0x9C6644}), bright, bright, 70},
                              {"bucket", bright, bright, bright, 48}},
                     kNear, 778, 30, kPicW - 30, 30, 110);
+            fillRow(s, rng, {{"barrel", wood, bright, bright, 80}, {"lantern", pal({0x3D405B, 0x2A9D8F}), bright, bright, 56},
+                             {"crate", wood, bright, bright, 66}, {"basket", pal({0xD9A441}), bright, bright, 56},
+                             {"bicycle", bright, pal({0xC97B47}), bright, 70}, {"bench", pal({0xC97B47}), pal({0x4A4E69}), bright, 60}},
+                    kMid, shore + 80, 340, kPicW - 30, 40, 120);
+            spawn(s, rng, {.kind = "bird", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 100, .y1 = 760, .size0 = 34,
+                           .size1 = 38, .c0 = pal({0xFFFFFF, 0xEDEFF7}), .c1 = pal({0xFFB347}), .maxOverlap = 0.0, .variant = 1});
             spawn(s, rng, {.kind = "lighthouse", .count = 1, .layer = kMid, .y0 = shore - 40, .y1 = shore - 30, .size0 = 200, .size1 = 210,
                            .x0 = 80, .x1 = 220, .c0 = pal({0xE63946, 0x1982C4}), .ignoreKeepOut = true});
         }
@@ -47,7 +53,9 @@ void populateBeach(Scene& s, Rng& rng) {
                        .x1 = 1080, .c0 = pal({0xFFD23F}), .c1 = pal({0xFFB627}), .partChance = 0.7});
         spawn(s, rng, {.kind = "cloud", .count = rng.irange(2, 3), .layer = kFar, .y0 = 60, .y1 = h - 40, .size0 = 50, .size1 = 80,
                        .c0 = pal({0xFFFFFF}), .maxOverlap = 0.05});
-        fillSky(s, rng, {.birds = rng.irange(4, 5), .kites = 0, .balloons = 0, .planes = rng.irange(0, 1),
+        spawn(s, rng, {.kind = "lifebuoy", .count = 2, .layer = kNear, .y0 = shore + 100, .y1 = 700, .size0 = 56, .size1 = 60,
+                       .c0 = pal({0xF2545B, 0xFF924C}), .maxOverlap = 0.0});
+        fillSky(s, rng, {.birds = rng.irange(4, 6), .kites = 0, .balloons = 0, .planes = rng.irange(0, 1),
                          .hotair = place == 2 ? 0 : rng.irange(0, 1), .top = 40, .bottom = h - 20, .bright = kBright});
         return;
     }

@@ -125,7 +125,7 @@ void populateCandy(Scene& s, Rng& rng) {
     spawn(s, rng, {.kind = "gingerbread", .count = rng.irange(2, 4), .layer = kNear, .y0 = h + 150, .y1 = 790, .size0 = 95,
                    .size1 = 125, .c0 = pal({0xC98A4B, 0xB5713F}), .c1 = pal({0xF2545B, 0x5ED15A, 0xFFFFFF}), .partChance = 0.8,
                    .maxOverlap = 0.05});
-    fillSky(s, rng, {.birds = rng.irange(2, 3), .kites = 0, .balloons = rng.irange(2, 3), .planes = 0,
+    fillSky(s, rng, {.birds = rng.irange(4, 5), .kites = 0, .balloons = rng.irange(2, 3), .planes = 0,
                      .hotair = rng.irange(1, 2), .top = 40, .bottom = h - 20, .bright = kPastel});
     spawn(s, rng, {.kind = "butterfly", .count = rng.irange(1, 2), .layer = kFront, .y0 = h, .y1 = 700, .size0 = 30, .size1 = 40,
                    .c0 = kPastel, .c1 = pal({0xFFFFFF}), .rotate = 0.3});

@@ -42,7 +42,7 @@ void populateGarden(Scene& s, Rng& rng) {
                                                 : std::string(crop) == "eggplant" ? pal({0x7B3FA0}) : std::string(crop) == "tomato" ? pal({0xF2545B})
                                                                                                                      : pal({0xFF8C32, 0xFFB347}),
                                          pal({0x4CAF50}), pal({0x4CAF50}), 60.0 + 25 * i}};
-            fillRow(s, rng, row, kMid, bedY(s, i) - 4, 140, kPicW - 140, 40, 110);
+            fillRow(s, rng, row, kMid, bedY(s, i) - 4, 140, kPicW - 140, 30, 80);
         }
         spawn(s, rng, {.kind = "scarecrow", .count = 1, .layer = kMid, .y0 = bedY(s, 1) - 60, .y1 = bedY(s, 1) - 40, .size0 = 150,
                        .size1 = 160, .x0 = 100, .x1 = 1100, .c0 = pal({0x3A86FF, 0xD1495B}), .c1 = pal({0xFFCA3A}), .maxOverlap = 0.05,
@@ -74,7 +74,7 @@ void populateGarden(Scene& s, Rng& rng) {
         spawn(s, rng, {.kind = "bicycle", .count = rng.irange(0, 1), .layer = kMid, .y0 = fy + 30, .y1 = fy + 80, .size0 = 70,
                        .size1 = 76, .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0xC97B47})});
     }
-    spawn(s, rng, {.kind = "bush", .count = rng.irange(2, 3), .layer = kMid, .y0 = fy + 10, .y1 = 780, .size0 = 60, .size1 = 90,
+    spawn(s, rng, {.kind = "bush", .count = rng.irange(2, 3), .layer = kMid, .y0 = fy + 10, .y1 = fy + 40, .size0 = 70, .size1 = 90,
                    .c0 = kLeaves, .c2 = pal({0xFF6F91, 0xFFFFFF}), .partChance = 0.5, .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "butterfly", .count = rng.irange(2, 3), .layer = kFront, .y0 = fy + 40, .y1 = 700, .size0 = 30,
                    .size1 = 38, .c0 = pal({0xFF6F91, 0x6EC1E4, 0xFFB703, 0xB388EB}), .c1 = pal({0xFFFFFF}), .rotate = 0.3});

@@ -59,9 +59,7 @@ void populateKitchen(Scene& s, Rng& rng) {
     };
     fillRow(s, rng, shelf, kMid, g.shelf1, g.shelfX0 + 20, g.shelfX1 - 20, 8, 30);
     fillRow(s, rng, shelf, kMid, g.shelf2, g.shelfX0 + 20, g.shelfX1 - 20, 8, 30);
-    // Pans hanging from the rail over the shelves, and the clock.
-    for (double x = g.shelfX0 + 60; x < g.shelfX1 - 60; x += rng.range(120, 150))
-        put(s, rng, {.kind = "saucepan", .layer = kMid, .c0 = kPots, .c1 = kCeramic}, x, rng.range(160, 170), 66).rot = -M_PI / 2;
+    // The clock over the window.
     spawn(s, rng, {.kind = "clock", .count = 1, .layer = kMid, .y0 = 110, .y1 = 115, .size0 = 76, .size1 = 80,
                    .x0 = g.winX + 110, .x1 = g.winX + 190, .c0 = kPots, .partChance = 0.8});
     spawn(s, rng, {.kind = "plant", .count = 2, .layer = kMid, .y0 = 448, .y1 = 448, .size0 = 90, .size1 = 95, .x0 = g.winX + 30,
@@ -94,11 +92,6 @@ void backgroundKitchen(Ctx& c, const Scene& s) {
     Rgb wall = walls[s.mood % 3];
     skyGradient(cr, lighten(wall, 0.3), wall, g.counter);
     wallPattern(cr, s, 0, 470, darken(wall, 0.08));
-    // The rail the pans hang from.
-    cairo_new_path(cr);
-    rrect(cr, g.shelfX0 + 20, 92, g.shelfX1 - g.shelfX0 - 40, 8, 4);
-    setColor(cr, hex(0x8A8FA8));
-    cairo_fill(cr);
     // Tiles behind the counter.
     band(cr, 470, g.counter, lighten(wall, 0.5), lighten(wall, 0.3));
     cairo_set_line_width(cr, 2);

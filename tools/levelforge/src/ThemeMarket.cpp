@@ -50,22 +50,18 @@ void populateMarket(Scene& s, Rng& rng) {
         fillSky(s, rng, {.birds = rng.irange(5, 6), .kites = 0, .balloons = place == 2 ? rng.irange(1, 2) : 0, .planes = 1,
                          .hotair = 0, .top = 20, .bottom = 120});
     }
+    const Pal petals = pal({0xFF6F91, 0xFFD93D, 0xFFFFFF, 0xB388EB, 0xFF8C42});
     if (place == 2) {
-        // The flower stall: buckets of flowers on the table, pots on the ground.
-        const Pal petals = pal({0xFF6F91, 0xFFD93D, 0xFFFFFF, 0xB388EB, 0xFF8C42});
+        // The flower stall: pots, buckets and bunches on the table, vases on the shelves.
         fillRow(s, rng, {{"plant", pal({0xE07A5F, 0xC97B47, 0xFFFFFF}), petals, petals, 96}, {"flower", petals, pal({0xFFC93C}), pal({0x4CAF50}), 76},
-                         {"bucket", pal({0x3A86FF, 0xC9CED9, 0x8AC926}), petals, petals, 64}, {"flower", petals, pal({0xFFC93C}), pal({0x4CAF50}), 70}},
+                         {"bucket", pal({0x3A86FF, 0xC9CED9, 0x8AC926}), petals, petals, 64}, {"basket", pal({0xD9A441}), petals, petals, 74},
+                         {"jar", pal({0xFFFFFF, 0x9AD0FF}), petals, petals, 70}},
                 kMid, kTable + 8, 24, kPicW - 24, 10, 36);
-        fillRow(s, rng, {{"plant", pal({0xE07A5F, 0xFFFFFF}), petals, petals, 120}, {"basket", pal({0xD9A441}), petals, petals, 84},
-                         {"bucket", pal({0x3A86FF, 0xC9CED9}), petals, petals, 70}, {"flower", petals, pal({0xFFC93C}), pal({0x4CAF50}), 80}},
-                kNear, 700, 16, kPicW - 16, 20, 70);
-        spawn(s, rng, {.kind = "bicycle", .count = 1, .layer = kNear, .y0 = 780, .y1 = 790, .size0 = 86, .size1 = 90,
-                       .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0xC97B47}), .maxOverlap = 0.0});
-        return;
+    } else {
+        std::vector<RowItem> table;
+        for (const Produce& p : produce()) table.push_back({p.kind, p.colours, pal({0xF2545B}), pal({0xF2545B}), 112});
+        fillRow(s, rng, table, kMid, kTable + 8, 24, kPicW - 24, 4, 26);
     }
-    std::vector<RowItem> table;
-    for (const Produce& p : produce()) table.push_back({p.kind, p.colours, pal({0xF2545B}), pal({0xF2545B}), 112});
-    fillRow(s, rng, table, kMid, kTable + 8, 24, kPicW - 24, 4, 26);
     const Pal glass = pal({0xF2545B, 0xFFCA3A, 0x8AC926, 0x9D4EDD, 0xFF924C});
     const std::vector<RowItem> shelf = {
         {"jar", glass, glass, glass, 80}, {"bottle", glass, glass, glass, 92}, {"cheese", pal({0xFFD36E}), glass, glass, 56},
@@ -79,10 +75,15 @@ void populateMarket(Scene& s, Rng& rng) {
     };
     fillRow(s, rng, ground, kNear, 665, 16, kPicW - 16, 12, 60);
     std::vector<RowItem> front;
-    for (const char* k : {"watermelon", "pumpkin", "carrot", "eggplant", "apple"})
-        for (const Produce& p : produce())
-            if (std::string(p.kind) == k) front.push_back({p.kind, p.colours, fruit, fruit, 92});
-    front.push_back({"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 100});
+    if (place == 2) {
+        front = {{"plant", pal({0xE07A5F, 0xFFFFFF}), petals, petals, 110}, {"flower", petals, pal({0xFFC93C}), pal({0x4CAF50}), 80},
+                 {"bucket", pal({0x3A86FF, 0xC9CED9}), petals, petals, 70}, {"bicycle", pal({0xE63946, 0x1982C4}), pal({0xC97B47}), petals, 90}};
+    } else {
+        for (const char* k : {"watermelon", "pumpkin", "carrot", "eggplant", "apple"})
+            for (const Produce& p : produce())
+                if (std::string(p.kind) == k) front.push_back({p.kind, p.colours, fruit, fruit, 92});
+        front.push_back({"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 100});
+    }
     fillRow(s, rng, front, kNear, 790, 16, kPicW - 16, 16, 80);
 }
 

@@ -37,6 +37,11 @@ void populatePlayground(Scene& s, Rng& rng) {
     if (s.place == 0) {
         Pit p = pitOf(s);
         s.keepOut.push_back({p.cx - p.rx, p.cy - p.ry, p.cx + p.rx, p.cy + p.ry});
+        // Nothing stands in the swings' and the slide's way.
+        const bool left = p.cx > kPicW / 2;
+        const double sx = left ? 180 : 760, sy = g + 140, lx = left ? 500 : 430;
+        s.keepOut.push_back({sx - 20, g - 10, sx + 320, sy + 20});
+        s.keepOut.push_back({lx - 20, g - 10, lx + 250, sy + 20});
         // Buckets and a sandcastle in the pit.
         put(s, rng, {.kind = "sandcastle", .layer = kMid, .c0 = pal({0xE8C07A, 0xF0CB8A}), .c1 = kBright, .partChance = 0.9},
             p.cx + rng.range(-40, 40), p.cy + 10, 80);

@@ -267,20 +267,26 @@ int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer
     };
     double x = x0 + rng.range(0, gapMax);
     int previous = -1;
-    std::map<int, int> ofKind;  // a row of mixed things holds at most two of one kind
+    // A row of mixed things holds two of one kind, three where the row has few kinds left.
+    const int maxOfKind = items.size() > 1 ? 2 : 1 << 20;
+    std::map<int, int> ofKind;
+    auto usable = [&](const RowItem& it, int cap) {
+        int k = kindId(it.kind);
+        return scene.allows(k) && k != previous && ofKind[k] < cap;
+    };
     while (true) {
-        // Never two of a kind side by side: a row of drums reads as one pile.
-        int pick = rng.irange(0, int(items.size()) - 1);
-        if (items.size() > 1 && kindId(items[size_t(pick)].kind) == previous) pick = (pick + 1) % int(items.size());
-        if (items.size() > 1 && kindId(items[size_t(pick)].kind) == previous) pick = (pick + 1) % int(items.size());
+        // Never two of a kind side by side: a row of drums reads as one pile. A kind left out or
+        // used up gives way to the next of the row's things; when none is left, the shelf ends.
+        const int start = rng.irange(0, int(items.size()) - 1);
+        int pick = -1;
+        for (int cap = maxOfKind; cap <= maxOfKind + 1 && pick < 0; ++cap)
+            for (int k = 0; k < int(items.size()) && pick < 0; ++k)
+                if (usable(items[size_t((start + k) % int(items.size()))], cap)) pick = (start + k) % int(items.size());
+        if (pick < 0 && items.size() == 1 && scene.allows(items[0].kind)) pick = 0;
+        if (pick < 0) break;
         const RowItem& it = items[size_t(pick)];
-        previous = kindId(it.kind);
-        if (!scene.allows(it.kind) || (items.size() > 1 && ++ofKind[previous] > 2)) {
-            // A left-out kind leaves a gap on the shelf rather than a different row.
-            x += sizeOf(it) * kindInfo(kindId(it.kind)).aspect * 0.5;
-            if (x > x1) break;
-            continue;
-        }
+        previous = items.size() > 1 ? kindId(it.kind) : -1;
+        ++ofKind[kindId(it.kind)];
         double size = sizeOf(it) * rng.range(1 - jitter, 1 + jitter);
         double w = size * kindInfo(kindId(it.kind)).aspect;
         if (x + w > x1) break;

@@ -75,11 +75,11 @@ void populateBeach(Scene& s, Rng& rng) {
                    .size0 = 130, .size1 = 150, .x0 = 80, .x1 = 300, .c0 = pal({0xE63946, 0x1982C4})});
     spawn(s, rng, {.kind = "umbrella", .count = rng.irange(2, 4), .layer = kMid, .y0 = shore + 60, .y1 = 700, .size0 = 120,
                    .size1 = 160, .c0 = kBright, .c1 = pal({0xFFFFFF}), .partChance = 0.8, .maxOverlap = 0.0});
-    spawn(s, rng, {.kind = "sandcastle", .count = rng.irange(1, 2), .layer = kNear, .y0 = shore + 100, .y1 = 780, .size0 = 100,
+    spawn(s, rng, {.kind = "sandcastle", .count = 2, .layer = kNear, .y0 = shore + 100, .y1 = 780, .size0 = 100,
                    .size1 = 130, .c0 = pal({0xE8C07A, 0xF0CB8A}), .c1 = kBright, .partChance = 0.7, .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "bucket", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 80, .y1 = 790, .size0 = 56,
+    spawn(s, rng, {.kind = "bucket", .count = 3, .layer = kNear, .y0 = shore + 80, .y1 = 790, .size0 = 56,
                    .size1 = 76, .c0 = kBright, .c1 = pal({0xFFFFFF, 0xFFCA3A}), .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "beachball", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 60, .y1 = 790, .size0 = 56,
+    spawn(s, rng, {.kind = "beachball", .count = 3, .layer = kNear, .y0 = shore + 60, .y1 = 790, .size0 = 56,
                    .size1 = 80, .c0 = pal({0xF2545B, 0x3A86FF}), .c1 = pal({0xFFCA3A, 0x8AC926}), .c2 = pal({0x4ECDC4, 0xFF924C}),
                    .maxOverlap = 0.05});
     spawn(s, rng, {.kind = "surfboard", .count = rng.irange(1, 2), .layer = kMid, .y0 = shore + 60, .y1 = 720, .size0 = 130,

@@ -79,7 +79,7 @@ void populatePlayground(Scene& s, Rng& rng) {
                    .c0 = pal({0xFF6F91, 0xFFD93D, 0xB388EB}), .c1 = pal({0xFFC93C}), .c2 = pal({0x4CAF50}), .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "butterfly", .count = 1, .layer = kFront, .y0 = g, .y1 = 700, .size0 = 30, .size1 = 36,
                    .c0 = pal({0xFF6F91, 0x6EC1E4}), .c1 = pal({0xFFFFFF}), .rotate = 0.3});
-    fillSky(s, rng, {.birds = rng.irange(3, 4), .kites = rng.irange(1, 2), .balloons = s.place == 1 ? rng.irange(2, 3) : 1,
+    fillSky(s, rng, {.birds = rng.irange(4, 6), .kites = rng.irange(1, 2), .balloons = s.place == 1 ? rng.irange(2, 3) : 1,
                      .planes = rng.irange(0, 1), .hotair = 0, .top = 50, .bottom = h - 20, .bright = kBright});
 }
 

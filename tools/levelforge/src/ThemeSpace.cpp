@@ -43,11 +43,11 @@ void populateSpace(Scene& s, Rng& rng) {
                    .maxOverlap = 0.05});
     spawn(s, rng, {.kind = "alien", .count = s.place == 2 ? rng.irange(4, 5) : rng.irange(1, 2), .layer = kNear, .y0 = h + 50, .y1 = 790, .size0 = 80, .size1 = 110,
                    .c0 = pal({0x8AC926, 0x4ECDC4, 0xFF6F91, 0xB388EB}), .c1 = pal({0xFFCA3A, 0xFF6F91}), .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "flag", .count = rng.irange(1, 2), .layer = kNear, .y0 = h + 40, .y1 = 780, .size0 = 90, .size1 = 110,
+    spawn(s, rng, {.kind = "flag", .count = 2, .layer = kNear, .y0 = h + 40, .y1 = 780, .size0 = 90, .size1 = 110,
                    .c0 = pal({0xF2545B, 0x3A86FF, 0xFFCA3A}), .partChance = 0.8, .maxOverlap = 0.05});
     spawn(s, rng, {.kind = "rocket", .count = 1, .layer = kNear, .y0 = h + 80, .y1 = 780, .size0 = 170, .size1 = 200,
                    .c0 = pal({0xFFFFFF, 0xFFCA3A}), .c1 = pal({0xF2545B, 0x3A86FF}), .partsOff = 2, .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "rock", .count = rng.irange(3, 5), .layer = kNear, .y0 = h + 40, .y1 = 795, .size0 = 34, .size1 = 54,
+    spawn(s, rng, {.kind = "rock", .count = rng.irange(4, 6), .layer = kNear, .y0 = h + 40, .y1 = 795, .size0 = 34, .size1 = 54,
                    .c0 = pal({0x8D86C9, 0x9A8CB8, 0xB3A9D6}), .c1 = pal({0x4ECDC4}), .partChance = 0.3});
     spawn(s, rng, {.kind = "asteroid", .count = s.place == 2 ? 0 : 1, .layer = kNear, .y0 = h + 60, .y1 = 795, .size0 = 40, .size1 = 56,
                    .c0 = pal({0xA58D7F, 0x9A8C98}), .maxOverlap = 0.05});

@@ -47,8 +47,10 @@ void populateToys(Scene& s, Rng& rng) {
                          {"duck", yellow, pal({0xFF924C}), kToy, 50}, {"top", kToy, kToy, kToy, 56}},
                 kNear, 786, 40, kPicW - 40, 30, 90);
     } else {
-        // Glass shelves in the shop window.
-        for (double y : {290.0, 480.0, 660.0}) fillRow(s, rng, shelf, kMid, y, 130, 1070, 10, 40);
+        // Glass shelves in the shop window, the toys a little smaller than a bookcase's.
+        std::vector<RowItem> small = shelf;
+        for (RowItem& it : small) it.size *= 0.82;
+        for (double y : {290.0, 480.0, 660.0}) fillRow(s, rng, small, kMid, y, 130, 1070, 6, 24);
     }
     const char* floorKinds[] = {"train", "teddy", "block", "beachball", "drum", "robot", "dice", "car", "stacker"};
     int nf = s.place == 2 ? 0 : s.place == 1 ? rng.irange(9, 11) : rng.irange(6, 8);

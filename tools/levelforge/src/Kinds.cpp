@@ -31,16 +31,16 @@ namespace {
 // the size the picture wants.
 const std::map<std::string, double>& heights() {
     static const std::map<std::string, double> h = {
-        {"flower", 0.4},    {"mushroom", 0.15},  {"rock", 0.5},      {"bench", 0.9},      {"lamp", 3.5},
+        {"flower", 0.4},    {"mushroom", 0.2},  {"rock", 0.5},      {"bench", 0.9},      {"lamp", 3.5},
         {"house", 7},       {"shop", 6},         {"car", 1.5},       {"bus", 3},          {"hydrant", 0.7},
         {"mailbox", 1.2},   {"trafficlight", 3.5}, {"sign", 2.2},    {"snowman", 1.6},    {"cabin", 5},
         {"sled", 0.4},      {"present", 0.35},   {"penguin", 0.8},   {"igloo", 2},        {"barn", 8},
         {"silo", 9},        {"windmill", 10},    {"haystack", 1.6},  {"sheep", 0.9},      {"chicken", 0.45},
         {"pig", 0.8},       {"cow", 1.4},        {"tractor", 2.5},   {"sunflower", 1.8},  {"pumpkin", 0.4},
         {"scarecrow", 1.8}, {"umbrella", 2.2},   {"beachball", 0.4}, {"bucket", 0.3},     {"sandcastle", 0.5},
-        {"shell", 0.08},    {"starfish", 0.15},  {"crab", 0.15},     {"lifebuoy", 0.7},   {"surfboard", 2.0},
+        {"shell", 0.12},    {"starfish", 0.2},  {"crab", 0.25},     {"lifebuoy", 0.7},   {"surfboard", 2.0},
         {"chest", 0.6},     {"anchor", 1.2},     {"octopus", 0.7},   {"turtle", 0.6},     {"astronaut", 1.8},
-        {"flag", 2.0},      {"fox", 0.5},        {"owl", 0.4},       {"hedgehog", 0.2},   {"tent", 1.6},
+        {"flag", 2.0},      {"fox", 0.5},        {"owl", 0.4},       {"hedgehog", 0.25},   {"tent", 1.6},
         {"campfire", 0.5},  {"logs", 0.4},       {"lantern", 0.35},  {"backpack", 0.5},   {"fountain", 2},
         {"bin", 1},         {"birdhouse", 2},    {"lighthouse", 15}, {"bicycle", 1.0},    {"signpost", 1.8},
         {"skis", 1.7},      {"pot", 0.25},       {"mug", 0.1},       {"jar", 0.18},       {"bottle", 0.3},
@@ -61,9 +61,9 @@ const KindTraits& kindTraits(int id) {
                                              "pig",       "sheep",    "crab",      "fish",    "jellyfish", "octopus",
                                              "turtle",    "penguin",  "snowman",   "scarecrow", "alien", "astronaut",
                                              "gingerbread", "owl",    "fox",       "hedgehog", "teddy",  "robot"};
-        // Clouds, the sun, the moon and birds in flight belong to a sky, and flowers to a lawn, as
-        // trees do to a park: any level may have them.
-        const std::set<std::string> scenery = {"tree", "pine", "palm", "bush", "flower", "cloud", "sun", "moon", "bird"};
+        // Clouds, the sun, the moon and birds in flight belong to a sky, flowers to a lawn and
+        // pictures to a wall, as trees do to a park: any level may have them.
+        const std::set<std::string> scenery = {"tree", "pine", "palm", "bush", "flower", "cloud", "sun", "moon", "bird", "picture"};
         const std::set<std::string> cropped = {"tree", "pine", "palm", "bush", "fence", "grass", "seaweed", "coral"};
         const std::set<std::string> unnamed = {"grass", "bubbles", "twinkle"};
         std::vector<KindTraits> t(static_cast<size_t>(kindCount()));

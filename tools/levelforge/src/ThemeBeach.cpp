@@ -53,7 +53,7 @@ void populateBeach(Scene& s, Rng& rng) {
                        .x1 = 1080, .c0 = pal({0xFFD23F}), .c1 = pal({0xFFB627}), .partChance = 0.7});
         spawn(s, rng, {.kind = "cloud", .count = rng.irange(2, 3), .layer = kFar, .y0 = 60, .y1 = h - 40, .size0 = 50, .size1 = 80,
                        .c0 = pal({0xFFFFFF}), .maxOverlap = 0.05});
-        spawn(s, rng, {.kind = "lifebuoy", .count = 2, .layer = kNear, .y0 = shore + 100, .y1 = 700, .size0 = 56, .size1 = 60,
+        spawn(s, rng, {.kind = "lifebuoy", .count = place == 1 ? 2 : 0, .layer = kNear, .y0 = shore + 100, .y1 = 700, .size0 = 56, .size1 = 60,
                        .c0 = pal({0xF2545B, 0xFF924C}), .maxOverlap = 0.0});
         fillSky(s, rng, {.birds = rng.irange(4, 6), .kites = 0, .balloons = 0, .planes = rng.irange(0, 1),
                          .hotair = place == 2 ? 0 : rng.irange(0, 1), .top = 40, .bottom = h - 20, .bright = kBright});

@@ -30,6 +30,10 @@ void populateBirthday(Scene& s, Rng& rng) {
     for (double x : {235.0, 965.0})
         put(s, rng, {.kind = "picture", .layer = kMid, .c0 = pal({0xFFCA3A, 0xFFFFFF, 0xFF8FB1}), .c1 = kPastel, .partChance = 0.8},
             x + rng.range(-20, 20), 330, 90);
+    // Pictures of the birthday child higher up, between the balloons.
+    for (double x : {478.0, 722.0})
+        put(s, rng, {.kind = "picture", .layer = kMid, .c0 = pal({0x3A86FF, 0xFFFFFF, 0x8AC926}), .c1 = kPastel, .partChance = 0.8},
+            x + rng.range(-20, 20), 200, 84);
     spawn(s, rng, {.kind = "clock", .count = 1, .layer = kMid, .y0 = 110, .y1 = 112, .size0 = 70, .size1 = 72, .x0 = 560, .x1 = 640,
                    .c0 = kPastel, .partChance = 0.8});
     // The table: the cake in the middle, cupcakes, a teapot and mugs either side.

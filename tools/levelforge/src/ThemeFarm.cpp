@@ -74,7 +74,7 @@ void populateFarm(Scene& s, Rng& rng) {
                    .c0 = kLeaves, .c2 = pal({0xE8423F, 0xFFFFFF}), .partChance = 0.5, .maxOverlap = 0.15});
     spawn(s, rng, {.kind = "rock", .count = rng.irange(1, 3), .layer = kNear, .y0 = h + 150, .y1 = 790, .size0 = 30, .size1 = 44,
                    .c0 = pal({0xA9A9B8, 0xB5A397}), .c1 = pal({0x7CB342})});
-    fillSky(s, rng, {.birds = rng.irange(3, 5), .kites = 0, .balloons = 0, .planes = place == 2 ? 1 : rng.irange(0, 1),
+    fillSky(s, rng, {.birds = rng.irange(4, 6), .kites = 0, .balloons = 0, .planes = place == 2 ? 1 : rng.irange(0, 1),
                      .hotair = place == 2 ? 1 : rng.irange(0, 1), .top = 40, .bottom = h - 30});
 }
 

@@ -255,9 +255,7 @@ void populateTable(Scene& s, Rng& rng) {
         {"cupcake", icing, pastel, pastel, 64}, {"donut", icing, pastel, pastel, 50}, {"bread", pal({0xF2B46A}), kPots, kPots, 56},
         {"cheese", pal({0xFFD36E}), kFruit, kFruit, 50}, {"jar", kCeramic, kPots, kPots, 60},
     };
-    fillRow(s, rng, display, kMid, kTableTop + 186, 40, kPicW - 40, 30, 90);
-    fillRow(s, rng, {{"basket", pal({0xD9A441}), kFruit, kFruit, 80}, {"crate", pal({0xC68B59}), kFruit, kFruit, 84},
-                     {"milk", pal({0x3A86FF, 0xF2545B}), kPots, kPots, 96}}, kNear, 790, 30, kPicW - 30, 200, 420);
+    fillRow(s, rng, display, kMid, kTableTop + 186, 40, kPicW - 40, 24, 70);
 }
 
 void backgroundTable(Ctx& c, const Scene& s) {

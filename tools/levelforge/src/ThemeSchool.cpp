@@ -71,7 +71,7 @@ void populateSchool(Scene& s, Rng& rng) {
     fillRow(s, rng, floor, kNear, 772, 40, kPicW - 40, 30, 100);
     // A second row of bags and boxes by the wall.
     fillRow(s, rng, {{"backpack", kBright, kBright, kBright, 70}, {"crate", pal({0xC68B59}), kBright, kBright, 60},
-                     {"books", kBright, kBright, kBright, 56}, {"bucket", kBright, kBright, kBright, 50}},
+                     {"books", kBright, kBright, kBright, 56}, {"basket", pal({0xD9A441}), kBright, kBright, 54}},
             kMid, kFloor + 16, 60, kPicW - 60, 60, 180);
     spawn(s, rng, {.kind = "plant", .count = 1, .layer = kNear, .y0 = 700, .y1 = 720, .size0 = 140, .size1 = 150,
                    .x0 = left ? 1060.0 : 80.0, .x1 = left ? 1120.0 : 140.0, .c0 = pal({0xE07A5F, 0xFFFFFF}), .c1 = kBright});

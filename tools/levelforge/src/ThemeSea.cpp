@@ -38,7 +38,7 @@ void populateSea(Scene& s, Rng& rng) {
     }
     spawn(s, rng, {.kind = "chest", .count = s.place == 1 ? 1 : rng.irange(0, 1), .layer = kNear, .y0 = f + 90, .y1 = 790, .size0 = 80, .size1 = 100,
                    .c0 = pal({0x9C6644, 0x8B5A3C}), .partChance = 0.8, .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "anchor", .count = rng.irange(0, 1), .layer = kNear, .y0 = f + 60, .y1 = 790, .size0 = 100, .size1 = 120,
+    spawn(s, rng, {.kind = "anchor", .count = s.place == 1 ? 0 : rng.irange(0, 1), .layer = kNear, .y0 = f + 60, .y1 = 790, .size0 = 100, .size1 = 120,
                    .c0 = pal({0x6E7394, 0x8A8FA8}), .maxOverlap = 0.05, .rotate = 0.3});
     spawn(s, rng, {.kind = "starfish", .count = rng.irange(2, 3), .layer = kNear, .y0 = f + 40, .y1 = 795, .size0 = 36, .size1 = 50,
                    .c0 = pal({0xFF924C, 0xF2545B, 0xFFCA3A}), .maxOverlap = 0.05, .rotate = 0.6});

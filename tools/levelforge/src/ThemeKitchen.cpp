@@ -236,8 +236,8 @@ void populateTable(Scene& s, Rng& rng) {
     }
     // The bakery: loaves and jars on the shelves, cakes on the counter, the board of prices.
     const std::vector<RowItem> shelf = {
-        {"bread", pal({0xE8A15A, 0xD98A4B}), kPots, kPots, 70}, {"bread", pal({0xF2B46A}), kPots, kPots, 64},
-        {"jar", kCeramic, kPots, kPots, 80}, {"bottle", kPots, kCeramic, kPots, 94}, {"basket", pal({0xD9A441}), kFruit, kFruit, 74},
+        {"bread", pal({0xE8A15A, 0xD98A4B}), kPots, kPots, 84}, {"bread", pal({0xF2B46A}), kPots, kPots, 78},
+        {"jar", kCeramic, kPots, kPots, 96}, {"bottle", kPots, kCeramic, kPots, 112}, {"basket", pal({0xD9A441}), kFruit, kFruit, 90},
     };
     for (double y : kShelves) fillRow(s, rng, shelf, kMid, y, 420, 1150, 8, 30);
     spawn(s, rng, {.kind = "clock", .count = 1, .layer = kMid, .y0 = 90, .y1 = 92, .size0 = 72, .size1 = 76, .x0 = 700, .x1 = 900,
@@ -245,15 +245,15 @@ void populateTable(Scene& s, Rng& rng) {
     const Pal icing = pal({0xFFC2D6, 0xFFFFFF, 0xB5F0D8, 0xFFE3A3});
     const Pal pastel = pal({0xFF8FB1, 0xFFD36E, 0x8FE3CF, 0xB8A1FF});
     const std::vector<RowItem> counter = {
-        {"cake", icing, pal({0xF7C59F, 0xE8A15A}), pastel, 110}, {"cupcake", icing, pastel, pastel, 70},
-        {"donut", icing, pastel, pastel, 56},                   {"bread", pal({0xE8A15A}), kPots, kPots, 62},
-        {"cake", icing, pal({0xFF9EBB, 0xE8A15A}), pastel, 100}, {"mug", kCeramic, kPots, kPots, 52},
+        {"cake", icing, pal({0xF7C59F, 0xE8A15A}), pastel, 130}, {"cupcake", icing, pastel, pastel, 90},
+        {"donut", icing, pastel, pastel, 72},                   {"bread", pal({0xE8A15A}), kPots, kPots, 78},
+        {"cake", icing, pal({0xFF9EBB, 0xE8A15A}), pastel, 120}, {"teapot", kCeramic, kPots, kPots, 84},
     };
     fillRow(s, rng, counter, kMid, kTableTop + 14, 40, kPicW - 40, 14, 50);
     // More of the same behind the counter's glass.
     const std::vector<RowItem> display = {
-        {"cupcake", icing, pastel, pastel, 64}, {"donut", icing, pastel, pastel, 50}, {"bread", pal({0xF2B46A}), kPots, kPots, 56},
-        {"cheese", pal({0xFFD36E}), kFruit, kFruit, 50}, {"jar", kCeramic, kPots, kPots, 60},
+        {"cupcake", icing, pastel, pastel, 80}, {"donut", icing, pastel, pastel, 64}, {"bread", pal({0xF2B46A}), kPots, kPots, 70},
+        {"cheese", pal({0xFFD36E}), kFruit, kFruit, 64}, {"jar", kCeramic, kPots, kPots, 76},
     };
     fillRow(s, rng, display, kMid, kTableTop + 186, 40, kPicW - 40, 24, 70);
 }

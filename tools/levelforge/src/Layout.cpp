@@ -116,12 +116,12 @@ void fillUp(Scene& s, Rng& rng, int want) {
     double ground = kPicH;
     for (const Obj& o : s.objs)
         if (o.layer == kMid && o.y >= s.horizon) ground = std::min(ground, o.y);
-    // Copies are copies: more than a couple of one kind reads as a row of the same thing.
+    // Copies are copies: more than one more of a kind reads as a row of the same thing.
     std::map<int, int> copies;
     for (int attempt = 0; attempt < 600 && int(s.objs.size()) < want; ++attempt) {
         const Obj& t = s.objs[size_t(rng.irange(0, int(s.objs.size()) - 1))];
         if (t.layer != kMid || kindTraits(t.kind).sky) continue;
-        if (copies[t.kind] >= (kindTraits(t.kind).scenery ? 4 : 2)) continue;
+        if (copies[t.kind] >= (kindTraits(t.kind).scenery ? 4 : 1)) continue;
         double rowX0 = kPicW, rowX1 = 0;
         int row = 0;
         for (const Obj& o : s.objs)
@@ -134,6 +134,12 @@ void fillUp(Scene& s, Rng& rng, int want) {
         if (row >= 3) {
             o.x = rng.range(std::max(30.0, rowX0 - 60), std::min(kPicW - 30.0, rowX1 + 60));
             o.size = t.size * rng.range(0.75, 1.0);
+            // A row grows at its ends or into a gap between neighbours, never across an open
+            // space to a far shelf.
+            double nearest = kPicW;
+            for (const Obj& r : s.objs)
+                if (r.layer == kMid && std::abs(r.y - t.y) < 4) nearest = std::min(nearest, std::abs(r.x - o.x));
+            if (nearest > 1.2 * o.size * kindInfo(o.kind).aspect + 20) continue;
         } else if (isProp(t.kind) && t.y >= s.horizon && !kindTraits(t.kind).face) {
             // Farther down the picture is nearer: the same thing drawn bigger.
             o.y = std::clamp(t.y + rng.range(-90, 90), ground, kPicH - kEdgeRoom);

@@ -47,7 +47,7 @@ void populateBeach(Scene& s, Rng& rng) {
             spawn(s, rng, {.kind = "lighthouse", .count = 1, .layer = kMid, .y0 = shore - 40, .y1 = shore - 30, .size0 = 200, .size1 = 210,
                            .x0 = 80, .x1 = 220, .c0 = pal({0xE63946, 0x1982C4}), .ignoreKeepOut = true});
         }
-        spawn(s, rng, {.kind = "sailboat", .count = rng.irange(3, 4), .layer = kMid, .y0 = h + 40, .y1 = shore - 50, .size0 = 80,
+        spawn(s, rng, {.kind = "sailboat", .count = 4, .layer = kMid, .y0 = h + 40, .y1 = shore - 50, .size0 = 80,
                        .size1 = 130, .c0 = pal({0xF2545B, 0x3A86FF, 0xFFFFFF, 0xFFCA3A}), .c1 = kBright, .maxOverlap = 0.0, .ignoreKeepOut = true});
         spawn(s, rng, {.kind = "sun", .count = 1, .layer = kFar, .y0 = 110, .y1 = 170, .size0 = 130, .size1 = 140, .x0 = 120,
                        .x1 = 1080, .c0 = pal({0xFFD23F}), .c1 = pal({0xFFB627}), .partChance = 0.7});
@@ -86,13 +86,13 @@ void populateBeach(Scene& s, Rng& rng) {
                    .size1 = 160, .c0 = kBright, .c1 = pal({0xFFFFFF, 0x3D405B}), .maxOverlap = 0.05, .rotate = 0.15});
     spawn(s, rng, {.kind = "lifebuoy", .count = rng.irange(1, 2), .layer = kNear, .y0 = shore + 90, .y1 = 790, .size0 = 60,
                    .size1 = 70, .c0 = pal({0xF2545B, 0xFF924C}), .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "crab", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 40, .y1 = 795, .size0 = 50, .size1 = 70,
+    spawn(s, rng, {.kind = "crab", .count = 3, .layer = kNear, .y0 = shore + 40, .y1 = 795, .size0 = 50, .size1 = 70,
                    .c0 = pal({0xF2545B, 0xFF7B54}), .partChance = 0.6, .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "shell", .count = rng.irange(5, 8), .layer = kNear, .y0 = shore + 30, .y1 = 798, .size0 = 30,
+    spawn(s, rng, {.kind = "shell", .count = rng.irange(6, 8), .layer = kNear, .y0 = shore + 30, .y1 = 798, .size0 = 30,
                    .size1 = 50, .c0 = pal({0xFFD6E0, 0xFFE5B4, 0xF4A6A6, 0xE0C3FC}), .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "starfish", .count = rng.irange(3, 5), .layer = kNear, .y0 = shore + 30, .y1 = 798, .size0 = 40,
+    spawn(s, rng, {.kind = "starfish", .count = rng.irange(4, 5), .layer = kNear, .y0 = shore + 30, .y1 = 798, .size0 = 40,
                    .size1 = 60, .c0 = pal({0xFF924C, 0xF2545B, 0xFFCA3A, 0xB388EB}), .maxOverlap = 0.05, .rotate = 0.6});
-    spawn(s, rng, {.kind = "rock", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 60, .y1 = 790, .size0 = 34, .size1 = 52,
+    spawn(s, rng, {.kind = "rock", .count = 3, .layer = kNear, .y0 = shore + 60, .y1 = 790, .size0 = 34, .size1 = 52,
                    .c0 = pal({0xA9A9B8, 0x9A8C98}), .c1 = pal({0x7CB342}), .partChance = 0.3});
     fillSky(s, rng, {.birds = rng.irange(3, 5), .kites = rng.irange(1, 2), .balloons = 0, .planes = rng.irange(0, 1),
                      .hotair = 0, .top = 40, .bottom = h - 20, .bright = kBright});

@@ -30,18 +30,18 @@ void populateSpace(Scene& s, Rng& rng) {
     spawn(s, rng, {.kind = "ufo", .count = rng.irange(1, 3), .layer = kFront, .y0 = 140, .y1 = h - 60, .size0 = 80, .size1 = 100,
                    .c0 = pal({0xB388EB, 0x4ECDC4, 0xC9CED9}), .c1 = pal({0xFFCA3A, 0xFF6F91}), .partChance = 0.7,
                    .maxOverlap = 0.02, .rotate = 0.2});
-    spawn(s, rng, {.kind = "satellite", .count = rng.irange(0, 1), .layer = kFront, .y0 = 120, .y1 = h - 100, .size0 = 70,
+    spawn(s, rng, {.kind = "satellite", .count = 1, .layer = kFront, .y0 = 120, .y1 = h - 100, .size0 = 70,
                    .size1 = 90, .c0 = pal({0xC9CED9, 0xFFCA3A}), .c1 = pal({0x3A86FF, 0x4ECDC4}), .maxOverlap = 0.02, .rotate = 0.4});
     spawn(s, rng, {.kind = "asteroid", .count = rng.irange(1, 2), .layer = kFront, .y0 = 100, .y1 = h - 40, .size0 = 56, .size1 = 76,
                    .c0 = pal({0x9A8C98, 0xA58D7F, 0x8D86C9}), .maxOverlap = 0.02});
-    spawn(s, rng, {.kind = "comet", .count = rng.irange(1, 3), .layer = kMid, .y0 = 100, .y1 = 360, .size0 = 60, .size1 = 80,
+    spawn(s, rng, {.kind = "comet", .count = rng.irange(2, 3), .layer = kMid, .y0 = 100, .y1 = 360, .size0 = 60, .size1 = 80,
                    .c0 = pal({0xFFF3A0, 0xA0E7E5}), .c1 = pal({0xFFFFFF, 0xA0E7E5}), .maxOverlap = 0.02, .rotate = 0.3});
-    spawn(s, rng, {.kind = "twinkle", .count = rng.irange(10, 14), .layer = kMid, .y0 = 60, .y1 = h - 30, .size0 = 26, .size1 = 40,
+    spawn(s, rng, {.kind = "twinkle", .count = rng.irange(12, 15), .layer = kMid, .y0 = 60, .y1 = h - 30, .size0 = 26, .size1 = 40,
                    .c0 = pal({0xFFFFFF, 0xFFF3A0, 0xA0E7E5}), .maxOverlap = 0.0});
     spawn(s, rng, {.kind = "astronaut", .count = s.place == 2 ? 1 : 2, .layer = kNear, .y0 = h + 60, .y1 = 780, .size0 = 120,
                    .size1 = 150, .c0 = pal({0x3A86FF, 0xF2545B, 0xFFCA3A}), .c1 = pal({0xFFB347, 0x7FD6FF}), .partChance = 0.8,
                    .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "alien", .count = s.place == 2 ? rng.irange(4, 5) : rng.irange(1, 2), .layer = kNear, .y0 = h + 50, .y1 = 790, .size0 = 80, .size1 = 110,
+    spawn(s, rng, {.kind = "alien", .count = s.place == 2 ? rng.irange(4, 5) : rng.irange(2, 3), .layer = kNear, .y0 = h + 50, .y1 = 790, .size0 = 80, .size1 = 110,
                    .c0 = pal({0x8AC926, 0x4ECDC4, 0xFF6F91, 0xB388EB}), .c1 = pal({0xFFCA3A, 0xFF6F91}), .maxOverlap = 0.05});
     spawn(s, rng, {.kind = "flag", .count = 2, .layer = kNear, .y0 = h + 40, .y1 = 780, .size0 = 90, .size1 = 110,
                    .c0 = pal({0xF2545B, 0x3A86FF, 0xFFCA3A}), .partChance = 0.8, .maxOverlap = 0.05});

@@ -67,10 +67,9 @@ void populateToys(Scene& s, Rng& rng) {
                 kFront, 785, 40, kPicW - 40, 120, 300);
         return;
     }
-    spawn(s, rng, {.kind = "balloon", .count = rng.irange(1, 2), .layer = kFront, .y0 = 150, .y1 = 400, .size0 = 120, .size1 = 130,
-                   .c0 = kToy, .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "kite", .count = s.place == 1 ? 1 : rng.irange(0, 1), .layer = kFront, .y0 = 120, .y1 = 160, .size0 = 90,
-                   .size1 = 100, .c0 = kToy, .c1 = pal({0xFFFFFF, 0xFFCA3A}), .rotate = 0.3});
+    // A balloon and a kite loose under the ceiling, clear of the pictures and the clock.
+    fillSky(s, rng, {.birds = 0, .kites = s.place == 1 ? 1 : rng.irange(0, 1), .balloons = rng.irange(1, 2), .top = 10, .bottom = 300,
+                     .bright = kToy});
 }
 
 namespace {
@@ -149,6 +148,14 @@ void backgroundToys(Ctx& c, const Scene& s) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 456, 136, 288, 208);
         fillVertical(cr, 136, hex(0x7EC8F2), 344, hex(0xD7F1FF));
+        cairo_set_line_width(cr, 8);
+        setColor(cr, hex(0xFFFFFF));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 600, 136);
+        cairo_line_to(cr, 600, 344);
+        cairo_move_to(cr, 456, 240);
+        cairo_line_to(cr, 744, 240);
+        cairo_stroke(cr);
         cairo_new_path(cr);
         rrect(cr, 240, 470, 720, 18, 4);
         setColor(cr, hex(0xB5773F));

@@ -253,7 +253,11 @@ void plausibleSizes(Scene& s) {
     for (Obj& o : s.objs) {
         if (!sizedAgainstOthers(s, o)) continue;
         double span = realSpan(o.kind) * depthOf(s, o.y);
-        o.size = std::clamp(o.size / span, m / kSizeBand, m * kSizeBand) * span;
+        // Small things drawn too big shrink to their place; a thing drawn too small grows only
+        // a little, and buildings, lighthouses and the like not at all: they may stand far off.
+        const double upper = m * kSizeBand * span, lower = m / kSizeBand * span;
+        if (o.size > upper) o.size = upper;
+        else if (o.size < lower && kindTraits(o.kind).height <= 2.5) o.size = std::min(lower, o.size * 1.3);
     }
 }
 

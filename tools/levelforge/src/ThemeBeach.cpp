@@ -37,17 +37,17 @@ void populateBeach(Scene& s, Rng& rng) {
             fillRow(s, rng, {{"crate", wood, bright, bright, 80}, {"barrel", wood, bright, bright, 96}, {"anchor", pal({0x6E7394}), bright, bright, 90},
                              {"lifebuoy", pal({0xF2545B}), bright, bright, 60}, {"chest", pal({0x9C6644}), bright, bright, 70},
                              {"bucket", bright, bright, bright, 48}},
-                    kNear, 778, 30, kPicW - 30, 30, 110);
+                    kNear, 778, 30, kPicW - 30, 24, 80);
             fillRow(s, rng, {{"barrel", wood, bright, bright, 80}, {"lantern", pal({0x3D405B, 0x2A9D8F}), bright, bright, 56},
                              {"crate", wood, bright, bright, 66}, {"basket", pal({0xD9A441}), bright, bright, 56},
                              {"bicycle", bright, pal({0xC97B47}), bright, 70}, {"bench", pal({0xC97B47}), pal({0x4A4E69}), bright, 60}},
-                    kMid, shore + 80, 340, kPicW - 30, 40, 120);
+                    kMid, shore + 80, 340, kPicW - 30, 30, 80);
             spawn(s, rng, {.kind = "bird", .count = rng.irange(2, 3), .layer = kNear, .y0 = shore + 100, .y1 = 760, .size0 = 34,
                            .size1 = 38, .c0 = pal({0xFFFFFF, 0xEDEFF7}), .c1 = pal({0xFFB347}), .maxOverlap = 0.0, .variant = 1});
             spawn(s, rng, {.kind = "lighthouse", .count = 1, .layer = kMid, .y0 = shore - 40, .y1 = shore - 30, .size0 = 200, .size1 = 210,
                            .x0 = 80, .x1 = 220, .c0 = pal({0xE63946, 0x1982C4}), .ignoreKeepOut = true});
         }
-        spawn(s, rng, {.kind = "sailboat", .count = 4, .layer = kMid, .y0 = h + 40, .y1 = shore - 50, .size0 = 80,
+        spawn(s, rng, {.kind = "sailboat", .count = 5, .layer = kMid, .y0 = h + 40, .y1 = shore - 50, .size0 = 80,
                        .size1 = 130, .c0 = pal({0xF2545B, 0x3A86FF, 0xFFFFFF, 0xFFCA3A}), .c1 = kBright, .maxOverlap = 0.0, .ignoreKeepOut = true});
         spawn(s, rng, {.kind = "sun", .count = 1, .layer = kFar, .y0 = 110, .y1 = 170, .size0 = 130, .size1 = 140, .x0 = 120,
                        .x1 = 1080, .c0 = pal({0xFFD23F}), .c1 = pal({0xFFB627}), .partChance = 0.7});
@@ -73,7 +73,7 @@ void populateBeach(Scene& s, Rng& rng) {
                    .c2 = pal({0x8B5A3C}), .partChance = 0.8, .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "lighthouse", .count = rng.irange(0, 1), .layer = kMid, .y0 = shore + 20, .y1 = shore + 40,
                    .size0 = 130, .size1 = 150, .x0 = 80, .x1 = 300, .c0 = pal({0xE63946, 0x1982C4})});
-    spawn(s, rng, {.kind = "umbrella", .count = rng.irange(2, 4), .layer = kMid, .y0 = shore + 60, .y1 = 700, .size0 = 120,
+    spawn(s, rng, {.kind = "umbrella", .count = rng.irange(3, 4), .layer = kMid, .y0 = shore + 60, .y1 = 700, .size0 = 120,
                    .size1 = 160, .c0 = kBright, .c1 = pal({0xFFFFFF}), .partChance = 0.8, .maxOverlap = 0.0});
     spawn(s, rng, {.kind = "sandcastle", .count = 2, .layer = kNear, .y0 = shore + 100, .y1 = 780, .size0 = 100,
                    .size1 = 130, .c0 = pal({0xE8C07A, 0xF0CB8A}), .c1 = kBright, .partChance = 0.7, .maxOverlap = 0.05});

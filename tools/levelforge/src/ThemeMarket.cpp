@@ -71,7 +71,7 @@ void populateMarket(Scene& s, Rng& rng) {
     const Pal fruit = pal({0xF2545B, 0xFF924C, 0x8AC926, 0xFFCA3A, 0x9D4EDD});
     const std::vector<RowItem> ground = {
         {"crate", kWood, fruit, fruit, 125}, {"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 110},
-        {"barrel", kWood, fruit, fruit, 130}, {"crate", kWood, fruit, fruit, 115},
+        {"barrel", kWood, fruit, fruit, 100}, {"crate", kWood, fruit, fruit, 115},
         {"bucket", pal({0x3A86FF, 0xC9CED9}), fruit, fruit, 70}, {"bicycle", pal({0xE63946, 0x1982C4}), pal({0xC97B47}), fruit, 90},
         {"watermelon", pal({0x3E9E5A, 0x5FAF4A}), fruit, fruit, 80},
     };

@@ -92,7 +92,9 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
   // anywhere else on it goes through to the picture, where it costs nothing while a page is
   // up, and a difference under the card can still be found.
   float bandH = bands.bottomHigh - bands.bottomLow;
-  float cardH = bandH * 0.5f, cardW = W * 0.94f;
+  // Side by side, the band is lower and the screen wide: the card keeps a readable shape
+  // in the middle rather than a strip across both pictures.
+  float cardH = bandH * (bands.sideBySide ? 0.62f : 0.5f), cardW = W * (bands.sideBySide ? 0.6f : 0.94f);
   float cardY = bands.bottomHigh + bandH * 0.04f + cardH / 2;
   // Child 0 of the Tutorial: shown by the set-up on level 1 only.
   GameObject& panel = kit::image(s, &holder,
@@ -127,8 +129,11 @@ void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
   // Moved by the Tutorial onto the lower picture's top edge.
   GameObject& edge = kit::group(s, &holder, "TutorialTextHolder", {0, 0});
   t.textTransform = &edge;
-  t.findText = &textLine(s, edge, "TutorialText", "tutorial.find", W, true).gameObject();
-  t.timeText = &textLine(s, edge, "TimeTutorialText", "tutorial.time", W, false).gameObject();
+  // As wide as the Tutorial makes it when it starts: the line keeps clear of the screen's
+  // sides, where phones round their corners, and on wider screens spans about the pictures.
+  float lineW = std::min((W / H) / 0.5625f <= 1 ? W : W * 0.7f, W * 0.94f);
+  t.findText = &textLine(s, edge, "TutorialText", "tutorial.find", lineW, true).gameObject();
+  t.timeText = &textLine(s, edge, "TimeTutorialText", "tutorial.time", lineW, false).gameObject();
 
   GameObject& templates = s.create("TutorialTemplates", &holder);
   templates.setActive(false);

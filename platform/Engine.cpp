@@ -138,6 +138,7 @@ void Engine::applyPendingResize() {
   if (w == config_.screenWidth && h == config_.screenHeight) return;
   config_.screenWidth = w;
   config_.screenHeight = h;
+  Trace::get().event("screen", {{"width", w}, {"height", h}});
   if (screenResizedHook_) guard("laying the screen out again", [&] { screenResizedHook_(*this); });
 }
 

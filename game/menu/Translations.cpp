@@ -1,10 +1,12 @@
 #include "game/menu/Translations.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/menu/TranslatedLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/ui/Text.h"
 
 namespace fark::game {
@@ -203,6 +205,19 @@ const std::vector<std::string>& Translations::languages() {
       "Russian", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional", "Arabic"};
   return names;
 }
+
+std::string Translations::refusal(const std::string& language) {
+  const std::vector<std::string>& offered = languages();
+  if (std::find(offered.begin(), offered.end(), language) != offered.end()) return "";
+  std::string list;
+  for (const std::string& name : offered) list += (list.empty() ? "" : ", ") + name;
+  const std::vector<std::string>& known = languageNames();
+  if (std::find(known.begin(), known.end(), language) != known.end())
+    return language + " is not offered: the game's texts are not translated into it (the game speaks " + list + ")";
+  return "\"" + language + "\" names no language the game speaks (" + list + ")";
+}
+
+bool Translations::isRightToLeft(const std::string& language) { return language == "Arabic" || language == "Hebrew"; }
 
 std::vector<std::string_view> Translations::keys() {
   std::vector<std::string_view> out;

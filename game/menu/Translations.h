@@ -17,7 +17,12 @@ class TranslatedLabel;
 class Translations {
  public:
   // Language names in the order of every key's texts; the first is each label's default.
+  // These are the languages the game offers: each has every text translated.
   static const std::vector<std::string>& languages();
+  // Empty for a language the game offers; else why it is refused, naming those it offers.
+  static std::string refusal(const std::string& language);
+  // True for a language written from right to left: the screens are mirrored for it.
+  static bool isRightToLeft(const std::string& language);
   static std::vector<std::string_view> keys();
   static bool has(std::string_view key);
   // A key's texts in the order of languages(). An unknown key is logged once and gives the key

@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -62,6 +63,10 @@ std::vector<std::size_t> byteOffsets(const icu::UnicodeString& u) {
   return at;
 }
 
+bool isHan(UChar32 c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005; }
+bool isKana(UChar32 c) { return c >= 0x3040 && c <= 0x30FF; }
+bool isHiragana(UChar32 c) { return c >= 0x3040 && c <= 0x309F; }
+
 std::set<int32_t> boundaries(icu::BreakIterator& it, const icu::UnicodeString& u) {
   std::set<int32_t> out;
   it.setText(u);
@@ -90,11 +95,33 @@ std::vector<std::size_t> lineBreakOffsets(const std::string& utf8) {
   // where a word ends as well.
   std::set<int32_t> words;
   if (ideographs && its.words) words = boundaries(*its.words, u);
+  bool japanese = false;
+  for (int32_t i = 0; i < u.length() && !japanese; ++i) japanese = isKana(u.charAt(i));
+  std::vector<int32_t> wordStarts(words.begin(), words.end());
+  // The length of the word that ends, and of the one that begins, at a boundary.
+  auto wordLengths = [&](int32_t p) {
+    auto it = std::lower_bound(wordStarts.begin(), wordStarts.end(), p);
+    int32_t before = it == wordStarts.begin() ? p : p - *(it - 1);
+    int32_t after = it + 1 == wordStarts.end() ? u.length() - p : *(it + 1) - p;
+    return std::pair{before, after};
+  };
   std::vector<std::size_t> bytes = byteOffsets(u);
   std::vector<std::size_t> out;
   for (int32_t p : lines) {
     if (p <= 0 || p >= u.length()) continue;
-    if (ideographs && its.words && !words.count(p)) continue;
+    UChar32 prev = u.char32At(p - 1), next = u.char32At(p);
+    if (japanese) {
+      // ICU's phrases still cut a kanji from what follows it ("見|回せます", "見|つけよう"):
+      // a kanji and the kanji or kana ending it are one word.
+      if (isHan(prev) && (isHan(next) || isHiragana(next))) continue;
+    } else if (ideographs && its.words) {
+      // Chinese: only where a word ends; the dictionary leaves some two-character words
+      // ("点击", "拖动") as two single characters, so a break beside a lone character waits
+      // for the next boundary.
+      if (!words.count(p)) continue;
+      auto [before, after] = wordLengths(p);
+      if (isHan(prev) && isHan(next) && (before < 2 || after < 2)) continue;
+    }
     out.push_back(bytes[static_cast<std::size_t>(p)]);
   }
   return out;

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fark {
@@ -30,6 +31,10 @@ class Translations {
   static std::vector<std::string> texts(std::string_view key);
   // A key's text in one language, as a label would show it.
   static std::string text(std::string_view key, const std::string& language);
+  // A key's text in one language with each "{name}" replaced by its value (a notice's level
+  // number or date).
+  static std::string format(std::string_view key, const std::string& language,
+                            const std::vector<std::pair<std::string, std::string>>& values);
   // Puts a TranslatedLabel filled with the key's texts on a label object (it needs a Text).
   static TranslatedLabel& attach(GameObject& label, std::string_view key, bool typewriter = false);
 };

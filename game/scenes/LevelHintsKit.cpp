@@ -104,10 +104,19 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
   panel.setTraceActive(true);
   const char* keys[4] = {"tutorial.page1", "tutorial.page2", "tutorial.page3", "tutorial.page4"};
   float next = cardH * 0.5f;
+  const Vec2 pageBox{cardW - next * 1.6f, cardH * 0.7f};
+  // One text size for the whole card: the size at which its longest page fits, so the text
+  // does not jump from page to page.
+  int pageSize = 64;
+  Engine& e = s.engine();
+  const std::string language = e.systemLanguage();
+  for (const char* key : keys)
+    pageSize = std::min(pageSize, e.fonts().bestFit("DejaVuSans-Bold", Translations::text(key, language), pageBox, 6,
+                                                    64, true));
   for (int i = 0; i < 4; ++i) {
     Text& page = kit::label(s, &panel,
-                            {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, {cardW - next * 1.6f, cardH * 0.7f}, "",
-                             6, 64, kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
+                            {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, pageBox, "", 6, pageSize,
+                             kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
     page.wrap = true;
     Translations::attach(page.gameObject(), keys[i]);
     page.gameObject().setTraceActive(true);

@@ -21,6 +21,7 @@
 #include "game/scenes/LevelHintsKit.h"
 #include "game/scenes/LevelZoomKit.h"
 #include "game/scenes/SceneKit.h"
+#include "game/view/MirrorForReading.h"
 #include "game/view/PictureLayout.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -171,6 +172,7 @@ void build(Scene& s) {
   zoom.upperPicture = w.pictures[0];
   addLevelZoom(s, upper, lower, zoom);
   addLevelHints(s);
+  mirrorForReading(s);
 }
 
 std::vector<std::string> pictures(Engine& e) {

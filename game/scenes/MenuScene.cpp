@@ -27,6 +27,7 @@
 #include "game/scenes/RateButtonKit.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/SettingsKit.h"
+#include "game/view/MirrorForReading.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -351,6 +352,7 @@ void build(Scene& s) {
   anim.levelSelect = b.levelSelect;
   anim.darkBackground = b.darkness;
   anim.popupMenu = b.settingsPanel;
+  mirrorForReading(s);
 }
 
 std::vector<std::string> pictures(Engine& e) {

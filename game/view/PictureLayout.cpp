@@ -1,6 +1,7 @@
 #include "game/view/PictureLayout.h"
 
 #include "game/menu/MenuAnimations.h"
+#include "game/menu/Translations.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
@@ -69,7 +70,7 @@ void PictureLayout::place(bool slide) {
   bars.topBarHeight = topBarHeight;
   bars.bottomBarHeight = bottomBarHeight;
   bars.upperPixelHeight = sceneUpperPixelHeight;
-  plan = planSplitScreen(width, H, bars);
+  plan = planSplitScreen(width, H, bars, Translations::isRightToLeft(engine().systemLanguage()));
 
   if (plan.kind == SplitScreen::Kind::ShortScreen) {
     // The top bar stays as the scene made it; the bottom bar is stretched by twice m, always

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev zlib1g-dev libspng-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev
   fonts-dejavu-core fonts-wqy-microhei lomiri-wallpapers-16.04
   xvfb xdotool x11-utils clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev

@@ -9,6 +9,7 @@
 
 #include "app/Numbers.h"
 #include "game/daily/CalendarDate.h"
+#include "game/menu/Translations.h"
 #include "platform/Platform.h"
 
 namespace fark::app {
@@ -45,6 +46,7 @@ std::string parseScreen(const std::string& s, Options& o) {
            " (either way up) to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + " pixels, got " + s;
   o.screenWidth = w;
   o.screenHeight = h;
+  o.screenGiven = true;
   return "";
 }
 
@@ -87,7 +89,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   app.add_option("--assets", o.assetDir, "The generated asset folder")->type_name("DIR")->check(CLI::ExistingDirectory);
   app.add_option("--lang", o.language, "System language override: English, Turkish, ...")
       ->type_name("NAME")
-      ->check(CLI::IsMember(languageNames()));
+      ->check(CLI::Validator(
+          [](std::string& name) { return game::Translations::refusal(name); }, "NAME"));
   app.add_option("--ads", ads, "Simulated ad fill (default always)")
       ->type_name("MODE")
       ->check(CLI::IsMember({"always", "never", "flaky"}));

@@ -16,6 +16,7 @@ struct ScreenshotRequest {
 
 struct Options {
   int screenWidth = 1080, screenHeight = 1920;
+  bool screenGiven = false;  // --screen named it: the window does not open at its last size
   std::string dataDir;          // empty: the platform's per-user data folder
   std::string assetDir;         // empty: found beside the program
   std::string language;         // empty: the system's language

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "game/menu/Translations.h"
+
 #include "platform/services/LocalPushService.h"
 
 #include <filesystem>
@@ -69,8 +71,8 @@ void Session::start() {
   engine_->loadScene(0);
   const std::string& notSaving = engine_->prefs().notSavingReason();
   if (!notSaving.empty())
-    Notice::show(*engine_, "Your progress cannot be saved in this run: " +
-                                std::filesystem::path(engine_->prefs().path()).filename().string() + ": " + notSaving);
+    Notice::show(*engine_, game::Translations::text("notice.noSaving", engine_->systemLanguage()) + " (" +
+                                std::filesystem::path(engine_->prefs().path()).filename().string() + ": " + notSaving + ")");
 }
 
 Session::~Session() {

@@ -105,6 +105,7 @@ TEST(OptionsTest, BadCommandLinesAreRejectedWithStatusTwoNamingTheOption) {
       {{"--screen", " 1080x1920"}, "--screen"},
       {{"--lang", "english"}, "--lang"},
       {{"--lang", "Klingon"}, "--lang"},
+      {{"--lang", "Greek"}, "not offered"},  // a language the platform names but the game does not speak
       {{"--ads", "sometimes"}, "--ads"},
       {{"--ads", "Always"}, "--ads"},
       {{"--quit-after", "-1"}, "--quit-after"},

@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
+
 #include "platform/sdl/ImageTextures.h"
 #include "platform/sdl/Occlusion.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -63,35 +65,61 @@ std::shared_ptr<ImageData> halves() {
   return makeImage(40, 20, [](int x, int) { return x < 20 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}; });
 }
 
-TEST(WindowDrawing, APictureCutAroundAnOpaqueLayerShowsItsOwnPixelsAroundIt) {
-  WindowPath w(120, 80);
-  auto pic = halves();
-  // The picture stretched over the whole frame, a green panel over its middle.
-  w.draw({quadCmd({0, 0, 120, 80}, Color::white(), pic), quadCmd({30, 20, 60, 40}, {0, 1, 0, 1})});
-  EXPECT_TRUE(near(w.at(10, 10), {255, 0, 0, 255}, 2)) << str(w.at(10, 10));
-  EXPECT_TRUE(near(w.at(110, 70), {0, 0, 255, 255}, 2)) << str(w.at(110, 70));
-  EXPECT_TRUE(near(w.at(40, 70), {255, 0, 0, 255}, 2)) << "below the panel, left: " << str(w.at(40, 70));
-  EXPECT_TRUE(near(w.at(80, 10), {0, 0, 255, 255}, 2)) << "above the panel, right: " << str(w.at(80, 10));
-  EXPECT_TRUE(near(w.at(60, 40), {0, 255, 0, 255}, 2)) << str(w.at(60, 40));
-}
+// Layers over one another in a 120x80 window, and what must show at a few points of it.
+struct Probe {
+  int x, y;
+  Rgba want;
+  int tolerance;
+  const char* where;
+};
+struct LayeredCase {
+  const char* name;
+  std::function<std::vector<DrawCmd>()> layers;
+  std::vector<Probe> probes;
+};
 
-TEST(WindowDrawing, AFadeUnderAnOpaqueLayerIsBlendedOnceWhereItShows) {
-  WindowPath w(120, 80);
-  // White ground, half-black fade over all of it, an opaque picture over the right half.
-  w.draw({quadCmd({0, 0, 120, 80}, {1, 1, 1, 1}), quadCmd({0, 0, 120, 80}, {0, 0, 0, 0.5f}),
-          quadCmd({60, 0, 60, 80}, Color::white(), halves())});
-  EXPECT_TRUE(near(w.at(20, 40), {128, 128, 128, 255}, 3)) << str(w.at(20, 40));
-  EXPECT_TRUE(near(w.at(70, 40), {255, 0, 0, 255}, 2)) << str(w.at(70, 40));
-  EXPECT_TRUE(near(w.at(110, 40), {0, 0, 255, 255}, 2)) << str(w.at(110, 40));
-}
-
-TEST(WindowDrawing, APartlySeeThroughLayerHidesOnlyItsOpaquePart) {
-  WindowPath w(120, 80);
-  // Top half see-through, bottom half opaque grey, over a red ground.
-  auto framed = makeImage(32, 32, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{90, 90, 90, 255}; });
-  w.draw({quadCmd({0, 0, 120, 80}, {1, 0, 0, 1}), quadCmd({0, 0, 120, 80}, Color::white(), framed)});
-  EXPECT_TRUE(near(w.at(60, 10), {255, 0, 0, 255}, 2)) << "the ground shows through: " << str(w.at(60, 10));
-  EXPECT_TRUE(near(w.at(60, 70), {90, 90, 90, 255}, 2)) << str(w.at(60, 70));
+TEST(WindowDrawing, WhatShowsThroughCutLayersIsWhatTheWholeLayersWouldShow) {
+  const LayeredCase cases[] = {
+      {"a picture cut around an opaque panel shows its own pixels around it",
+       // The picture stretched over the whole frame, a green panel over its middle.
+       [] { return std::vector<DrawCmd>{quadCmd({0, 0, 120, 80}, Color::white(), halves()), quadCmd({30, 20, 60, 40}, {0, 1, 0, 1})}; },
+       {{10, 10, {255, 0, 0, 255}, 2, "left"},
+        {110, 70, {0, 0, 255, 255}, 2, "right"},
+        {40, 70, {255, 0, 0, 255}, 2, "below the panel, left"},
+        {80, 10, {0, 0, 255, 255}, 2, "above the panel, right"},
+        {60, 40, {0, 255, 0, 255}, 2, "the panel"}}},
+      {"a fade under an opaque picture is blended once where it shows",
+       // White ground, half-black fade over all of it, an opaque picture over the right half.
+       [] {
+         return std::vector<DrawCmd>{quadCmd({0, 0, 120, 80}, {1, 1, 1, 1}), quadCmd({0, 0, 120, 80}, {0, 0, 0, 0.5f}),
+                                     quadCmd({60, 0, 60, 80}, Color::white(), halves())};
+       },
+       {{20, 40, {128, 128, 128, 255}, 3, "the fade over the ground"},
+        {70, 40, {255, 0, 0, 255}, 2, "the picture's left"},
+        {110, 40, {0, 0, 255, 255}, 2, "the picture's right"}}},
+      {"a partly see-through layer hides only its opaque part",
+       // Top half see-through, bottom half opaque grey, over a red ground.
+       [] {
+         auto framed = makeImage(32, 32, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{90, 90, 90, 255}; });
+         return std::vector<DrawCmd>{quadCmd({0, 0, 120, 80}, {1, 0, 0, 1}), quadCmd({0, 0, 120, 80}, Color::white(), framed)};
+       },
+       {{60, 10, {255, 0, 0, 255}, 2, "the ground shows through"}, {60, 70, {90, 90, 90, 255}, 2, "the opaque part"}}},
+      {"what is under a bar's opaque rows is cut, but its rounded edge shows the ground",
+       [] {
+         auto bar = makeImage(60, 40, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{0, 200, 0, 255}; });
+         return std::vector<DrawCmd>{quadCmd({0, 0, 120, 80}, Color::white(), halves()), quadCmd({0, 0, 120, 80}, Color::white(), bar)};
+       },
+       {{10, 10, {255, 0, 0, 255}, 2, "above the bar, left"},
+        {110, 10, {0, 0, 255, 255}, 2, "above the bar, right"},
+        {60, 60, {0, 200, 0, 255}, 2, "the bar"}}},
+  };
+  for (const LayeredCase& c : cases) {
+    WindowPath w(120, 80);
+    w.draw(c.layers());
+    for (const Probe& p : c.probes)
+      EXPECT_TRUE(near(w.at(p.x, p.y), p.want, p.tolerance)) << c.name << ": " << p.where << " at " << p.x << "," << p.y << " is "
+                                                             << str(w.at(p.x, p.y));
+  }
 }
 
 TEST(WindowPictures, OpacityIsKnownForEachPartOfAPicture) {
@@ -121,15 +149,6 @@ TEST(WindowPictures, TheOpaqueRowsOfARoundedBarAreKnown) {
   EXPECT_LE(top, 25) << "no more than a block further";
   EXPECT_EQ(bottom, 64);
   EXPECT_FALSE(t->opaqueRows(0, 0, 64, 16, top, bottom)) << "the see-through part has no opaque row";
-}
-
-TEST(WindowDrawing, WhatIsUnderABarsOpaqueRowsIsCutButItsRoundedEdgeShowsTheGround) {
-  WindowPath w(120, 80);
-  auto bar = makeImage(60, 40, [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 0} : Rgba{0, 200, 0, 255}; });
-  w.draw({quadCmd({0, 0, 120, 80}, Color::white(), halves()), quadCmd({0, 0, 120, 80}, Color::white(), bar)});
-  EXPECT_TRUE(near(w.at(10, 10), {255, 0, 0, 255}, 2)) << str(w.at(10, 10));
-  EXPECT_TRUE(near(w.at(110, 10), {0, 0, 255, 255}, 2)) << str(w.at(110, 10));
-  EXPECT_TRUE(near(w.at(60, 60), {0, 200, 0, 255}, 2)) << str(w.at(60, 60));
 }
 
 TEST(WindowPictures, PixelsGoOnceUploadedAndThePictureStillDraws) {

@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"hole_in_the_middle", {{50, 25, 100, 50}}, {0, 0, 200, 100}, 20000 - 5000},
                       CutCase{"two_covers_side_by_side", {{0, 0, 100, 100}, {100, 0, 100, 100}}, {0, 0, 200, 100}, 0},
                       CutCase{"overlapping_covers", {{0, 0, 120, 100}, {80, 0, 120, 80}}, {0, 0, 200, 100}, 80 * 20},
-                      CutCase{"too_small_to_count", {{0, 0, 10, 10}}, {0, 0, 200, 100}, 20000}),
+                      CutCase{"too_small_to_count", {{0, 0, 10, 10}}, {0, 0, 200, 100}, 20000},
+                      // The least cover that counts is 64 x 64 pixels: a row less is not kept.
+                      CutCase{"just_big_enough_to_count", {{0, 0, 64, 64}}, {0, 0, 200, 100}, 20000 - 64 * 64},
+                      CutCase{"a_row_too_small_to_count", {{0, 0, 64, 63}}, {0, 0, 200, 100}, 20000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Left half red, right half blue: a piece sampled from the wrong place shows the wrong colour.
@@ -134,6 +137,14 @@ TEST(WindowPictures, OpacityIsKnownForEachPartOfAPicture) {
   EXPECT_FALSE(t->opaqueIn(40, 16, 20, 20)) << "reaches into the see-through right edge";
   EXPECT_TRUE(t->opaqueIn(8, 16, 47, 32)) << "ends a pixel short of the see-through edge";
   EXPECT_FALSE(t->opaqueIn(8, 16, 48, 32)) << "its neighbour, which filtering reads, is see-through";
+  // The same on the other sides: see-through columns on the left, rows at the bottom.
+  auto edged = makeImage(64, 64, [](int x, int y) { return x < 8 || y >= 56 ? Rgba{0, 0, 0, 100} : Rgba{9, 9, 9, 255}; });
+  const sdl::ImageTexture* e = textures.get(*edged);
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->opaqueIn(9, 8, 32, 32)) << "a pixel in from the see-through left edge";
+  EXPECT_FALSE(e->opaqueIn(8, 8, 32, 32)) << "its left neighbour, which filtering reads, is see-through";
+  EXPECT_TRUE(e->opaqueIn(16, 8, 32, 47)) << "ends a pixel short of the see-through bottom";
+  EXPECT_FALSE(e->opaqueIn(16, 8, 32, 48)) << "the row under it, which filtering reads, is see-through";
 }
 
 TEST(WindowPictures, TheOpaqueRowsOfARoundedBarAreKnown) {

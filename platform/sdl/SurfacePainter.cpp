@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+// SSE2 wherever the compiler targets it (a browser's SIMD translates it too); AVX2 only on x86,
+// chosen at run time, since the program is built for processors that may lack it.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define FARK_PAINTER_SSE2 1
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
-#define FARK_PAINTER_X86 1
+#define FARK_PAINTER_AVX2 1
+#endif
 #endif
 
 namespace fark::sdl {
@@ -24,7 +30,7 @@ inline std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std
   return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-#if defined(FARK_PAINTER_X86)
+#if defined(FARK_PAINTER_SSE2)
 // a·b/255 rounded, in each 16-bit lane (both below 256).
 inline __m128i mul255x8(__m128i a, __m128i b) {
   __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
@@ -51,7 +57,7 @@ void blendRowScalar(std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, 
   }
 }
 
-#if defined(FARK_PAINTER_X86)
+#if defined(FARK_PAINTER_SSE2)
 // Four pixels at a time in 16-bit lanes. With no blending to do (alpha 0 or 255) the same sums
 // leave the pixel or give the source, so a run of four such pixels is skipped or copied whole:
 // most pixels of a framed picture are one or the other.
@@ -85,6 +91,9 @@ int blendRowSse2(std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, boo
   return x;
 }
 
+#endif  // FARK_PAINTER_SSE2
+
+#if defined(FARK_PAINTER_AVX2)
 // Helpers of the AVX2 path only, always inlined into it: their 256-bit arguments never cross
 // a call, so the calling convention the warning is about never applies.
 #pragma GCC diagnostic push
@@ -130,8 +139,10 @@ __attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* d32, const std::
 // Pixels the wide path leaves (fewer than its step, or all of them without one) go one at a time.
 void blendRow(SurfacePainter::Simd simd, std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, bool plain) {
   int x = 0;
-#if defined(FARK_PAINTER_X86)
+#if defined(FARK_PAINTER_SSE2)
+#if defined(FARK_PAINTER_AVX2)
   if (simd == SurfacePainter::Simd::Avx2) x = blendRowAvx2(d32, sp, n, c, plain);
+#endif
   if (simd != SurfacePainter::Simd::None) x += blendRowSse2(d32 + x, sp + static_cast<std::ptrdiff_t>(x) * 4, n - x, c, plain);
 #else
   (void)simd;
@@ -142,9 +153,11 @@ void blendRow(SurfacePainter::Simd simd, std::uint32_t* d32, const std::uint8_t*
 }  // namespace
 
 SurfacePainter::Simd SurfacePainter::widest() {
-#if defined(FARK_PAINTER_X86)
+#if defined(FARK_PAINTER_AVX2)
   static const Simd found = __builtin_cpu_supports("avx2") ? Simd::Avx2 : Simd::Sse2;
   return found;
+#elif defined(FARK_PAINTER_SSE2)
+  return Simd::Sse2;
 #else
   return Simd::None;
 #endif
@@ -190,7 +203,7 @@ void SurfacePainter::fill(SDL_Rect dst, Rgba8 c) {
   const std::uint32_t a = c.a, ia = 255 - c.a;
   const std::uint32_t srcRB = (static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.b) << 16) * a;
   const std::uint32_t srcGA = (static_cast<std::uint32_t>(c.g) | 255u << 16) * a;
-#if defined(FARK_PAINTER_X86)
+#if defined(FARK_PAINTER_SSE2)
   const __m128i zero = _mm_setzero_si128(), inverse = _mm_set1_epi16(static_cast<short>(ia));
   const auto lane = [&](std::uint32_t v) { return static_cast<short>(v * a + 128); };
   const __m128i source = _mm_setr_epi16(lane(c.r), lane(c.g), lane(c.b), lane(255), lane(c.r), lane(c.g), lane(c.b), lane(255));
@@ -202,7 +215,7 @@ void SurfacePainter::fill(SDL_Rect dst, Rgba8 c) {
   for (int y = r.y; y < r.y + r.h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch) + r.x;
     int x = 0;
-#if defined(FARK_PAINTER_X86)
+#if defined(FARK_PAINTER_SSE2)
     for (; x + 4 <= r.w; x += 4) {
       __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),

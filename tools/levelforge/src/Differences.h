@@ -23,6 +23,14 @@ struct Diff {
     Box influence;   // every pixel the edit can change, clipped to the picture
 };
 
+// What every difference must be, as a phone shows the picture (Visibility.h has the screen's
+// measures): big enough to see and tap, and not one kind of object over and over.
+constexpr double kMinEditedSide = 45;   // units: square root of the edited object's drawn area
+constexpr int kMaxEditsPerObjectKind = 2;  // of a level's five
+// A mirror image must change this share of the object's screen pixels clearly: a nearly
+// symmetric rock flipped looks the same, however big it is.
+constexpr double kMinMirrorShare = 0.2;
+
 // Difficulty 0 is the first level (big, bold), 1 the last (small, subtle, still fair).
 struct Difficulty {
     double t = 0;

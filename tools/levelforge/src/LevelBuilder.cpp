@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "Recolour.h"
 #include "Render.h"
 #include "Theme.h"
 #include "Verify.h"
@@ -16,7 +17,7 @@ namespace forge {
 
 namespace {
 
-constexpr int kMaxRounds = 24;
+constexpr int kMaxRounds = 40;
 
 PixelBox pixelBox(const Box& b) {
     return {int(std::floor(b.x0)), int(std::floor(b.y0)), int(std::ceil(b.x1)), int(std::ceil(b.y1))};
@@ -106,22 +107,23 @@ bool isOneOfAKind(int kind) {
 }
 
 // A green cloud or a purple sun is a change nobody would call fair.
-bool hasNaturalColour(int kind) {
-    std::string n = kindInfo(kind).name;
-    return n == "cloud" || n == "sun" || n == "moon" || n == "snowflake" || n == "bubbles" || n == "twinkle";
-}
+bool hasNaturalColour(int kind) { return hasFixedColour(kindInfo(kind).name); }
 
 struct Candidate {
     int obj;
     DiffKind kind;
     double scale;  // square root of the object's drawn area
     double est;    // pixels an edit of this kind roughly changes
+    double clutter;  // clutterAround the object in the first picture
+    bool high;       // in the top third of the picture, where edits are scarce
 };
 
 struct Measured {
     Diff diff;
     ChangeStats stats;
     Area area;
+    int phoneClear = 0;
+    double mirrorShare = 0;
     Hardness hard;
     double score = 0;
     std::shared_ptr<const Patch> patch;
@@ -132,19 +134,31 @@ bool compatible(const Measured& x, const Measured& y) {
            !x.diff.influence.grown(24).intersects(y.diff.influence) && !x.area.overlaps(y.area) && x.diff.obj != y.diff.obj;
 }
 
+// What a five costs besides its distance from the target score: the top of a picture is where
+// players look least, so a five that leaves a third of the picture without a difference, or
+// the top third, pays for it (a five all in one third is never taken).
+constexpr double kHighWeight = 3;
+constexpr double kThirdMissed = 0.25;
+constexpr double kTopMissed = 0.2;
+
 // The five fair edits that fit together whose mean score is nearest the level's target, with
-// no more than perKind of one kind of edit and at most one cloud. Empty when no five fit.
+// no more than perKind of one kind of edit, no more than kMaxEditsPerObjectKind on one kind of
+// object, at most one cloud, and not all in one third of the picture. Empty when no five fit.
 std::vector<int> bestFive(const std::vector<Measured>& pool, double target, int cloud, int perKind) {
     const int n = int(pool.size());
     std::vector<int> cur, best;
     double bestErr = 1e9;
     int kinds[int(DiffKind::Count)] = {};
+    std::vector<int> objectKinds(size_t(kindCount()), 0);
+    int thirds[3] = {};
     int clouds = 0;
     long steps = 0;
     auto dfs = [&](auto&& self, int from, double sum) -> void {
         if (++steps > 200000) return;
         if (int(cur.size()) == kDiffs) {
-            double err = std::abs(sum / kDiffs - target);
+            const int used = (thirds[0] > 0) + (thirds[1] > 0) + (thirds[2] > 0);
+            if (used < 2) return;
+            double err = std::abs(sum / kDiffs - target) + kThirdMissed * (3 - used) + (thirds[0] == 0 ? kTopMissed : 0);
             if (err < bestErr - 1e-9) {
                 bestErr = err;
                 best = cur;
@@ -154,18 +168,25 @@ std::vector<int> bestFive(const std::vector<Measured>& pool, double target, int 
         for (int i = from; i < n; ++i) {
             const Measured& m = pool[size_t(i)];
             if (kinds[int(m.diff.kind)] >= perKind) continue;
+            const int objectKind = m.diff.after.kind;
+            if (objectKinds[size_t(objectKind)] >= kMaxEditsPerObjectKind) continue;
             bool isCloud = m.diff.after.kind == cloud;
             if (isCloud && clouds > 0) continue;
             bool ok = true;
             for (int j : cur)
                 if (!compatible(m, pool[size_t(j)])) ok = false;
             if (!ok) continue;
+            const int third = thirdOf(m.area);
             cur.push_back(i);
             ++kinds[int(m.diff.kind)];
+            ++objectKinds[size_t(objectKind)];
+            ++thirds[third];
             clouds += isCloud;
             self(self, i + 1, sum + m.score);
             cur.pop_back();
             --kinds[int(m.diff.kind)];
+            --objectKinds[size_t(objectKind)];
+            --thirds[third];
             clouds -= isCloud;
         }
     };
@@ -178,6 +199,12 @@ std::vector<int> bestFive(const std::vector<Measured>& pool, double target, int 
 double targetScore(int level) {
     const double t = std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0);
     return kFirstScore + (kLastScore - kFirstScore) * t;
+}
+
+std::vector<EditFacts> editFactsOf(const LevelResult& r) {
+    std::vector<EditFacts> out;
+    for (const DiffResult& d : r.diffs) out.push_back({diffKindName(d.kind), d.object, d.hardness.objectSide});
+    return out;
 }
 
 Difficulty difficultyOf(int level) { return Difficulty{std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0)}; }
@@ -205,6 +232,10 @@ LevelResult buildLevel(uint64_t seed, int level) {
         if (k.name == std::string("cloud") && !base.cloudDifference) continue;
         if (ink[i].w() < 20 || ink[i].h() < 20) continue;
         double scale = std::sqrt(ink[i].area());
+        // Too small to find on a phone, however bold the edit.
+        if (scale < kMinEditedSide) continue;
+        // Only steers which candidates are tried, so an estimate on every third unit will do.
+        const double clutter = clutterAround(full, pixelBox(ink[i].grown(24)), 3);
         for (int kk = 0; kk < int(DiffKind::Count); ++kk) {
             DiffKind kind = DiffKind(kk);
             if (kind == DiffKind::Shape && k.variants < 2) continue;
@@ -212,7 +243,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             if (kind == DiffKind::Flipped && !k.flippable) continue;
             if (kind == DiffKind::Added && isOneOfAKind(o.kind)) continue;
             if (kind == DiffKind::Colour && hasNaturalColour(o.kind)) continue;
-            cands.push_back({int(i), kind, scale, ink[i].area() * shareChanged(kind)});
+            cands.push_back({int(i), kind, scale, ink[i].area() * shareChanged(kind), clutter, ink[i].cy() < kPicH / 3.0});
         }
     }
     // How much a candidate is worth a render at a difficulty: near the object size it asks for,
@@ -221,6 +252,11 @@ LevelResult buildLevel(uint64_t seed, int level) {
         double want = dd.targetSize() * (c.kind == DiffKind::Part ? 2.2 : 1.0);
         if (c.est < 0.7 * dd.minSeen() || c.est > 2.0 * dd.maxSeen()) return 0.0;
         double w = std::exp(-1.6 * std::abs(std::log(c.scale / want))) * dd.kindWeight(c.kind);
+        // Late levels hide their edits in the busy parts of the picture rather than on small things.
+        w *= 1 + 2.5 * std::min(dd.t, 1.0) * std::min(1.0, c.clutter / 0.15);
+        // The top of a picture holds few things; what it holds is tried first, so the set's
+        // differences fill every third of the picture.
+        if (c.high) w *= kHighWeight;
         return w > 1e-4 ? w : 0.0;
     };
 
@@ -257,6 +293,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             m.diff = df;
             m.stats = measureChange(a, b, pixelBox(df.influence));
             m.area = areaAround(m.stats.bounds, margin);
+            m.phoneClear = phoneClearPixels(a, b, pixelBox(df.influence));
             Box objInk = df.kind == DiffKind::Added ? inkBox(df.after) : ink[size_t(df.obj)];
             m.hard.seen = m.stats.seen[0];
             m.hard.meanDeltaE = m.stats.meanDeltaE;
@@ -264,6 +301,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             m.hard.kind = kindHardness(df.kind);
             const PixelBox& pb = m.stats.bounds;
             m.hard.clutter = clutterAround(full, pixelBox(Box{double(pb.x0), double(pb.y0), double(pb.x1), double(pb.y1)}.grown(24)));
+            m.mirrorShare = df.kind == DiffKind::Flipped ? mirrorShareOf(m.phoneClear, m.hard.objectSide) : 0;
             m.score = hardnessScore(m.hard);
             m.patch = takePatch(a, b, df.influence);
             out.push_back(m);
@@ -293,6 +331,8 @@ LevelResult buildLevel(uint64_t seed, int level) {
             dr.object = kindInfo(final[k].diff.after.kind).name;
             dr.area = final[k].area;
             dr.stats = final[k].stats;
+            dr.phoneClear = final[k].phoneClear;
+            dr.mirrorShare = final[k].mirrorShare;
             dr.hardness = final[k].hard;
             dr.score = final[k].score;
             res.score += final[k].score / kDiffs;
@@ -373,6 +413,9 @@ LevelResult buildLevel(uint64_t seed, int level) {
                     size_t worst = 0;
                     for (size_t i = 1; i < pool.size(); ++i)
                         if (dir * pool[i].score > dir * pool[worst].score) worst = i;
+                    // Its object may hold another edit that suits the level better.
+                    usedObj.erase(pool[worst].diff.obj);
+                    --kindCount[int(pool[worst].diff.kind)];
                     pool.erase(pool.begin() + long(worst));
                 }
                 best.clear();
@@ -385,6 +428,13 @@ LevelResult buildLevel(uint64_t seed, int level) {
             rule.minSeen = relaxed ? std::min(dd.minSeen(), 400) : dd.minSeen();
             std::string why = judgeVisibility(m.stats, rule);
             if (why.empty() && m.stats.touchesEdge) why = "change leaks past its predicted region";
+            // Measured here on the edit's own box, where the check measures the finished pictures
+            // over its area: the screen pixels on the box's rim can average a little differently,
+            // so the search keeps a margin above the rules.
+            if (why.empty() && m.phoneClear < kPhoneMinClear + 40) why = "blurs away at phone size";
+            if (why.empty() && m.diff.kind == DiffKind::Flipped && m.mirrorShare < kMinMirrorShare + 0.04)
+                why = "its mirror image looks the same";
+            if (why.empty() && m.hard.objectSide < kMinEditedSide) why = "too small to find on a phone";
             if (why.empty() && !relaxed && m.stats.seen[0] > dd.maxSeen()) why = "too bold for this level";
             if (why.empty() && std::abs(m.score - target) > (relaxed ? 40 : 25)) why = "too far from the level's difficulty";
             if (!why.empty()) {

@@ -86,4 +86,6 @@ const LevelPlan& levelPlan(uint64_t seed, int level) {
     return (*slot)[size_t(std::clamp(level, 1, kLevelCount) - 1)];
 }
 
+std::string settingOfLevel(uint64_t seed, int level) { return theme(levelPlan(seed, level).theme).name; }
+
 }  // namespace forge

@@ -268,6 +268,18 @@ LevelResult buildLevel(uint64_t seed, int level) {
     const double target = targetScore(level);
     std::vector<Measured> pool;
 
+    // What the cheap tests leave to measure of an edit, each step only once the ones before
+    // have passed: most edits that fail, fail early. a and b: the pictures paint measured on.
+    auto measurePhone = [&](Measured& m, const Image& a, const Image& b) {
+        m.phoneClear = phoneClearPixels(a, b, pixelBox(m.diff.influence));
+        m.mirrorShare = m.diff.kind == DiffKind::Flipped ? mirrorShareOf(m.phoneClear, m.hard.objectSide) : 0;
+    };
+    auto scoreHardness = [&](Measured& m) {
+        const PixelBox& pb = m.stats.bounds;
+        m.hard.clutter = clutterAround(full, pixelBox(Box{double(pb.x0), double(pb.y0), double(pb.x1), double(pb.y1)}.grown(24)));
+        m.score = hardnessScore(m.hard);
+    };
+
     // Paints both pictures with a set of edits whose regions do not touch, and measures each.
     // a and b are pictures of this level's search whose pixels matter inside the edits' boxes
     // only.
@@ -293,17 +305,11 @@ LevelResult buildLevel(uint64_t seed, int level) {
             m.diff = df;
             m.stats = measureChange(a, b, pixelBox(df.influence));
             m.area = areaAround(m.stats.bounds, margin);
-            m.phoneClear = phoneClearPixels(a, b, pixelBox(df.influence));
             Box objInk = df.kind == DiffKind::Added ? inkBox(df.after) : ink[size_t(df.obj)];
             m.hard.seen = m.stats.seen[0];
             m.hard.meanDeltaE = m.stats.meanDeltaE;
             m.hard.objectSide = std::sqrt(objInk.area());
             m.hard.kind = kindHardness(df.kind);
-            const PixelBox& pb = m.stats.bounds;
-            m.hard.clutter = clutterAround(full, pixelBox(Box{double(pb.x0), double(pb.y0), double(pb.x1), double(pb.y1)}.grown(24)));
-            m.mirrorShare = df.kind == DiffKind::Flipped ? mirrorShareOf(m.phoneClear, m.hard.objectSide) : 0;
-            m.score = hardnessScore(m.hard);
-            m.patch = takePatch(a, b, df.influence);
             out.push_back(m);
         }
     };
@@ -428,14 +434,16 @@ LevelResult buildLevel(uint64_t seed, int level) {
             rule.minSeen = relaxed ? std::min(dd.minSeen(), 400) : dd.minSeen();
             std::string why = judgeVisibility(m.stats, rule);
             if (why.empty() && m.stats.touchesEdge) why = "change leaks past its predicted region";
+            if (why.empty() && m.hard.objectSide < kMinEditedSide) why = "too small to find on a phone";
+            if (why.empty() && !relaxed && m.stats.seen[0] > dd.maxSeen()) why = "too bold for this level";
+            if (why.empty()) measurePhone(m, searchA, searchB);
             // Measured here on the edit's own box, where the check measures the finished pictures
             // over its area: the screen pixels on the box's rim can average a little differently,
             // so the search keeps a margin above the rules.
             if (why.empty() && m.phoneClear < kPhoneMinClear + 40) why = "blurs away at phone size";
             if (why.empty() && m.diff.kind == DiffKind::Flipped && m.mirrorShare < kMinMirrorShare + 0.04)
                 why = "its mirror image looks the same";
-            if (why.empty() && m.hard.objectSide < kMinEditedSide) why = "too small to find on a phone";
-            if (why.empty() && !relaxed && m.stats.seen[0] > dd.maxSeen()) why = "too bold for this level";
+            if (why.empty()) scoreHardness(m);
             if (why.empty() && std::abs(m.score - target) > (relaxed ? 40 : 25)) why = "too far from the level's difficulty";
             if (!why.empty()) {
                 if (std::getenv("LEVELFORGE_DEBUG"))
@@ -445,6 +453,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
                 --kindCount[int(m.diff.kind)];
                 continue;
             }
+            m.patch = takePatch(searchA, searchB, m.diff.influence);
             pool.push_back(m);
         }
         if (int(pool.size()) < kDiffs) continue;

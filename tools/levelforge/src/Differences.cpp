@@ -115,7 +115,7 @@ bool insidePicture(const Box& b, double share) {
 
 }  // namespace
 
-bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out) {
+bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out, const Box* knownInk) {
     const Obj& o = s.objs[size_t(obj)];
     const KindInfo& k = kindInfo(o.kind);
     out = Diff{};
@@ -199,14 +199,18 @@ bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rn
     if (kind != DiffKind::Missing && kind != DiffKind::Colour && kind != DiffKind::Part &&
         !fitsAmong(s, a, kind == DiffKind::Added ? -1 : obj))
         return false;
-    Box before = influenceBox(s, o);
-    if (!insidePicture(inkBox(o), 0.999)) return false;
+    const Box inkBefore = knownInk ? *knownInk : inkBox(o);
+    Box before = influenceBox(s, o, inkBefore);
+    if (!insidePicture(inkBefore, 0.999)) return false;
     if (kind == DiffKind::Missing) {
         out.influence = before;
+        out.ink = inkBefore;
     } else {
-        Box ink = inkBox(a);
+        // A new colour paints the very same pixels.
+        const Box ink = kind == DiffKind::Colour ? inkBefore : inkBox(a);
         if (!insidePicture(ink, 0.999)) return false;
-        out.influence = kind == DiffKind::Added ? influenceBox(s, a) : before.unite(influenceBox(s, a));
+        out.ink = ink;
+        out.influence = kind == DiffKind::Added ? influenceBox(s, a, ink) : before.unite(influenceBox(s, a, ink));
     }
     out.influence = out.influence.intersect(kPicture);
     return !out.influence.empty();

@@ -21,6 +21,7 @@ struct Diff {
     int obj = -1;    // object edited (for Added: the object whose kind was copied)
     Obj after;       // the object as the second picture shows it (unused for Missing)
     Box influence;   // every pixel the edit can change, clipped to the picture
+    Box ink;         // inkBox of after (for Missing: of the object gone)
 };
 
 // What every difference must be, as a phone shows the picture (Visibility.h has the screen's
@@ -43,7 +44,9 @@ struct Difficulty {
     double kindWeight(DiffKind k) const;
 };
 
-bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out);
+// ink: inkBox of the object as the scene holds it, when the caller has it (measuring an
+// object's ink means drawing it).
+bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out, const Box* ink = nullptr);
 Scene applyDiffs(const Scene& base, const std::vector<Diff>& diffs);
 
 }  // namespace forge

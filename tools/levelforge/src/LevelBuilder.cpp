@@ -220,8 +220,11 @@ LevelResult buildLevel(uint64_t seed, int level) {
     std::vector<Box> ink(base.objs.size());
     for (size_t i = 0; i < base.objs.size(); ++i) ink[i] = inkBox(base.objs[i]);
 
-    Image full = blankPicture();
-    renderScene(base, full, nullptr, &ink);
+    // The background is the same in both pictures and in every round: drawn once, then copied.
+    Image backdrop = blankPicture();
+    renderBackdrop(base, backdrop);
+    Image full = backdrop.copy();
+    renderScene(base, full, nullptr, &ink, &full);
 
     std::vector<Candidate> cands;
     for (size_t i = 0; i < base.objs.size(); ++i) {
@@ -289,15 +292,15 @@ LevelResult buildLevel(uint64_t seed, int level) {
         for (const Diff& df : diffs) clip.push_back(df.influence);
         std::vector<Box> ink2 = ink;
         for (const Diff& df : diffs) {
-            if (df.kind == DiffKind::Added) ink2.push_back(inkBox(df.after));
-            else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = inkBox(df.after);
+            if (df.kind == DiffKind::Added) ink2.push_back(df.ink);
+            else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = df.ink;
         }
         if (!a.valid()) a = blankPicture();
         if (!b.valid()) b = blankPicture();
         copyBoxes(full, a, clip);
         copyBoxes(full, b, clip);
-        renderScene(base, a, &clip, &ink);
-        renderScene(second, b, &clip, &ink2);
+        renderScene(base, a, &clip, &ink, &backdrop);
+        renderScene(second, b, &clip, &ink2, &backdrop);
         out.clear();
         const double margin = 14 - 6 * d.t;
         for (const Diff& df : diffs) {
@@ -305,7 +308,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             m.diff = df;
             m.stats = measureChange(a, b, pixelBox(df.influence));
             m.area = areaAround(m.stats.bounds, margin);
-            Box objInk = df.kind == DiffKind::Added ? inkBox(df.after) : ink[size_t(df.obj)];
+            Box objInk = df.kind == DiffKind::Added ? df.ink : ink[size_t(df.obj)];
             m.hard.seen = m.stats.seen[0];
             m.hard.meanDeltaE = m.stats.meanDeltaE;
             m.hard.objectSide = std::sqrt(objInk.area());
@@ -385,7 +388,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             const Candidate& c = cands[size_t(pick)];
             tried.insert({c.obj, int(c.kind)});
             Diff diff;
-            if (!proposeDiff(base, c.obj, c.kind, dd, rng, diff)) {
+            if (!proposeDiff(base, c.obj, c.kind, dd, rng, diff, &ink[size_t(c.obj)])) {
                 ++misses;
                 continue;
             }

@@ -50,6 +50,9 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     int bx0 = r.x1, by0 = r.y1, bx1 = r.x0, by1 = r.y0;
     double sumDE = 0;
     thread_local SeenCache cache;
+    // The last pair of colours judged; a masked colour never has its top byte set.
+    uint32_t lastA = 0xFFFFFFFFu, lastB = 0xFFFFFFFFu, lastSeen = 0;
+    double lastDE = 0;
     for (int y = r.y0; y < r.y1; ++y) {
         // Most rows of a region match byte for byte: one compare skips them.
         if (r.x1 > r.x0 && std::memcmp(a.row(y) + r.x0, b.row(y) + r.x0, size_t(r.x1 - r.x0) * 4) == 0) continue;
@@ -64,19 +67,28 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
             if ((x == r.x0 && x > 0) || (y == r.y0 && y > 0) || (x == r.x1 - 1 && r.x1 < a.width()) ||
                 (y == r.y1 - 1 && r.y1 < a.height()))
                 s.touchesEdge = true;
-            Lab la[4], lb[4];
-            std::copy_n(cache.get(pa & 0xFFFFFFu), 4, la);
-            std::copy_n(cache.get(pb & 0xFFFFFFu), 4, lb);
-            for (int v = 0; v < 4; ++v) {
-                // deltaE written out: called for every differing pixel in four visions.
-                // Squared against the squared threshold: the root only for the mean.
-                const double dl = la[v].L - lb[v].L, da = la[v].a - lb[v].a, db = la[v].b - lb[v].b;
-                const double d2 = dl * dl + da * da + db * db;
-                if (d2 > kSeenDeltaE * kSeenDeltaE) {
-                    ++s.seen[v];
-                    if (v == 0) sumDE += std::sqrt(d2);
+            // Flat art changes whole runs of pixels from one colour to one other: a pair like the
+            // one before is judged already.
+            if ((pa & 0xFFFFFFu) != lastA || (pb & 0xFFFFFFu) != lastB) {
+                lastA = pa & 0xFFFFFFu;
+                lastB = pb & 0xFFFFFFu;
+                Lab la[4], lb[4];
+                std::copy_n(cache.get(lastA), 4, la);
+                std::copy_n(cache.get(lastB), 4, lb);
+                lastSeen = 0;
+                lastDE = 0;
+                for (int v = 0; v < 4; ++v) {
+                    // Squared against the squared threshold: the root only for the mean.
+                    const double dl = la[v].L - lb[v].L, da = la[v].a - lb[v].a, db = la[v].b - lb[v].b;
+                    const double d2 = dl * dl + da * da + db * db;
+                    if (d2 > kSeenDeltaE * kSeenDeltaE) {
+                        lastSeen |= 1u << v;
+                        if (v == 0) lastDE = std::sqrt(d2);
+                    }
                 }
             }
+            for (int v = 0; v < 4; ++v) s.seen[v] += int(lastSeen >> v & 1u);
+            if (lastSeen & 1u) sumDE += lastDE;
         }
     }
     s.meanDeltaE = s.seen[0] ? sumDE / s.seen[0] : 0;

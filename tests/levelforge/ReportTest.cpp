@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "Generator.h"
 #include "Manifest.h"
+#include "Png.h"
 #include "Report.h"
 #include "TestKit.h"
 
@@ -118,6 +120,25 @@ TEST_F(DrawnSet, LateLevelsAreSubtlerYetTappableAndFair) {
     }
     EXPECT_LT(deLate, 0.9 * deEarly) << "late levels should change colours less";
     EXPECT_LT(seenLate, 0.4 * seenEarly) << "late levels should change fewer pixels";
+}
+
+TEST_F(DrawnSet, OneWorkerDrawsTheVeryBytesOfAllWorkers) {
+    test::ScratchDir alone("report-one-job");
+    std::ostringstream log;
+    GenSummary s = generate(GenOptions{alone.path(), 1, 0, 1}, log);
+    ASSERT_TRUE(s.errors.empty()) << log.str();
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir_->path())) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), dir_->path()).string();
+        std::vector<uint8_t> many, one;
+        ASSERT_TRUE(readFile(e.path().string(), many)) << rel;
+        ASSERT_TRUE(readFile(alone / rel, one)) << rel << " is missing from the one-worker set";
+        EXPECT_TRUE(many == one) << rel << " differs between one worker and all of them";
+        ++files;
+    }
+    EXPECT_GT(files, 2 * kLevelCount);
 }
 
 TEST_F(DrawnSet, LateLevelsAreHarderBySubtletyNotBySmallerObjects) {

@@ -288,9 +288,9 @@ struct Findings {
     std::ostream& out;
     std::mutex m;
     int problems = 0;
-    void add(const std::string& s, bool waitsOnPlaces = false) {
+    void add(const std::string& s, bool waits = false) {
         std::lock_guard<std::mutex> lock(m);
-        if (waitsOnPlaces && kPlacesRulesPending) {
+        if (waits) {
             out << "pending: " << s << "\n";
             return;
         }
@@ -303,10 +303,10 @@ struct Findings {
 
 int verifyPlan(uint64_t seed, std::ostream& out, int jobs) {
     Findings found{out};
-    auto report = [&](const std::string& s) { found.add(s, true); };
+    auto report = [&](const std::string& s, bool waits) { found.add(s, waits); };
     std::vector<std::string> settings;
     for (int n = 1; n <= kLevelCount; ++n) settings.push_back(settingOfLevel(seed, n));
-    for (const std::string& p : checkSettings(settings)) report(p);
+    for (const std::string& p : checkSettings(settings)) report(p, kSetRulesPending);
     // Each level's problems are gathered first and printed in level order, whatever the jobs.
     std::vector<std::vector<std::string>> scenes(kLevelCount);
     std::atomic<int> next{1};
@@ -317,14 +317,14 @@ int verifyPlan(uint64_t seed, std::ostream& out, int jobs) {
     for (int i = 0; i < std::max(1, jobs); ++i) pool.emplace_back(worker);
     for (auto& t : pool) t.join();
     for (int n = 1; n <= kLevelCount; ++n)
-        for (const std::string& p : scenes[size_t(n - 1)]) report("level " + std::to_string(n) + ": " + p);
+        for (const std::string& p : scenes[size_t(n - 1)]) report("level " + std::to_string(n) + ": " + p, kCompositionRulesPending);
     return found.problems;
 }
 
 int verifyDir(const std::string& dir, std::ostream& out, int jobs) {
     Findings found{out};
     auto report = [&](const std::string& s) { found.add(s); };
-    auto pending = [&](const std::string& s) { found.add(s, true); };
+    auto pending = [&](const std::string& s) { found.add(s, kSetRulesPending); };
 
     std::vector<std::array<double, kRecordNumbers>> records;
     std::vector<bool> recordOk;

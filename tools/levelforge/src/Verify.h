@@ -15,11 +15,14 @@ namespace forge {
 
 constexpr double kMinTapSide = 100;
 
-// The rules on what the set is drawn of (its places, their composition, the black band of the
-// space backdrop, differences in the top third) wait on the new places: until they land,
-// --verify prints what those rules find as "pending:" lines and does not count them. Merged
-// with the places work, this turns false and every rule counts.
-constexpr bool kPlacesRulesPending = true;
+// Rules the shipped set keeps only once the new places land, in two groups: the set's rules
+// (at least 40 places, none in more than 3 levels; no patch of pure black; each third of the
+// picture holding its share of the differences) and each scene's composition (sceneProblems:
+// nothing cut by the frame or crammed on it, nothing over a face or a main part). Until then
+// --verify prints what a waiting group finds as "pending:" lines and does not count them; each
+// turns false once the set keeps its rules, and they count like every other.
+constexpr bool kSetRulesPending = true;
+constexpr bool kCompositionRulesPending = true;
 
 // What the set as a whole must be: many places, none worn out, and the whole picture used.
 constexpr int kMinSettings = 40;

@@ -10,6 +10,7 @@
 
 #include "Recolour.h"
 #include "Render.h"
+#include "Settings.h"
 #include "Theme.h"
 #include "Verify.h"
 
@@ -213,7 +214,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
     LevelResult res;
     res.level = level;
     Scene base = makeScene(seed, level);
-    res.theme = theme(base.theme).name;
+    res.theme = settingName(base);
     res.objects = int(base.objs.size());
     const Difficulty d = difficultyOf(level);
 
@@ -254,6 +255,8 @@ LevelResult buildLevel(uint64_t seed, int level) {
     auto weigh = [](const Candidate& c, const Difficulty& dd) {
         double want = dd.targetSize() * (c.kind == DiffKind::Part ? 2.2 : 1.0);
         if (c.est < 0.7 * dd.minSeen() || c.est > 2.0 * dd.maxSeen()) return 0.0;
+        // Late levels pass over the smallest things: their edits go to things a player looks at.
+        if (c.scale < kMinEditedSide + 8 * std::min(dd.t, 1.0)) return 0.0;
         double w = std::exp(-1.6 * std::abs(std::log(c.scale / want))) * dd.kindWeight(c.kind);
         // Late levels hide their edits in the busy parts of the picture rather than on small things.
         w *= 1 + 2.5 * std::min(dd.t, 1.0) * std::min(1.0, c.clutter / 0.15);

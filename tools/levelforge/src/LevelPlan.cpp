@@ -9,6 +9,7 @@
 #include "Layout.h"
 #include "Manifest.h"
 #include "Rng.h"
+#include "Settings.h"
 #include "Theme.h"
 
 namespace forge {
@@ -86,6 +87,6 @@ const LevelPlan& levelPlan(uint64_t seed, int level) {
     return (*slot)[size_t(std::clamp(level, 1, kLevelCount) - 1)];
 }
 
-std::string settingOfLevel(uint64_t seed, int level) { return theme(levelPlan(seed, level).theme).name; }
+std::string settingOfLevel(uint64_t seed, int level) { return setting(settingForLevel(seed, level)).name; }
 
 }  // namespace forge

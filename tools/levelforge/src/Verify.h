@@ -21,7 +21,7 @@ constexpr double kMinTapSide = 100;
 // nothing cut by the frame or crammed on it, nothing over a face or a main part). Until then
 // --verify prints what a waiting group finds as "pending:" lines and does not count them; each
 // turns false once the set keeps its rules, and they count like every other.
-constexpr bool kSetRulesPending = true;
+constexpr bool kSetRulesPending = false;
 constexpr bool kCompositionRulesPending = true;
 
 // What the set as a whole must be: many places, none worn out, and the whole picture used.

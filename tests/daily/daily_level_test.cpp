@@ -75,7 +75,13 @@ TEST(DailyLevel, PassesTheCheckerOnEveryWeekdayAndGetsHarderFromMondayToSunday) 
       EXPECT_GE(a.w, 100) << d.text() << ": big enough to tap";
       EXPECT_GE(a.h, 100) << d.text() << ": big enough to tap";
     }
-    auto problems = forge::verifyLevelPictures(toForge(*level.pictures[0]), toForge(*level.pictures[1]), areas);
+    const forge::Image a = toForge(*level.pictures[0]), b = toForge(*level.pictures[1]);
+    auto problems = forge::verifyLevelPictures(a, b, areas);
+    EXPECT_TRUE(problems.empty()) << d.text() << ": " << problems.front();
+    // Fair on a phone: every difference plain at the size the screen shows it, and no hole of
+    // pure black in the drawing (the edits' own facts are the generator's, judged in its tests).
+    problems = forge::verifyLevelFairness(a, b, areas, {});
+    for (const std::string& p : forge::blackPatchProblems(a, b)) problems.push_back(p);
     EXPECT_TRUE(problems.empty()) << d.text() << ": " << problems.front();
   }
 }

@@ -100,7 +100,8 @@ class RealWindow : public ::testing::Test {
     g.stepSeconds(1);
     ASSERT_TRUE(g.stepUntilSettled());
     using Side = app::ScriptCommand::Side;
-    const std::pair<Side, int> diffs[] = {{Side::Upper, 1}, {Side::Upper, 2}, {Side::Lower, 3}, {Side::Upper, 4}, {Side::Lower, 5}};
+    // Level 1's tutorial panel covers the lower right of the lower picture: what lies there is tapped above.
+    const std::pair<Side, int> diffs[] = {{Side::Upper, 1}, {Side::Upper, 2}, {Side::Upper, 3}, {Side::Upper, 4}, {Side::Lower, 5}};
     for (auto [side, k] : diffs) {
       auto t = app::ScriptTargets::differenceArea(g.engine(), side, k);
       ASSERT_TRUE(t.ok) << t.error;

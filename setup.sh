@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Fark needs to build, play and test. Installs only what is missing.
+# Installs the Debian packages Fark needs to build, play, test, package and install, as the
+# README's lines use them on a minimal Debian 12. Installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei lomiri-wallpapers-16.04
   xvfb xdotool x11-utils clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
+  # cpack's Debian package reads the program's libraries with `file`; the fault-injection run
+  # of the tests uses fiu-run; the README's remove line uses xargs.
+  file fiu-utils findutils
 )
 
 missing=()

@@ -64,10 +64,9 @@ RunPlan RunPlan::make(const Options& options) {
   if (!o.traceFile.empty())
     if (std::string k = keptFileAt(o.traceFile, kept); !k.empty())
       throw StartError("--trace: " + o.traceFile + " is " + k + "; the trace would write over it. Choose another file");
-  if (o.screenshot)
-    if (std::string k = keptFileAt(o.screenshot->file, kept); !k.empty())
-      throw StartError("--screenshot: " + o.screenshot->file + " is " + k +
-                       "; the picture would write over it. Choose another file");
+  for (auto& shot : o.screenshots)
+    if (std::string k = keptFileAt(shot.file, kept); !k.empty())
+      throw StartError("--screenshot: " + shot.file + " is " + k + "; the picture would write over it. Choose another file");
 
   if (!o.scriptFile.empty()) {
     try {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "game/menu/Translations.h"
 #include "platform/Engine.h"
+#include "platform/Prefs.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/Notice.h"
 
 namespace fark::app {
 
@@ -67,6 +70,11 @@ int FrameDriver::finish(Engine& engine) {
 
 void FrameDriver::afterFrame(Engine& engine) {
   const double t = engine.realTime();
+  // A win the disk refused is lost unless the player hears of it: once for each run of
+  // failures, with the disk's own words.
+  if (engine.prefs().takeNewSaveFailure())
+    Notice::show(engine, game::Translations::text("notice.savefailed", engine.systemLanguage()) + " (" +
+                             engine.prefs().saveProblem() + ")");
   for (auto& s : shots_) {
     if (s.taken || engine.frameCount() < 1 || t + kSlack < s.request.at) continue;
     s.taken = true;

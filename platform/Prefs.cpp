@@ -238,12 +238,13 @@ bool Prefs::flush() {
     dirty_ = false;
     return true;
   }
+  std::string err = saveGuard_ ? saveGuard_() : std::string();
   std::error_code ec;
-  fs::create_directories(dir_, ec);
-  std::string err;
+  if (err.empty()) fs::create_directories(dir_, ec);
   const std::string text = serialize(values_);
   // Never write what the next start would refuse to read.
-  bool written = text.size() <= kMaxFileBytes
+  bool written = !err.empty()                  ? false
+                 : text.size() <= kMaxFileBytes
                      ? writeDurably(path_, text, err)
                      : (err = "the preferences come to " + std::to_string(text.size()) + " bytes, over the " +
                               std::to_string(kMaxFileBytes) + " the game reads back",
@@ -252,6 +253,9 @@ bool Prefs::flush() {
     if (!flushFailing_) {
       log::error("cannot save preferences to " + path_ + ": " + err + "; will keep trying");
       failureUntold_ = true;
+    } else if (err != saveProblem_) {
+      // Still failing, for another reason now: the log says so, the player has been told.
+      log::error("still cannot save preferences to " + path_ + ": " + err);
     }
     flushFailing_ = true;
     saveProblem_ = err;

@@ -13,6 +13,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +56,9 @@ class Prefs {
   // True once for each run of failed saves, at its first failure: the moment to tell the
   // player that progress is not being kept.
   bool takeNewSaveFailure();
+  // Asked before every save: "" lets it go ahead, anything else is why it must not (the data
+  // folder is no longer this copy's). The save then fails as a refused write does.
+  void setSaveGuard(std::function<std::string()> guard) { saveGuard_ = std::move(guard); }
   // a + b, held at the 32-bit limits: a counter that has reached the top stays there instead of
   // wrapping to a large negative number.
   static int saturatingAdd(int a, int b);
@@ -100,6 +104,7 @@ class Prefs {
   bool failureUntold_ = false;
   std::string saveProblem_;
   double nextAttempt_ = 0, pause_ = 0;
+  std::function<std::string()> saveGuard_;
 };
 
 }  // namespace fark

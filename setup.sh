@@ -9,11 +9,11 @@ packages=(
   libcairo2-dev zlib1g-dev libspng-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei lomiri-wallpapers-16.04
-  xvfb xdotool x11-utils clang-14 libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
-  # cpack's Debian package reads the program's libraries with `file`; the fault-injection run
-  # of the tests uses fiu-run; the README's remove line uses xargs.
-  file fiu-utils findutils
+  # cpack's Debian package reads the program's libraries with `file`; xvfb-run needs xauth,
+  # which xvfb only recommends; the fault-injection run of the tests uses fiu-run.
+  file fiu-utils
 )
 
 missing=()

@@ -67,12 +67,10 @@ foreach(part game fonts)
   if(part STREQUAL fonts)
     set(folders ${FARK_INSTALL_DATADIR}/fonts)
   endif()
+  # One record a part, whole install or not: each part's note runs before any file goes in,
+  # and must not meet the other's folders, which do not exist yet.
   install(CODE "
-    if(CMAKE_INSTALL_COMPONENT)
-      set(FARK_FOLDERS_RECORD \"${CMAKE_BINARY_DIR}/install_folders_\${CMAKE_INSTALL_COMPONENT}.txt\")
-    else()
-      set(FARK_FOLDERS_RECORD \"${CMAKE_BINARY_DIR}/install_folders.txt\")
-    endif()
+    set(FARK_FOLDERS_RECORD \"${CMAKE_BINARY_DIR}/install_folders_${part}.txt\")
     set(FARK_FOLDERS_TO_FILL \"${folders}\")
     include(\"${CMAKE_SOURCE_DIR}/cmake/RecordFolders.cmake\")" COMPONENT ${part})
 endforeach()
@@ -132,7 +130,8 @@ include(CPack)
 # the folders it made included.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -D MANIFESTS=${CMAKE_BINARY_DIR}/install_manifest.txt
-    -D FOLDERS=${CMAKE_BINARY_DIR}/install_folders.txt -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
+    -D "FOLDERS=${CMAKE_BINARY_DIR}/install_folders_game.txt$<SEMICOLON>${CMAKE_BINARY_DIR}/install_folders_fonts.txt"
+    -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
   COMMENT "Removing the files and folders that cmake --install put in"
   VERBATIM)
 

@@ -1,7 +1,7 @@
 # Runs at install time, before anything is copied: writes down which of the folders the install
 # is about to fill do not exist yet, so that an uninstall removes those and only those.
 #   FARK_FOLDERS_TO_FILL  folders below the prefix, relative to it
-#   FARK_FOLDERS_RECORD   the list to add to (install_folders*.txt in the build folder)
+#   FARK_FOLDERS_RECORD   the part's list to add to (install_folders_PART.txt in the build folder)
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(made)
 if(EXISTS "${FARK_FOLDERS_RECORD}")

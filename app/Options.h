@@ -24,7 +24,7 @@ struct Options {
   std::string scriptFile;
   std::string traceFile;
   std::optional<double> quitAfter;
-  std::optional<ScreenshotRequest> screenshot;
+  std::vector<ScreenshotRequest> screenshots;  // in the order given
   bool headless = false;
   double step = 1.0 / 60;  // headless seconds per frame
   std::vector<std::string> pushMessages;  // delivered to the push handlers once the game runs

@@ -51,6 +51,9 @@ Session::Session(const RunPlan& plan, bool headless) {
   config.assetDir = o.assetDir;
   config.language = o.language;
   engine_ = std::make_unique<Engine>(config);
+  // A copy whose folder was deleted or replaced under it must not save over whoever holds the
+  // new one.
+  engine_->prefs().setSaveGuard([this] { return lock_->lost(); });
   game::registerScenes(*engine_);
   // The first screens' pictures decode on the workers while the sound and the window are set up.
   game::decodeFirstScenes(*engine_);

@@ -12,7 +12,7 @@ int runWindowedGame(const RunPlan& plan) {
   Session session(plan, false);
   session.start();
   ScriptPlayer script(plan.script);
-  FrameDriver driver(o.scriptFile.empty() ? nullptr : &script, o.quitAfter, o.screenshot);
+  FrameDriver driver(o.scriptFile.empty() ? nullptr : &script, o.quitAfter, o.screenshots);
   WindowOptions window;
   window.restorePlace = !o.screenGiven;
   // The display paces the frames, so the coming frame's time is not known ahead: a script line

@@ -185,7 +185,7 @@ void Engine::iterate(std::int64_t dtUs) {
   flushDestroys();
   audio_->update();
   if (services_ && services_->push) guard("push messages", [&] { services_->push->update(); });
-  if (prefs_->dirty()) prefs_->flush();
+  if (prefs_->dirty()) prefs_->flushIfDue(realTime());
 }
 
 void Engine::render() {

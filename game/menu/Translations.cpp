@@ -235,6 +235,16 @@ const Entry kTable[] = {
     {"review.submit",
      {"Submit", "Gönder", "Senden", "Envoyer", "Enviar", "Enviar", "Invia", "Отправить", "送信", "제출", "提交", "提交",
       "إرسال"}},
+    {"notice.savefailed",
+     {"Your progress could not be saved. The game keeps trying.", "İlerlemen kaydedilemedi. Oyun denemeye devam ediyor.",
+      "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel versucht es weiter.",
+      "Ta progression n'a pas pu être enregistrée. Le jeu continue d'essayer.",
+      "No se pudo guardar tu progreso. El juego sigue intentándolo.",
+      "Não foi possível salvar seu progresso. O jogo continua tentando.",
+      "Non è stato possibile salvare i tuoi progressi. Il gioco continua a provare.",
+      "Не удалось сохранить прогресс. Игра продолжает попытки.", "進行状況を保存できませんでした。保存を試み続けます。",
+      "진행 상황을 저장하지 못했어요. 계속 다시 시도합니다.", "无法保存你的进度。游戏会继续尝试。", "無法儲存你的進度。遊戲會繼續嘗試。",
+      "تعذّر حفظ تقدّمك. تواصل اللعبة المحاولة."}},
 };
 
 const Entry* lookup(std::string_view key) {

@@ -10,6 +10,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SafeRead.h"
+#include "platform/WavLength.h"
+#include "platform/sdl/AudioLibraryMessages.h"
 
 namespace fark::sdl {
 
@@ -41,12 +43,18 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   };
   // SDL_mixer's channels are global: a second device would play over the first one's.
   if (g_open) return silent("the mixer is already in use");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
+  audioOpeningStarts();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    audioOpeningEnds();
+    return silent(SDL_GetError());
+  }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioOpeningEnds();
     return silent(why);
   }
+  audioOpeningEnds();
   g_open = true;
   std::unique_ptr<MixerAudioDevice> d(new MixerAudioDevice());
   Mix_AllocateChannels(kFirstChannels);
@@ -80,6 +88,11 @@ bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip,
   // the frame loop); the stream then decodes from those bytes as it plays, a few megabytes
   // instead of the whole track at the output format.
   auto file = std::make_shared<FileRead>(readRegularFile(path, kMaxSoundBytes));
+  if (file->ok())
+    if (std::string why = wavProblem(file->bytes); !why.empty()) {
+      file->status = FileRead::Status::Failed;
+      file->reason = "skipped: " + why;
+    }
   Mix_Music* m = file->ok() ? Mix_LoadMUS_RW(SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size())), 1)
                             : nullptr;
   if (!m) {
@@ -134,6 +147,13 @@ void* MixerAudioDevice::chunkFor(const AudioSource& src, const AudioClip& clip) 
   // Read through the same door as every other file, so a pipe at a sound's path cannot stop
   // the frame loop.
   FileRead file = readRegularFile(path, kMaxSoundBytes);
+  // Checked before the mixer sees it: loading converts to the device's rate, and a lying
+  // header would ask for gigabytes.
+  if (file.ok())
+    if (std::string why = wavProblem(file.bytes); !why.empty()) {
+      file.status = FileRead::Status::Failed;
+      file.reason = "skipped: " + why;
+    }
   Mix_Chunk* c = file.ok() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)
                            : nullptr;
   if (!c) {

@@ -120,7 +120,7 @@ TEST_F(ProgramTest, AHeadlessRunTracesItsFramesAndQuitsOnTime) {
   fs::path script = dir.path() / "run.script";
   put(script, "at 0.25 tap-object NoSuchButton\nat 0.5 tap 10 10\n");
   auto r = runFark(headless() + "--quit-after 1 --step 0.05 --script " + script.string() + " --trace " + trace.string());
-  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_EQ(r.status, 1) << "a script line that could not run fails the run: " << r.output;
   auto lines = traceLines(trace);
   ASSERT_FALSE(lines.empty());
   bool loaded = false;

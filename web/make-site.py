@@ -23,6 +23,8 @@ CJK_RANGES = "U+0020-007E,U+3000-303F,U+FF00-FFEF"
 MUSIC = ("menu-music.wav", "level-music.wav")
 # Sounds past this size go as Ogg Vorbis too (the short clicks are smaller as WAV).
 OGG_FROM_BYTES = 40_000
+# UI sprites past this size go as palette pictures (with a dithered alpha); smaller ones stay exact.
+SPRITE_PALETTE_FROM = 30_000
 # Fetched by the page once the game runs: the first run opens level 1, not the menu.
 LATER = ("Sounds/menu-music.ogg",)
 
@@ -66,11 +68,13 @@ def place(src, rel, site, entries_key, files, twins):
 def ogg_of(wav, cache, quality):
     """A sound as Ogg Vorbis, made once per WAV content and quality."""
     with open(wav, "rb") as f:
-        digest = hashlib.sha256(f.read() + quality.encode()).hexdigest()[:16]
+        digest = hashlib.sha256(f.read() + quality.encode() + b"mono22k").hexdigest()[:16]
     out = os.path.join(cache, "sounds", os.path.basename(wav)[:-4] + "-" + digest + ".ogg")
     if not os.path.exists(out):
         os.makedirs(os.path.dirname(out), exist_ok=True)
-        subprocess.run(["oggenc", "-Q", "-q", quality, "-o", out + ".tmp", wav], check=True)
+        # Music plays through a phone's speaker: one channel at 22 kHz loses nothing there.
+        shrink = ["--downmix", "--resample", "22050"] if os.path.basename(wav) in MUSIC else []
+        subprocess.run(["oggenc", "-Q", "-q", quality, *shrink, "-o", out + ".tmp", wav], check=True)
         os.replace(out + ".tmp", out)
     return out
 
@@ -214,7 +218,7 @@ def main():
                 src = ogg_of(src, a.cache, "0" if n in MUSIC else "3")
                 rel = rel[:-4] + ".ogg"
             elif rel.startswith("UI/") and n.endswith(".png") and rel not in web_picture:
-                src = pictures.recompress((src, os.path.join(a.cache, "pictures")))
+                src = pictures.recompress((src, os.path.join(a.cache, "pictures")), SPRITE_PALETTE_FROM)
             if rel in LATER:
                 kind = "later"
             place(src, rel, site, kind, files, twins)

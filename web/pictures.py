@@ -85,14 +85,28 @@ def convert_group(job):
     return outs
 
 
-def recompress(job):
-    """The same pixels in a PNG written with zlib's best effort: (source, cache) -> path."""
+def _palette_sprite(im):
+    """A sprite with see-through edges as a 256-colour palette picture; the dither pattern
+    goes over the alpha too, so soft shadows and glows keep their smooth falloff."""
+    rgba = im.convert("RGBA")
+    pattern = _pattern(*rgba.size).convert("L")
+    dithered = ImageChops.add(rgba, Image.merge("RGBA", (pattern,) * 4), 1.0, -AMPLITUDE // 2)
+    # Fully clear pixels stay fully clear (the pattern must not make a haze around the sprite).
+    alpha = ImageChops.multiply(dithered.getchannel("A"), rgba.getchannel("A").point(lambda v: 255 if v else 0))
+    dithered.putalpha(alpha)
+    return _png(dithered.quantize(colors=256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE))
+
+
+def recompress(job, palette_from=None):
+    """A UI sprite for the site: the same pixels written with zlib's best effort, or, from
+    palette_from bytes on, a palette picture. (source, cache) -> path."""
     source, cache = job
     data = open(source, "rb").read()
-    out = os.path.join(cache, hashlib.sha256(b"recompress" + data).hexdigest()[:20] + ".png")
+    use_palette = palette_from is not None and len(data) >= palette_from
+    out = os.path.join(cache, hashlib.sha256((b"palette1" if use_palette else b"recompress") + data).hexdigest()[:20] + ".png")
     if not os.path.exists(out):
         os.makedirs(cache, exist_ok=True)
-        made = _png(Image.open(io.BytesIO(data)))
+        made = (_palette_sprite if use_palette else _png)(Image.open(io.BytesIO(data)))
         # Kept only when smaller.
         with open(out + ".tmp", "wb") as f:
             f.write(made if len(made) < len(data) else data)

@@ -196,7 +196,13 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
       release(it->second.main);
       it->second.main = -1;
     }
+#if FARK_WEB
+    awaited_ = {};
+    std::error_code ec;
+    if (!playStream(src, clip, loop) && !std::filesystem::exists(pathOf(src, clip), ec)) awaited_ = {&src, clip, loop, SDL_GetTicks()};
+#else
     playStream(src, clip, loop);
+#endif
     return;
   }
   if (stream_.owner == &src && !oneShot) endStream();
@@ -231,6 +237,9 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
 
 void MixerAudioDevice::stop(const AudioSource& src) {
   if (stream_.owner == &src) endStream();
+#if FARK_WEB
+  if (awaited_.owner == &src) awaited_ = {};
+#endif
   auto it = sources_.find(&src);
   if (it == sources_.end()) return;
   Playing& p = it->second;
@@ -281,7 +290,23 @@ bool MixerAudioDevice::isPlaying(const AudioSource& src) const {
   return std::any_of(p.oneShots.begin(), p.oneShots.end(), [](int ch) { return Mix_Playing(ch) != 0; });
 }
 
+#if FARK_WEB
+void MixerAudioDevice::startAwaitedStream() {
+  // A look at the file system four times a second is plenty for music that is on its way.
+  if (!awaited_.owner || SDL_GetTicks() - awaited_.checkedMs < 250) return;
+  awaited_.checkedMs = SDL_GetTicks();
+  std::error_code ec;
+  if (!std::filesystem::exists(pathOf(*awaited_.owner, awaited_.clip), ec)) return;
+  Awaited now = awaited_;
+  awaited_ = {};
+  if (playStream(*now.owner, now.clip, now.loop)) log::info("sound " + now.clip.path + " arrived and plays");
+}
+#endif
+
 void MixerAudioDevice::update() {
+#if FARK_WEB
+  startAwaitedStream();
+#endif
   updateStream();
   bool reap = g_finished.exchange(false);
   for (auto it = sources_.begin(); it != sources_.end();) {

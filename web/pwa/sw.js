@@ -1,13 +1,17 @@
 // Keeps the game playable offline after the first visit. Every file the game fetches from its
 // own site (the page, the program, its assets and each level as it is played) is kept in one
 // cache. Online, the network answers first, so a new version of the site is picked up on the
-// next load; when the network fails the kept copy answers. The page tells this worker which
-// files it fetched before the worker took control (see register.js), so the first visit is kept
-// whole too.
+// next load; when the network fails the kept copy answers.
+//
+// On the first visit the page fetches the program and its first files before this worker
+// controls it. Those are taken from the browser's HTTP cache afterwards ("only-if-cached":
+// never a second download), by the site's file list (files.json), until every file the game
+// needs to start is kept.
 const CACHE = 'fark-offline-1';
+const SHELL = ['./', 'index.html', 'loader.js', 'fark.js', 'files.json', 'manifest.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(['./'])).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.add('./')).catch(() => {}).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -15,7 +19,8 @@ self.addEventListener('activate', (event) => {
     caches
       .keys()
       .then((names) => Promise.all(names.filter((n) => n.startsWith('fark-') && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()),
+      .then(() => self.clients.claim())
+      .then(() => catchUp()),
   );
 });
 
@@ -24,10 +29,11 @@ function sameOrigin(url) {
 }
 
 // Only whole, plain answers are kept: no partial content, no errors.
-async function keep(request, response) {
-  if (response.status !== 200 || response.type !== 'basic') return;
+async function keep(key, response) {
+  if (response.status !== 200 || response.type !== 'basic') return false;
   const cache = await caches.open(CACHE);
-  await cache.put(request, response);
+  await cache.put(key, response);
+  return true;
 }
 
 // A page is kept under its path alone, so "./?trace=1" and "./?lang=German" share one copy.
@@ -37,6 +43,48 @@ function keyFor(request) {
   url.search = '';
   url.hash = '';
   return new Request(url.href);
+}
+
+// The URLs of a files.json entry (big files come in parts).
+function entryUrls(e) {
+  if (!e || typeof e.url !== 'string') return [];
+  if (!e.parts) return [e.url];
+  return Array.from({ length: e.parts }, (_, i) => `${e.url}.part${i}`);
+}
+
+// Keeps what the page fetched before this worker saw it; true once everything the game needs
+// to start is kept. Files of levels fetched that early are kept when the HTTP cache has them.
+async function keepEarlyFiles() {
+  const cache = await caches.open(CACHE);
+  const fromHttpCache = async (url) => {
+    if (await cache.match(url)) return true;
+    const response = await fetch(url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
+    return response ? keep(url, response) : false;
+  };
+  let list = null;
+  const listed = await cache.match('files.json');
+  try {
+    list = await (listed || (await fetch('files.json', { cache: 'only-if-cached', mode: 'same-origin' }))).clone().json();
+  } catch {
+    list = null;
+  }
+  const needed = SHELL.slice();
+  if (list) {
+    needed.push(...entryUrls(list.wasm));
+    for (const e of list.startup || []) needed.push(...entryUrls(e));
+    await Promise.all(Object.values(list.lazy || {}).flatMap(entryUrls).map(fromHttpCache));
+  }
+  const kept = await Promise.all(needed.map(fromHttpCache));
+  // The page's own path and the listing decide; the optional names (icons) may be missing.
+  return list !== null && kept.slice(SHELL.length).every(Boolean);
+}
+
+// Tries again every two seconds for a while: the first visit's downloads may still be running.
+async function catchUp() {
+  for (let round = 0; round < 120; round++) {
+    if (await keepEarlyFiles().catch(() => false)) return;
+    await new Promise((r) => setTimeout(r, 2000));
+  }
 }
 
 async function answer(event) {
@@ -61,23 +109,4 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || !sameOrigin(request.url) || request.headers.has('range')) return;
   event.respondWith(answer(event));
-});
-
-// The files the page fetched before this worker controlled it: fetch each again (the browser's
-// own cache usually has it) and keep it.
-self.addEventListener('message', (event) => {
-  const data = event.data || {};
-  if (data.type !== 'fark-keep' || !Array.isArray(data.urls)) return;
-  const urls = data.urls.filter((u) => typeof u === 'string' && sameOrigin(u));
-  event.waitUntil(
-    caches.open(CACHE).then((cache) =>
-      Promise.all(
-        urls.map(async (u) => {
-          if (await cache.match(u)) return;
-          const response = await fetch(u).catch(() => null);
-          if (response) await keep(new Request(u), response);
-        }),
-      ),
-    ),
-  );
 });

@@ -136,12 +136,15 @@ export class GamePage {
       () =>
         this.frame.evaluate(() => {
           if (window.farkReady === true) return 'ready';
-          const start = document.getElementById('fark-start');
-          if (start && start.offsetParent !== null) {
+          const shown = (el) => el && !el.hidden && el.offsetParent !== null;
+          const problem = document.getElementById('problem');
+          if (shown(problem)) return { error: problem.textContent };
+          const start = document.getElementById('start');
+          if (shown(start) && !window.farkStartTapped) {
+            window.farkStartTapped = true;
             const r = start.getBoundingClientRect();
             return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
           }
-          if (window.farkLoadError) return { error: String(window.farkLoadError) };
           return null;
         }),
       120,
@@ -308,10 +311,12 @@ export class GamePage {
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
-  // The level on screen, its pictures in place and taking taps.
+  // The level on screen, its pictures in place and taking taps: the first difference stands
+  // still; without the test hook, the bars' last entrance has ended.
   async levelReady(since = 0) {
     await this.waitFor({ ev: 'scene', action: 'loaded', index: 2 }, { since, seconds: 120 });
-    await this.settledTarget('diff upper 1', 60);
+    if (await this.hasHook()) await this.settledTarget('diff upper 1', 60);
+    else await this.waitFor({ ev: 'menu', object: 'Slot5', move: 'up' }, { since, seconds: 60 });
   }
 
   // Finds the five differences by touch, alternating pictures as a player might, and waits for

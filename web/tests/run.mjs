@@ -84,10 +84,10 @@ function inBrowser(fn) {
   };
 }
 
-async function openGame(browser, params = {}, options = {}) {
+async function openGame(browser, params = {}, { needHook = true, ...options } = {}) {
   const g = await GamePage.open(browser, options);
   await g.load(gameUrl(params));
-  if (!(await g.hasHook())) skip('this build has no window.farkTestTarget (link web/tests/hooks/TestTargets.cpp into the web build)');
+  if (needHook && !(await g.hasHook())) skip('this build has no window.farkTestTarget (link web/tests/hooks/TestTargets.cpp into the web build)');
   return g;
 }
 
@@ -275,7 +275,7 @@ const tests = [
     name: 'back-pauses',
     what: "the phone's back button (the browser's back) pauses the level, a second back resumes",
     run: inBrowser(async (browser) => {
-      const g = await openGame(browser);
+      const g = await openGame(browser, {}, { needHook: false });
       await g.levelReady();
       const back = async () => {
         const { currentIndex, entries } = await g.cdp.send('Page.getNavigationHistory');
@@ -286,20 +286,29 @@ const tests = [
       await back();
       await g.waitFor({ ev: 'menu', object: 'PausePopup', move: 'down' }, { since });
       check(g.page.url().startsWith(site.origin), `the back button left the game for ${g.page.url()}`);
-      since = g.mark();
-      await g.until(async () => (await g.cdp.send('Page.getNavigationHistory')).currentIndex > 0, 30, 'a history entry again');
-      await back();
-      await g.waitFor({ ev: 'menu', object: 'PausePopup', move: 'up' }, { since });
+      // The pause menu takes a back only once it has come in, which no trace line announces:
+      // back again until it goes.
+      await g.until(
+        async () => {
+          since = g.mark();
+          await g.until(async () => (await g.cdp.send('Page.getNavigationHistory')).currentIndex > 0, 30, 'a history entry again');
+          await back();
+          return g.waitFor({ ev: 'menu', object: 'PausePopup', move: 'up' }, { since, seconds: 3 }).catch(() => null);
+        },
+        60,
+        'a second back to close the pause menu',
+      );
+      check((await g.seenSince({ ev: 'menu', object: 'PausePopup', move: 'down' }, 0)).length === 1, 'a back paused the level twice');
     }),
   },
   {
     name: 'hidden-pauses',
     what: 'a hidden page stops its sound within 2 s and its clock until shown again',
     run: inBrowser(async (browser) => {
-      const g = await openGame(browser);
+      const g = await openGame(browser, {}, { needHook: false });
       await g.levelReady();
-      // A first find: the touch unlocks sound, and the clock runs.
-      await g.tap('diff upper 1', 'Area1');
+      // The first touch (the page's tap to start, else a first find) unlocks sound.
+      if (await g.hasHook()) await g.tap('diff upper 1', 'Area1');
       const running = await g.until(
         () => g.frame.evaluate(() => (window.farkAudioContexts || []).some((c) => c.state === 'running')),
         30,
@@ -401,7 +410,7 @@ const tests = [
               // What the server answered in full (a missing favicon is nothing to keep).
               const own = performance
                 .getEntriesByType('resource')
-                .filter((e) => e.responseStatus === 200 && e.name.startsWith(location.origin + '/'))
+                .filter((e) => e.responseStatus === 200 && e.name.startsWith(location.origin + '/') && !e.name.endsWith('/sw.js'))
                 .map((e) => e.name);
               for (const u of own) if (!(await caches.match(u))) return false;
               return own.length > 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fark needs to build, play and test. Installs only what is missing.
 set -euo pipefail
+"$(dirname "$0")/web/setup.sh"  # the web build, its browser and its tests
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache

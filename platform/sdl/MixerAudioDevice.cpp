@@ -1,5 +1,7 @@
 #include "platform/sdl/MixerAudioDevice.h"
 
+#include <filesystem>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -66,12 +68,22 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 std::string MixerAudioDevice::pathOf(const AudioSource& src, const AudioClip& clip) const {
+  std::string path = clip.path;
   try {
-    return src.engine().resources().resolve(clip.path, ".wav");
+    path = src.engine().resources().resolve(clip.path, ".wav");
   } catch (const std::exception&) {
-    if (Engine* e = Engine::currentOrNull()) return e->resources().resolve(clip.path, ".wav");
+    if (Engine* e = Engine::currentOrNull()) path = e->resources().resolve(clip.path, ".wav");
   }
-  return clip.path;
+#if FARK_WEB
+  // The web site carries the music as Ogg Vorbis, a tenth of the WAV's bytes; SDL_mixer reads
+  // either from the same bytes.
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0) {
+    std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
+    std::error_code ec;
+    if (std::filesystem::exists(ogg, ec)) return ogg;
+  }
+#endif
+  return path;
 }
 
 bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip, bool loop) {

@@ -19,9 +19,10 @@ self.addEventListener('activate', (event) => {
     caches
       .keys()
       .then((names) => Promise.all(names.filter((n) => n.startsWith('fark-') && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim())
-      .then(() => catchUp()),
+      .then(() => self.clients.claim()),
   );
+  // Not part of the activation: fetches wait for an activating worker.
+  catchUpForAWhile();
 });
 
 function sameOrigin(url) {
@@ -61,10 +62,15 @@ async function keepEarlyFiles() {
     const response = await fetch(url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
     return response ? keep(url, response) : false;
   };
+  // The listing is small: from the network when the HTTP cache lacks it.
   let list = null;
-  const listed = await cache.match('files.json');
   try {
-    list = await (listed || (await fetch('files.json', { cache: 'only-if-cached', mode: 'same-origin' }))).clone().json();
+    let listed = await cache.match('files.json');
+    if (!listed) {
+      listed = await fetch('files.json', { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => fetch('files.json'));
+      await keep('files.json', listed.clone());
+    }
+    list = await listed.json();
   } catch {
     list = null;
   }
@@ -79,10 +85,27 @@ async function keepEarlyFiles() {
   return list !== null && kept.slice(SHELL.length).every(Boolean);
 }
 
-// Tries again every two seconds for a while: the first visit's downloads may still be running.
-async function catchUp() {
-  for (let round = 0; round < 120; round++) {
-    if (await keepEarlyFiles().catch(() => false)) return;
+// One round at a time, at most one every two seconds, until everything needed is kept.
+const early = { done: false, running: null, last: 0 };
+function catchUp() {
+  if (early.done) return Promise.resolve();
+  if (early.running) return early.running;
+  if (Date.now() - early.last < 2000) return Promise.resolve();
+  early.last = Date.now();
+  early.running = keepEarlyFiles()
+    .catch(() => false)
+    .then((ok) => {
+      early.done = ok;
+      early.running = null;
+    });
+  return early.running;
+}
+
+// After activation, rounds while the first visit's downloads may still run; every fetch the
+// page makes later brings another round too.
+async function catchUpForAWhile() {
+  for (let round = 0; round < 30 && !early.done; round++) {
+    await catchUp();
     await new Promise((r) => setTimeout(r, 2000));
   }
 }
@@ -109,4 +132,5 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || !sameOrigin(request.url) || request.headers.has('range')) return;
   event.respondWith(answer(event));
+  event.waitUntil(catchUp());
 });

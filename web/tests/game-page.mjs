@@ -122,11 +122,22 @@ export class GamePage {
     await this.startGame();
   }
 
+  // A reload as the browser's button does it. The old document is marked so that nothing is
+  // read from it after the reload was asked for (a reload answered by the offline worker may
+  // swap the page's process, which puppeteer's own reload takes for a detached frame).
   async reload() {
     this.seen = 0;
     this.lines = [];
-    await this.page.reload({ waitUntil: 'domcontentloaded', timeout: ms(120) });
-    this.frame = this.page.mainFrame();
+    await this.page.evaluate(() => (window.farkOldDocument = true));
+    await this.cdp.send('Page.reload');
+    await this.until(
+      async () => {
+        this.frame = this.page.mainFrame();
+        return this.frame.evaluate(() => !window.farkOldDocument && document.readyState !== 'loading');
+      },
+      120,
+      'the page to load again',
+    );
     await this.startGame();
   }
 

@@ -52,6 +52,7 @@ trap stop EXIT
 # Starts a server for a folder on a free port; its port is left in the variable named $2.
 serve() {
   local log="$work/serve-$2.log"
+  : >"$log"
   node "$here/serve.mjs" --port 0 "$1" >"$log" 2>&1 &
   servers+=($!)
   for _ in $(seq 1 300); do

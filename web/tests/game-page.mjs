@@ -246,8 +246,11 @@ export class GamePage {
     });
     let x = p.x, y = p.y;
     if (screen) {
-      x = box.left + (p.x * box.width) / screen[0];
-      y = box.top + (p.y * box.height) / screen[1];
+      // The game's screen is fitted into the canvas whole and centred, as SDL's logical size
+      // does: bands at the sides or above and below when their shapes differ.
+      const scale = Math.min(box.width / screen[0], box.height / screen[1]);
+      x = box.left + (box.width - screen[0] * scale) / 2 + p.x * scale;
+      y = box.top + (box.height - screen[1] * scale) / 2 + p.y * scale;
     }
     if (this.frame !== this.page.mainFrame()) {
       const el = await this.frame.frameElement();
@@ -289,7 +292,14 @@ export class GamePage {
     const t = await this.settledTarget(query);
     const since = this.mark();
     await this.touchAt(await this.toPage(t, t.screen));
-    if (target) await this.waitFor({ ev: 'tap', target }, { since, seconds: 30 });
+    if (target) {
+      try {
+        await this.waitFor({ ev: 'tap', target }, { since, seconds: 30 });
+      } catch (e) {
+        const taps = (await this.seenSince({ ev: 'tap' }, since)).map((e) => e.target);
+        throw new TestFailure(`${e.message}; the touch on "${query}" tapped ${taps.length ? taps.join(', ') : 'nothing'}`);
+      }
+    }
     return t;
   }
 
@@ -343,9 +353,12 @@ export class GamePage {
         await this.waitFor(turned, { since: s, seconds: 30 });
       }
     }
+    // The sides of the desktop's win-level-1 script: with the tutorial's pages still open, the
+    // page covers part of the lower picture.
+    const sides = ['upper', 'lower', 'upper', 'upper', 'lower'];
     for (let k = 1; k <= 5; k++) {
       const s = this.mark();
-      await this.tap(`diff ${k % 2 ? 'upper' : 'lower'} ${k}`, `Area${k}`);
+      await this.tap(`diff ${sides[k - 1]} ${k}`, `Area${k}`);
       await this.waitFor({ ev: 'sound', source: 'finds' }, { since: s, seconds: 30 });
     }
     return this.waitFor({ ev: 'analytics', name: 'level_complete' }, { since, seconds: 60 });

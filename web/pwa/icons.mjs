@@ -1,6 +1,7 @@
-// Writes the web app's home-screen icons from the desktop icon levelforge draws:
-//   node web/pwa/icons.mjs ICON_DIR OUT_DIR
-// copies ICON_DIR/icon-512.png to OUT_DIR/icon-512.png and draws OUT_DIR/icon-192.png from it
+// Writes the web app's home-screen icons (web/pwa/icons/, copied into the site with the rest of
+// web/pwa) from the desktop icon levelforge draws, after a change of that icon:
+//   node web/pwa/icons.mjs build/icons web/pwa/icons
+// copies icon-512.png and draws icon-192.png from it
 // (levelforge draws no 192 px size). Only Node's own zlib: 8-bit RGBA or RGB PNGs without
 // interlacing, which is what levelforge writes.
 import { promises as fs } from 'node:fs';

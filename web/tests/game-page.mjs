@@ -294,6 +294,13 @@ export class GamePage {
     await this.touchAt(await this.toPage(t, t.screen));
     if (target) {
       try {
+        // A touch the game took for no tap at all (a level still fetching its pictures, a menu
+        // not yet on) is made again; a tap on anything else is a failure.
+        for (let attempt = 1; ; attempt++) {
+          const got = await this.waitFor({ ev: 'tap' }, { since, seconds: 10 }).catch(() => null);
+          if (got || attempt === 3) break;
+          await this.touchAt(await this.toPage(await this.settledTarget(query), t.screen));
+        }
         await this.waitFor({ ev: 'tap', target }, { since, seconds: 30 });
       } catch (e) {
         const taps = (await this.seenSince({ ev: 'tap' }, since)).map((e) => e.target);
@@ -334,8 +341,16 @@ export class GamePage {
 
   // The level on screen, its pictures in place and taking taps: the first difference stands
   // still; without the test hook, the bars' last entrance has ended.
+  // A level follows another in the same scene; the first one loads the scene.
   async levelReady(since = 0) {
-    await this.waitFor({ ev: 'scene', action: 'loaded', index: 2 }, { since, seconds: 120 });
+    await this.until(
+      async () => {
+        const lines = await this.readTrace();
+        return lines.slice(since).some((e) => GamePage.matches(e, { ev: 'scene', action: 'loaded', index: 2 }) || GamePage.matches(e, { ev: 'analytics', name: 'level_start' }));
+      },
+      120,
+      'a level to start (the level scene loaded, or level_start)',
+    );
     if (await this.hasHook()) await this.settledTarget('diff upper 1', 60);
     else await this.waitFor({ ev: 'menu', object: 'Slot5', move: 'up' }, { since, seconds: 60 });
   }

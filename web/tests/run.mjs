@@ -452,7 +452,10 @@ const tests = [
       let atLevelStart = g.bytes;
       // Twenty levels won in a row, then the menu through the 21st level's pause.
       for (let level = 1; level <= 20; level++) {
-        await g.winLevel();
+        await g.winLevel().catch(async (e) => {
+          const tail = (await g.readTrace()).filter((l) => l.ev !== 'text' && l.ev !== 'animator').slice(-12);
+          throw new TestFailure(`level ${level}: ${e.message}\n        the trace's end: ${tail.map((l) => JSON.stringify(l)).join('\n          ')}`);
+        });
         await sample();
         const since = await nextLevel(g);
         await g.levelReady(since);

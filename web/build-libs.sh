@@ -30,8 +30,9 @@ unpack() {  # NAME -> prints the unpacked folder
   dsc=$(ls "$src_cache/${name}_${upstream}"*.dsc 2>/dev/null | head -1 || true)
   if ! ls "$src_cache/${name}_${upstream}".orig.tar.* >/dev/null 2>&1; then
     # A missing .diff/.debian part is not fatal: only the orig tarball is used.
-    (cd "$src_cache" && apt-get source --download-only -qq "$name=$ver" >&2) || true
+    (cd "$src_cache" && apt-get source --download-only -qq "$name=$ver") > "$src_cache/$name.fetch.log" 2>&1 || true
     ls "$src_cache/${name}_${upstream}".orig.tar.* >/dev/null 2>&1 || {
+      cat "$src_cache/$name.fetch.log" >&2
       echo "web: could not fetch the Debian source of $name $ver (is the deb-src entry there? run web/setup.sh)" >&2
       exit 1
     }

@@ -36,6 +36,9 @@ emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARK_WE
   -DFARK_BUILD_ASSETS=OFF "${launcher[@]}" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
 cmake --build "$dir" --target fark -j "$jobs"
 
-site=$(python3 "$here/make-site.py" --program "$dir/bin" --assets "$assets" --out "$dir/site" \
-  --shell "$here/shell" --pwa "$here/pwa" --cache "$FARK_WEB_CACHE/music")
+# Debian's python3, which has the picture and font modules web/setup.sh installs.
+levelforge=${FARK_LEVELFORGE:-$root/build/bin/levelforge}
+site=$(/usr/bin/python3 "$here/make-site.py" --program "$dir/bin" --assets "$assets" --out "$dir/site" \
+  --shell "$here/shell" --pwa "$here/pwa" --cache "$FARK_WEB_CACHE/site-assets" --levelforge "$levelforge" --jobs "$jobs")
+/usr/bin/python3 "$here/site-figures.py" "$site"
 echo "web: site ready in $site"

@@ -4,7 +4,7 @@
 # fetches its pinned source packages through. Installs only what is missing.
 set -euo pipefail
 
-packages=(emscripten chromium brotli gzip vorbis-tools dpkg-dev python3 curl)
+packages=(emscripten chromium brotli gzip vorbis-tools dpkg-dev python3 python3-pil python3-fonttools curl)
 # The node in use may come from elsewhere with its own npm; Debian's are the fallback.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

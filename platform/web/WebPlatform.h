@@ -13,6 +13,7 @@ class WebPlatform : public Platform {
   std::string systemLanguage() override;
   bool internetReachable() override;
   void vibrate() override;
+  bool canQuit() const override { return false; }
 
  private:
   std::string override_;

@@ -181,6 +181,16 @@
     return args;
   }
 
+  // What the first screens do not need (the menu's music: a first run opens level 1) comes
+  // once the game runs.
+  function fetchLater() {
+    var later = (window.farkFiles && window.farkFiles.later) || [];
+    inLimitedParallel(later, 2, function (f) {
+      return fetchFile(f).then(function (bytes) { writeFiles([{ path: f.path, bytes: bytes }]); })
+        .catch(function (e) { console.warn("fark: " + e.message); });
+    });
+  }
+
   function startGame(wasm, files, audio) {
     var canvas = document.getElementById("canvas");
     window.Module = {
@@ -195,6 +205,7 @@
       farkFirstFrame: function () {
         document.body.classList.add("playing");
         window.farkReady = true;
+        fetchLater();
       },
       preRun: [function () { writeFiles(files); mountStorage(); }],
       print: function (t) { console.log(t); },

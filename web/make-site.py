@@ -172,6 +172,8 @@ def main():
             continue
         for root, _, names in os.walk(folder):
             for n in names:
+                if n.endswith(".mjs"):
+                    continue  # the folder's own build scripts (the icons' maker), not the site's
                 src = os.path.join(root, n)
                 rel = os.path.relpath(src, folder)
                 dest = os.path.join(site, rel)

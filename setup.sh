@@ -2,6 +2,7 @@
 # Installs the Debian packages Fark needs to build, play, test, package and install, as the
 # README's lines use them on a minimal Debian 12. Installs only what is missing.
 set -euo pipefail
+"$(dirname "$0")/web/setup.sh"  # the web build, its browser and its tests
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache

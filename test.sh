@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test on an existing build (BUILD_DIR, default build), then the engine and game
 # tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then the short
-# fuzz and soak runs (FARK_SKIP_SANITIZERS=1 and FARK_SKIP_QUALITY=1 leave those out).
+# fuzz and soak runs, then the web build in a browser (FARK_SKIP_SANITIZERS=1, FARK_SKIP_QUALITY=1
+# and FARK_SKIP_WEB=1 leave those out).
 set -euo pipefail
 cd "$(dirname "$0")"
 dir=${BUILD_DIR:-build}
@@ -20,4 +21,10 @@ fi
 # Short fuzz of every reader (clang's libFuzzer) and the short soak under the sanitizers.
 if [ "${FARK_SKIP_QUALITY:-0}" != 1 ]; then
   FUZZ_SECONDS=${FUZZ_SECONDS:-30} ./quality.sh
+fi
+
+# The web build in headless Chromium, played by touch (web/test.sh builds the site when it is
+# missing or older than its sources); FARK_SKIP_WEB=1 leaves it out.
+if [ "${FARK_SKIP_WEB:-0}" != 1 ] && [ -x web/test.sh ]; then
+  web/test.sh
 fi

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/DecimalText.h"
+
 namespace fark::app {
 
 std::optional<double> parseNumber(std::string_view text) {
@@ -11,9 +13,8 @@ std::optional<double> parseNumber(std::string_view text) {
     text.remove_prefix(1);
     if (!text.empty() && text.front() == '-') return std::nullopt;
   }
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  std::optional<double> v = parseDecimal(text);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 

@@ -16,6 +16,9 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalPushService.h"
 #include "platform/services/Services.h"
+#if FARK_WEB
+#include "platform/web/WebPlatform.h"
+#endif
 
 namespace fark::app {
 
@@ -61,7 +64,11 @@ Session::Session(const RunPlan& plan, bool headless) {
     // No device to ask: the settings say whether the simulated network is up.
     engine_->setPlatform(std::make_unique<HeadlessPlatform>(o.language, plan.settings.internet));
   } else {
+#if FARK_WEB
+    engine_->setPlatform(std::make_unique<web::WebPlatform>(o.language));
+#else
     engine_->setPlatform(makeSdlPlatform(o.language));
+#endif
     engine_->setAudioDevice(openMixerAudioDeviceInBackground());  // none: stays silent
   }
   engine_->setServices(makeLocalServices(*engine_, plan.settings));

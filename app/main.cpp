@@ -6,6 +6,7 @@
 
 #include "app/DisplayCheck.h"
 #include "app/HeadlessRunner.h"
+#include "app/PageRunner.h"
 #include "app/Options.h"
 #include "app/RunPlan.h"
 #include "app/WindowedRunner.h"
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     RunPlan plan = RunPlan::make(parsed.options);
+#if FARK_WEB
+    status = plan.options.headless ? runHeadless(plan) : runGameInPage(plan);
+#else
     status = plan.options.headless ? runHeadless(plan) : runWindowedGame(plan);
+#endif
   } catch (const AlreadyRunning& e) {
     std::fprintf(stderr, "fark: %s\n", e.what());
     // Started from a desktop icon, nobody sees the terminal.

@@ -4,7 +4,11 @@
 #include "platform/LineBreaks.h"
 
 #include <SDL2/SDL_ttf.h>
+// The web build has no fontconfig: it ships its fonts in the folders searched first.
+#if __has_include(<fontconfig/fontconfig.h>)
+#define FARK_HAVE_FONTCONFIG 1
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -47,8 +51,10 @@ struct Fonts::Impl {
   std::recursive_mutex mu;
   bool ttfReady = false;
   FontSearch search;
+#ifdef FARK_HAVE_FONTCONFIG
   FcConfig* fc = nullptr;  // ours when the search names a folder; else the system's (nullptr)
   bool fcTried = false, fcReady = false;
+#endif
   bool noneFound = false;
   // (path, size, script) → font; script is empty for left-to-right text.
   std::map<std::tuple<std::string, int, std::string>, TTF_Font*> fonts;
@@ -80,6 +86,11 @@ struct Fonts::Impl {
   // that has every code point in `needs`; it answers with some installed font whatever the
   // name, which is the point. "" when it knows no font at all.
   std::string fontconfigFile(const std::string& name, const std::vector<std::uint32_t>& needs = {}) {
+#ifndef FARK_HAVE_FONTCONFIG
+    (void)name;
+    (void)needs;
+    return {};
+#else
     if (!search.useFontconfig) return {};
     // Started only when a font is not where Debian puts it: fontconfig's start reads every
     // font folder, which a machine with the usual fonts never needs to pay for.
@@ -121,6 +132,7 @@ struct Fonts::Impl {
     FcPatternDestroy(pat);
     if (!file.empty() && !std::filesystem::exists(file)) file.clear();
     return file;
+#endif
   }
 
   std::string fileFor(const std::string& name) {
@@ -296,7 +308,9 @@ Fonts::~Fonts() {
     if (f) TTF_CloseFont(f);
   impl_->fonts.clear();
   if (impl_->ttfReady) TTF_Quit();
+#ifdef FARK_HAVE_FONTCONFIG
   if (impl_->fc) FcConfigDestroy(impl_->fc);
+#endif
 }
 
 TTF_Font* Fonts::font(const std::string& name, int size, const std::string& forText) {

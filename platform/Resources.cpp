@@ -14,9 +14,70 @@
 
 #include "platform/Log.h"
 #include "platform/PictureCheck.h"
+#include "platform/RunSoon.h"
+#if FARK_WEB
+#include "platform/web/AssetFetch.h"
+#endif
 
 namespace fark {
 
+#if FARK_SINGLE_THREAD
+// No workers: each decode runs in a task of its own between frames, so the loading bar and input
+// go on between pictures. A picture asked for at once while its decode still waits runs the
+// queue up to it (see loadSprite).
+struct Resources::Pool {
+  std::deque<std::function<void()>> jobs;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+  ~Pool() { *alive = false; }
+  void submit(std::function<void()> job, const std::string& file) {
+#if FARK_WEB
+    // A file still on the site is fetched first; the decode waits in `fetching` until it is
+    // here (or until the picture is asked for at once: then the decode fetches it itself).
+    if (!std::filesystem::exists(file) && web::canFetch(file)) {
+      auto waiting = std::make_shared<std::function<void()>>(std::move(job));
+      fetching.push_back(waiting);
+      web::fetchThen(file, [this, alive = alive, waiting] {
+        if (*alive) queue(waiting);
+      });
+      return;
+    }
+#else
+    (void)file;
+#endif
+    jobs.push_back(std::move(job));
+    runSoon([this, alive = alive] {
+      if (*alive) runOne();
+    });
+  }
+  // A fetched file's decode joins the queue once (it may have joined it already, asked for).
+  void queue(const std::shared_ptr<std::function<void()>>& waiting) {
+    auto it = std::find(fetching.begin(), fetching.end(), waiting);
+    if (it == fetching.end()) return;
+    fetching.erase(it);
+    jobs.push_back(std::move(*waiting));
+    runSoon([this, alive = alive] {
+      if (*alive) runOne();
+    });
+  }
+  std::vector<std::shared_ptr<std::function<void()>>> fetching;
+  void runOne() {
+    if (jobs.empty()) return;
+    std::function<void()> job = std::move(jobs.front());
+    jobs.pop_front();
+    job();
+  }
+  void runUntilReady(const std::shared_future<SpritePtr>& fut) {
+    auto ready = [&] { return fut.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    while (!jobs.empty() && !ready()) runOne();
+    // Still waiting: its decode waits on a fetch, which the decode now does itself.
+    while (!fetching.empty() && !ready()) {
+      queue(fetching.front());
+      while (!jobs.empty() && !ready()) runOne();
+    }
+  }
+};
+#else
 struct Resources::Pool {
   std::mutex mu;
   std::condition_variable cv;
@@ -38,7 +99,7 @@ struct Resources::Pool {
     cv.notify_all();
     for (auto& t : workers) t.join();
   }
-  void submit(std::function<void()> job) {
+  void submit(std::function<void()> job, const std::string& /*file: the web fetches it first*/) {
     {
       std::lock_guard lock(mu);
       jobs.push_back(std::move(job));
@@ -60,6 +121,8 @@ struct Resources::Pool {
   }
 };
 
+#endif
+
 Resources::Resources(std::string assetDir) : assetDir_(std::move(assetDir)), pool_(std::make_unique<Pool>()) {
   // IMG_Init keeps global state; settle it here on the main thread before any worker decodes.
   static std::once_flag once;
@@ -78,6 +141,10 @@ std::string Resources::resolve(const std::string& path, const char* defaultExt) 
 
 SpritePtr Resources::decode(const std::string& path) const {
   std::string file = resolve(path);
+#if FARK_WEB
+  // Not fetched ahead: fetched now, which the player waits for.
+  if (!std::filesystem::exists(file) && web::canFetch(file)) web::fetchNow(file);
+#endif
   if (!std::filesystem::exists(file)) {
     log::warn("picture missing: " + file);
     return nullptr;
@@ -146,6 +213,10 @@ SpritePtr Resources::loadSprite(const std::string& path) {
       mine.set_value(nullptr);
     }
   }
+#if FARK_SINGLE_THREAD
+  // Nobody else would ever finish it: a waiting decode of this picture runs now.
+  pool_->runUntilReady(fut);
+#endif
   try {
     return fut.get();
   } catch (const std::exception& e) {
@@ -165,6 +236,7 @@ std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) 
   auto promise = std::make_shared<std::promise<SpritePtr>>();
   auto fut = promise->get_future().share();
   cache_[path] = fut;
+  const std::string file = resolve(path);
   pool_->submit([this, promise, path] {
     SpritePtr picture;
     std::exception_ptr failure;
@@ -178,7 +250,7 @@ std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) 
       promise->set_exception(failure);
     else
       promise->set_value(std::move(picture));
-  });
+  }, file);
   return fut;
 }
 

@@ -8,7 +8,7 @@
 // when that component is disabled or destroyed. Waits are read against clocks sampled once a
 // frame in integer microseconds, so a wait ends on the same frame on every run.
 #pragma once
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>

@@ -3,12 +3,15 @@
 #include <array>
 #include <stdexcept>
 #include <deque>
+#include <functional>
+#include <future>
 #include <utility>
 
 #include "game/daily/DailyProgress.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/RunSoon.h"
 #include "platform/Trace.h"
 
 namespace fark::game {
@@ -22,6 +25,10 @@ struct Making {
   CalendarDate date;
   std::shared_future<std::shared_ptr<const DailyLevel>> level;
   std::array<std::shared_future<SpritePtr>, 2> pictures;
+#if FARK_SINGLE_THREAD
+  // Makes the level at once if its turn between frames has not come yet; then does nothing.
+  std::shared_ptr<std::function<void()>> makeNow;
+#endif
 };
 
 // Two days' levels at most: today's, and the one before when the clock passes midnight.
@@ -43,28 +50,41 @@ Making start(const CalendarDate& date) {
   Making m;
   m.date = date;
   for (std::size_t i = 0; i < 2; ++i) m.pictures[i] = (*promises)[i].get_future().share();
-  m.level = std::async(std::launch::async,
-                       [date, promises]() -> std::shared_ptr<const DailyLevel> {
-                         auto level = std::make_shared<DailyLevel>();
-                         try {
-                           *level = makeDailyLevel(date);
-                         } catch (const std::exception& e) {
-                           level->date = date;
-                           level->problems = {std::string("the level generator failed: ") + e.what()};
-                         }
-                         for (std::size_t i = 0; i < 2; ++i) {
-                           SpritePtr sprite;
-                           if (level->ok()) {
-                             auto s = std::make_shared<Sprite>();
-                             s->image = level->pictures[i];
-                             s->path = level->pictures[i]->path;
-                             sprite = std::move(s);
-                           }
-                           (*promises)[i].set_value(std::move(sprite));
-                         }
-                         return level;
-                       })
-                .share();
+  auto make = [date, promises]() -> std::shared_ptr<const DailyLevel> {
+    auto level = std::make_shared<DailyLevel>();
+    try {
+      *level = makeDailyLevel(date);
+    } catch (const std::exception& e) {
+      level->date = date;
+      level->problems = {std::string("the level generator failed: ") + e.what()};
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+      SpritePtr sprite;
+      if (level->ok()) {
+        auto s = std::make_shared<Sprite>();
+        s->image = level->pictures[i];
+        s->path = level->pictures[i]->path;
+        sprite = std::move(s);
+      }
+      (*promises)[i].set_value(std::move(sprite));
+    }
+    return level;
+  };
+#if FARK_SINGLE_THREAD
+  // No threads: the generator runs on the main thread after the frame that asked, under the
+  // loading bar.
+  auto made = std::make_shared<std::promise<std::shared_ptr<const DailyLevel>>>();
+  m.level = made->get_future().share();
+  m.makeNow = std::make_shared<std::function<void()>>();
+  *m.makeNow = [make, made, once = std::make_shared<bool>(false)] {
+    if (*once) return;
+    *once = true;
+    made->set_value(make());
+  };
+  runSoon([run = m.makeNow] { (*run)(); });
+#else
+  m.level = std::async(std::launch::async, make).share();
+#endif
   return m;
 }
 
@@ -94,6 +114,9 @@ void DailyPuzzle::prepare(Resources& resources, const CalendarDate& date) {
 std::shared_ptr<const DailyLevel> DailyPuzzle::level(const CalendarDate& date) {
   Making* m = find(date);
   if (!m) return nullptr;
+#if FARK_SINGLE_THREAD
+  (*m->makeNow)();
+#endif
   return m->level.get();
 }
 

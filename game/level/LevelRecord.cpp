@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/DecimalText.h"
 #include "platform/SafeRead.h"
 
 namespace fark::game {
@@ -117,9 +118,8 @@ std::optional<float> LevelRecord::parseNumber(std::string_view s) {
   // A sign written after the digits turns the value around too.
   if (d.negative && plain[0] != '-') plain.insert(plain.begin(), '-');
 
-  float value = 0;
-  auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
+  std::optional<float> value = parseDecimalFloat(plain);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

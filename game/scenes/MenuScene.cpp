@@ -146,9 +146,11 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
           .gameObject();
   addRateButton(rate);
   b.mainButtons.push_back(&rate);
-  b.mainButtons.push_back(&captionButton(s, &screen, "QuitButton", {0, -430}, {540, 160}, "UI/icon_quit", "menu.quit",
-                                         [exit] { exit->quitGame(); })
-                               .gameObject());
+  // A page cannot close its browser tab: where the platform has no quitting, there is no Quit.
+  if (s.engine().platform().canQuit())
+    b.mainButtons.push_back(&captionButton(s, &screen, "QuitButton", {0, -430}, {540, 160}, "UI/icon_quit", "menu.quit",
+                                           [exit] { exit->quitGame(); })
+                                 .gameObject());
   b.settingsButton = &kit::button(s, &screen,
                                   {"SettingsButton", {f.width / 2 - std::max(100.f, f.width * 0.035f + 70), 810}, {140, 140}, "UI/button_round",
                                    Color::white(), 0, "UI/icon_settings", 0.6f},

@@ -1,5 +1,7 @@
 #include "platform/sdl/MixerAudioDevice.h"
 
+#include <filesystem>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -74,12 +76,22 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 std::string MixerAudioDevice::pathOf(const AudioSource& src, const AudioClip& clip) const {
+  std::string path = clip.path;
   try {
-    return src.engine().resources().resolve(clip.path, ".wav");
+    path = src.engine().resources().resolve(clip.path, ".wav");
   } catch (const std::exception&) {
-    if (Engine* e = Engine::currentOrNull()) return e->resources().resolve(clip.path, ".wav");
+    if (Engine* e = Engine::currentOrNull()) path = e->resources().resolve(clip.path, ".wav");
   }
-  return clip.path;
+#if FARK_WEB
+  // The web site carries the music as Ogg Vorbis, a tenth of the WAV's bytes; SDL_mixer reads
+  // either from the same bytes.
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0) {
+    std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
+    std::error_code ec;
+    if (std::filesystem::exists(ogg, ec)) return ogg;
+  }
+#endif
+  return path;
 }
 
 bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip, bool loop) {
@@ -204,7 +216,13 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
       release(it->second.main);
       it->second.main = -1;
     }
+#if FARK_WEB
+    awaited_ = {};
+    std::error_code ec;
+    if (!playStream(src, clip, loop) && !std::filesystem::exists(pathOf(src, clip), ec)) awaited_ = {&src, clip, loop, SDL_GetTicks()};
+#else
     playStream(src, clip, loop);
+#endif
     return;
   }
   if (stream_.owner == &src && !oneShot) endStream();
@@ -239,6 +257,9 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
 
 void MixerAudioDevice::stop(const AudioSource& src) {
   if (stream_.owner == &src) endStream();
+#if FARK_WEB
+  if (awaited_.owner == &src) awaited_ = {};
+#endif
   auto it = sources_.find(&src);
   if (it == sources_.end()) return;
   Playing& p = it->second;
@@ -289,7 +310,23 @@ bool MixerAudioDevice::isPlaying(const AudioSource& src) const {
   return std::any_of(p.oneShots.begin(), p.oneShots.end(), [](int ch) { return Mix_Playing(ch) != 0; });
 }
 
+#if FARK_WEB
+void MixerAudioDevice::startAwaitedStream() {
+  // A look at the file system four times a second is plenty for music that is on its way.
+  if (!awaited_.owner || SDL_GetTicks() - awaited_.checkedMs < 250) return;
+  awaited_.checkedMs = SDL_GetTicks();
+  std::error_code ec;
+  if (!std::filesystem::exists(pathOf(*awaited_.owner, awaited_.clip), ec)) return;
+  Awaited now = awaited_;
+  awaited_ = {};
+  if (playStream(*now.owner, now.clip, now.loop)) log::info("sound " + now.clip.path + " arrived and plays");
+}
+#endif
+
 void MixerAudioDevice::update() {
+#if FARK_WEB
+  startAwaitedStream();
+#endif
   updateStream();
   bool reap = g_finished.exchange(false);
   for (auto it = sources_.begin(); it != sources_.end();) {

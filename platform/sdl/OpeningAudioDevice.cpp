@@ -3,10 +3,16 @@
 namespace fark::sdl {
 
 OpeningAudioDevice::OpeningAudioDevice(Opener open) {
+#if FARK_SINGLE_THREAD
+  // No threads: the device opens here (the web's audio must open on the main thread anyway).
+  opening_ = open();
+  opened_.store(true, std::memory_order_release);
+#else
   opener_ = std::thread([this, open] {
     opening_ = open();
     opened_.store(true, std::memory_order_release);
   });
+#endif
 }
 
 OpeningAudioDevice::~OpeningAudioDevice() {
@@ -20,7 +26,7 @@ AudioDevice& OpeningAudioDevice::now() {
 
 void OpeningAudioDevice::takeOpened() {
   if (settled_ || !opened_.load(std::memory_order_acquire)) return;
-  opener_.join();
+  if (opener_.joinable()) opener_.join();
   settled_ = true;
   device_ = std::move(opening_);
   if (!device_) return;  // stays silent: the stand-in goes on answering

@@ -4,6 +4,22 @@
 
 namespace fark {
 
+#if FARK_SINGLE_THREAD
+// No threads: the call is queued on the frame loop straight away, which is all the game sees of
+// the worker anyway.
+SimCallbackThread::SimCallbackThread(Engine& engine) : engine_(engine) {}
+
+SimCallbackThread::~SimCallbackThread() = default;
+
+void SimCallbackThread::deliver(std::function<void()> fn) {
+  ++delivered_;
+  engine_.post(std::move(fn));
+}
+
+long SimCallbackThread::delivered() const { return delivered_; }
+
+void SimCallbackThread::run() {}
+#else
 SimCallbackThread::SimCallbackThread(Engine& engine) : engine_(engine), thread_([this] { run(); }) {}
 
 SimCallbackThread::~SimCallbackThread() {
@@ -46,5 +62,7 @@ void SimCallbackThread::run() {
     lock.lock();
   }
 }
+
+#endif
 
 }  // namespace fark

@@ -230,7 +230,10 @@ std::vector<uint8_t> filterRowsLike(const Image& img, const Image& like, const F
         const long* sumsA = likeRows.sums.data() + size_t(y) * kFilters;
         long sums[kFilters];
         std::copy_n(sumsA, kFilters, sums);
-        for (auto [x0, x1] : spans) {
+        for (const auto& span : spans) {
+            // Plain names, not a structured binding: the lambda below captures them, which
+            // clang before 16 refuses for bindings.
+            const int x0 = span.first, x1 = span.second;
             // Each span reads the pixel before it.
             const int r0 = std::max(0, x0 - 1);
             const size_t i0 = size_t(x0) * b, i1 = size_t(x1) * b;
@@ -430,6 +433,11 @@ Image readPng(const std::string& path, std::string* err) {
         if (err) *err = "cannot read " + path + ": no such file";
         return Image();
     }
+#if !CAIRO_HAS_PNG_FUNCTIONS
+    // The web build's cairo reads no PNG: the game there only draws, it never reads pictures back.
+    if (err) *err = "cannot read " + path + ": this build reads no PNG pictures";
+    return Image();
+#else
     cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
     cairo_status_t st = cairo_surface_status(s);
     if (st != CAIRO_STATUS_SUCCESS) {
@@ -441,6 +449,7 @@ Image readPng(const std::string& path, std::string* err) {
         return Image();
     }
     return Image(s);
+#endif
 }
 
 }  // namespace forge

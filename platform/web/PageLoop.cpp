@@ -1,0 +1,208 @@
+#include "platform/web/PageLoop.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Trace.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowShake.h"
+
+namespace fark::web {
+
+namespace {
+
+// The page's side: the data folder is written to the browser's storage (IndexedDB) after the
+// game saved into it; the first drawn frame is announced.
+EM_JS(void, fark_page_save_storage, (), {
+  if (Module.farkSaveStorage) Module.farkSaveStorage();
+});
+EM_JS(void, fark_page_first_frame, (), {
+  if (Module.farkFirstFrame) Module.farkFirstFrame();
+});
+EM_JS(int, fark_page_storage_refused, (), { return Module.farkStorageRefused ? 1 : 0; });
+EM_JS(int, fark_page_wants_trace, (), { return Module.farkWantsTrace ? 1 : 0; });
+EM_JS(void, fark_page_trace, (const char* line), {
+  (window.farkTrace = window.farkTrace || []).push(UTF8ToString(line));
+});
+
+struct PageGame {
+  Engine& engine;
+  WindowOptions opts;
+  std::function<void(Engine&)> perFrame;
+  std::unique_ptr<sdl::SdlWindow> window;
+  std::unique_ptr<sdl::SdlInput> input;
+  std::vector<InputEvent> events;
+  Uint64 last = 0;
+  bool first = true;
+  bool hidden = false;
+  // What the data folder's preferences file was after the last write to storage.
+  ino_t savedIno = 0;
+  off_t savedSize = -1;
+  long long savedTime = -1;
+};
+
+PageGame* g_game = nullptr;
+
+void traceInput(const InputEvent& e, int screenHeight) {
+  if (!Trace::get().enabled()) return;
+  using K = InputEvent::Kind;
+  const char* kind = e.kind == K::Down ? "down" : e.kind == K::Up ? "up" : e.kind == K::Wheel ? "wheel"
+                     : e.kind == K::Back ? "back" : nullptr;
+  if (!kind) return;
+  nlohmann::json f{{"kind", kind}};
+  if (e.kind == K::Down || e.kind == K::Up) {
+    f["finger"] = e.finger;
+    f["x"] = std::lround(e.position.x);
+    f["y"] = std::lround(static_cast<float>(screenHeight) - e.position.y);
+  }
+  if (e.kind == K::Wheel) f["wheel"] = std::round(static_cast<double>(e.wheel) * 1000) / 1000;
+  Trace::get().event("input", std::move(f));
+}
+
+void push(PageGame& g, const InputEvent& ev) {
+  traceInput(ev, g.engine.screenHeight());
+  g.engine.input().push(ev);
+}
+
+// The preferences file is replaced by a rename on every save, so a new inode, size or time
+// means the game wrote it since the last copy to storage.
+void saveIfWritten(PageGame& g) {
+  struct stat st {};
+  if (stat(g.engine.prefs().path().c_str(), &st) != 0) return;
+  long long time = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  if (st.st_ino == g.savedIno && st.st_size == g.savedSize && time == g.savedTime) return;
+  g.savedIno = st.st_ino;
+  g.savedSize = st.st_size;
+  g.savedTime = time;
+  fark_page_save_storage();
+}
+
+void frame(void* arg) {
+  PageGame& g = *static_cast<PageGame*>(arg);
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) g.window->refreshScale();
+    g.events.clear();
+    g.input->translate(e, g.events);
+    for (const InputEvent& ev : g.events) push(g, ev);
+  }
+  if (g.perFrame) g.perFrame(g.engine);
+  Uint64 now = SDL_GetPerformanceCounter();
+  std::int64_t dt = g.first ? 16667 : static_cast<std::int64_t>((now - g.last) * 1000000 / freq);
+  dt = std::clamp<std::int64_t>(dt, 0, std::max(1, g.opts.maxFrameMicros));
+  g.last = now;
+  g.window->renderer().setOffset(sdl::WindowShake::get().offset(SDL_GetTicks(), static_cast<float>(g.engine.screenHeight())));
+  g.engine.iterate(dt);
+  g.window->present();
+  saveIfWritten(g);
+  if (g.first) {
+    g.first = false;
+    log::info("page: first frame drawn (" + g.window->driverName() + ")");
+    fark_page_first_frame();
+  }
+}
+
+}  // namespace
+
+// Called by the page when it is hidden (1) or shown again (0): the level pauses as on a lost
+// focus, the clocks stop, sound stops (the page suspends the audio itself) and progress is
+// written to storage at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_page_hidden(int hidden) {
+  if (!g_game || g_game->hidden == (hidden != 0)) return;
+  PageGame& g = *g_game;
+  g.hidden = hidden != 0;
+  if (g.hidden) {
+    // As a window losing focus: held touches are let go, then the focus goes.
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    g.events.clear();
+    g.input->translate(lost, g.events);
+    for (const InputEvent& ev : g.events) push(g, ev);
+    // One frame now, so the pause is taken while the page can still run it.
+    g.engine.iterate(0);
+    g.engine.setSuspended(true);
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+    if (g.engine.prefs().dirty()) g.engine.prefs().flush();
+    fark_page_save_storage();
+  } else {
+    g.engine.setSuspended(false);
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+    SDL_Event gained{};
+    gained.type = SDL_WINDOWEVENT;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    g.events.clear();
+    g.input->translate(gained, g.events);
+    for (const InputEvent& ev : g.events) push(g, ev);
+    // The time the page was away is no frame of the game.
+    g.last = SDL_GetPerformanceCounter();
+  }
+}
+
+// The phone's back button (the page's history going back) is the game's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_back() {
+  if (g_game) push(*g_game, InputEvent{InputEvent::Kind::Back});
+}
+
+int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log::error(std::string("no canvas: ") + SDL_GetError());
+    return 1;
+  }
+  auto* g = new PageGame{engine, opts, std::move(perFrame)};
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  if (cssW >= 1 && cssH >= 1) {
+    g->opts.windowWidth = static_cast<int>(cssW);
+    g->opts.windowHeight = static_cast<int>(cssH);
+  }
+  g->window = std::make_unique<sdl::SdlWindow>(engine.screenWidth(), engine.screenHeight(), g->opts, &engine.fonts());
+  if (!g->window->ok()) {
+    delete g;
+    return 1;
+  }
+  engine.setRenderer(&g->window->renderer());
+  engine.setLoadPacing(Engine::LoadPacing::AsDecoded);
+  g->input = std::make_unique<sdl::SdlInput>(engine.screenWidth(), engine.screenHeight());
+  g->last = SDL_GetPerformanceCounter();
+  g_game = g;
+  // 0 fps: the browser's own frame rate; 1: main's stack is given up, nothing after this runs.
+  emscripten_set_main_loop_arg(frame, g, 0, 1);
+  return 0;
+}
+
+void sendTraceToPage() {
+  if (!fark_page_wants_trace()) return;
+  Trace::get().addListener([](const nlohmann::json& full) {
+    // The same line as a trace file's: the common keys first, then the rest in key order.
+    auto dump = [](const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+    std::string line = "{\"t\":" + dump(full["t"]) + ",\"frame\":" + dump(full["frame"]) + ",\"ev\":" + dump(full["ev"]);
+    for (auto& [k, v] : full.items()) {
+      if (k == "t" || k == "frame" || k == "ev") continue;
+      line += "," + dump(k) + ":" + dump(v);
+    }
+    line += "}";
+    fark_page_trace(line.c_str());
+  });
+}
+
+bool storageRefused() { return fark_page_storage_refused() != 0; }
+
+}  // namespace fark::web

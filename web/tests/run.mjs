@@ -1,0 +1,513 @@
+// The web build's tests: the static server, the site's files, and the game in Debian's headless
+// Chromium at a phone's size, played by touch.
+//   node web/tests/run.mjs --site URL --dir SITE_DIR --outer URL [--only NAME[,NAME]]
+// --site is the game's page as the server serves it (http://localhost:PORT/), --dir the folder
+// served there, --outer a page of another origin that embeds a page in an iframe
+// (web/tests/outer/). Each browser test gets a browser with an empty profile. The closing line
+// is "N passed, N failed, N skipped"; the exit status is 1 when a test failed.
+import { promises as fs } from 'node:fs';
+import { request } from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { makeServer, listen, acceptedEncodings, resolveInside } from '../serve.mjs';
+import { GamePage, openBrowser, chromiumPath, check, TestFailure } from './game-page.mjs';
+
+const MB = 1000 * 1000;
+const KiB = 1024;
+const LIMITS = {
+  beforeLevel1: 3 * MB, // over the wire until level 1 takes taps
+  perLevel: 0.6 * MB, // each further level
+  file: 512 * KiB, // every file but the wasm
+  heapPeak: 400 * MB, // the WebAssembly heap over 20 levels and a daily puzzle
+};
+const DAILY_DATE = '2027-01-04';
+
+const args = {};
+for (let i = 2; i < process.argv.length; i++) {
+  const m = /^--(site|dir|outer|only)(?:=(.*))?$/.exec(process.argv[i]);
+  if (!m) {
+    console.error(`run.mjs: unknown argument ${process.argv[i]}`);
+    process.exit(2);
+  }
+  args[m[1]] = m[2] ?? process.argv[++i];
+}
+const site = args.site ? new URL(args.site) : null;
+const siteDir = args.dir ? path.resolve(args.dir) : null;
+const only = args.only ? new Set(args.only.split(',')) : null;
+const figures = {}; // what the tests measured, printed at the end
+
+class Skip extends Error {}
+const skip = (why) => {
+  throw new Skip(why);
+};
+
+function gameUrl(params = {}, base = site) {
+  const u = new URL(base);
+  u.searchParams.set('trace', '1');
+  for (const [k, v] of Object.entries(params)) u.searchParams.set(k, v);
+  return u.href;
+}
+
+function get(port, urlPath, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const req = request({ host: '127.0.0.1', port, path: urlPath, headers }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+async function walk(dir) {
+  const out = [];
+  for (const e of await fs.readdir(dir, { withFileTypes: true })) {
+    const p = path.join(dir, e.name);
+    if (e.isDirectory()) out.push(...(await walk(p)));
+    else if (e.isFile()) out.push(p);
+  }
+  return out;
+}
+
+// A browser test: needs Chromium, the site, and the game's test hook.
+function inBrowser(fn) {
+  return async () => {
+    if (!chromiumPath()) skip('no Chromium (apt-get install chromium)');
+    if (!site) skip('no site to test (--site)');
+    const browser = await openBrowser();
+    try {
+      await fn(browser);
+    } finally {
+      await browser.close();
+    }
+  };
+}
+
+async function openGame(browser, params = {}, { needHook = true, ...options } = {}) {
+  const g = await GamePage.open(browser, options);
+  await g.load(gameUrl(params));
+  if (needHook && !(await g.hasHook())) skip('this build has no window.farkTestTarget (link web/tests/hooks/TestTargets.cpp into the web build)');
+  return g;
+}
+
+// After a win: the rating dialog of the first wins is left for later, then "next".
+async function nextLevel(g) {
+  const since = g.mark();
+  const review = await g.until(
+    async () => ((await g.target('object ReviewLaterButton')).ok ? 'review' : (await g.target('object WinNextButton')).ok ? 'next' : null),
+    60,
+    'the win menu',
+  );
+  if (review === 'review') await g.tap('object ReviewLaterButton', 'ReviewLaterButton');
+  await g.tap('object WinNextButton', 'WinNextButton');
+  return since;
+}
+
+// From a level to the menu: pause, leave, yes.
+async function leaveToMenu(g) {
+  const since = g.mark();
+  await g.tap('object PauseButton', 'PauseButton');
+  await g.tap('object PauseLeaveButton', 'PauseLeaveButton');
+  await g.tap('object LeaveYesButton', 'LeaveYesButton');
+  await g.waitFor({ ev: 'scene', action: 'loaded', index: 1 }, { since, seconds: 60 });
+}
+
+// From the menu to level N through the level menu's first page.
+async function openLevelFromMenu(g, n) {
+  await g.tapUntil('object PlayButton', 'PlayButton', async () => (await g.target(`object ${n}`)).ok);
+  const since = g.mark();
+  await g.tap(`object ${n}`, String(n));
+  await g.levelReady(since);
+}
+
+const tests = [
+  {
+    name: 'server',
+    what: 'the static server: precompressed twins, types, paths kept inside its folder',
+    async run() {
+      const dir = await fs.mkdtemp('/tmp/fark-serve-');
+      try {
+        await fs.mkdir(path.join(dir, 'sub'));
+        await fs.writeFile(path.join(dir, 'index.html'), '<!doctype html><title>t</title>');
+        await fs.writeFile(path.join(dir, 'game.wasm'), Buffer.alloc(3000, 7));
+        await fs.writeFile(path.join(dir, 'game.wasm.br'), zlib.brotliCompressSync(Buffer.alloc(3000, 7)));
+        await fs.writeFile(path.join(dir, 'game.wasm.gz'), zlib.gzipSync(Buffer.alloc(3000, 7)));
+        await fs.writeFile(path.join(dir, 'levels.txt'), '1 2 3\n');
+        await fs.writeFile(path.join(dir, 'levels.txt.gz'), zlib.gzipSync('1 2 3\n'));
+        await fs.writeFile(path.join(dir, 'manifest.webmanifest'), '{}');
+        await fs.writeFile(path.join(dir, 'sub', 'index.html'), 'sub');
+        await fs.writeFile(path.join(path.dirname(dir), path.basename(dir) + '-secret.txt'), 'secret');
+        const server = makeServer(dir);
+        const port = await listen(server, 0);
+        try {
+          const cases = [
+            // path, Accept-Encoding, status, Content-Type, Content-Encoding, body check
+            ['/', '', 200, 'text/html; charset=utf-8', undefined, (b) => b.toString().startsWith('<!doctype')],
+            ['/game.wasm', 'gzip, deflate, br', 200, 'application/wasm', 'br', (b) => zlib.brotliDecompressSync(b).length === 3000],
+            ['/game.wasm', 'gzip', 200, 'application/wasm', 'gzip', (b) => zlib.gunzipSync(b).length === 3000],
+            ['/game.wasm', 'br;q=0, gzip;q=0.5', 200, 'application/wasm', 'gzip', () => true],
+            ['/game.wasm', 'identity', 200, 'application/wasm', undefined, (b) => b.length === 3000],
+            ['/game.wasm', '', 200, 'application/wasm', undefined, (b) => b.length === 3000],
+            ['/levels.txt', 'br, gzip', 200, 'text/plain; charset=utf-8', 'gzip', (b) => zlib.gunzipSync(b).toString() === '1 2 3\n'],
+            ['/manifest.webmanifest', 'br', 200, 'application/manifest+json', undefined, () => true],
+            ['/sub/', '', 200, 'text/html; charset=utf-8', undefined, (b) => b.toString() === 'sub'],
+            ['/sub', '', 301, undefined, undefined, () => true],
+            ['/missing.js', '', 404, undefined, undefined, () => true],
+            [`/../${path.basename(dir)}-secret.txt`, '', 404, undefined, undefined, (b) => !b.includes('secret')],
+            [`/%2e%2e/${path.basename(dir)}-secret.txt`, '', 404, undefined, undefined, (b) => !b.includes('secret')],
+            [`/..%2f${path.basename(dir)}-secret.txt`, '', 404, undefined, undefined, (b) => !b.includes('secret')],
+            ['/%00', '', 400, undefined, undefined, () => true],
+            ['/..%5c..%5cetc%5cpasswd', '', 400, undefined, undefined, () => true],
+            ['/%E0%A4%A', '', 400, undefined, undefined, () => true],
+          ];
+          for (const [p, enc, status, type, encoding, body] of cases) {
+            const r = await get(port, p, enc ? { 'Accept-Encoding': enc } : {});
+            const what = `GET ${p} (Accept-Encoding: ${enc || 'none'})`;
+            check(r.status === status, `${what}: status ${r.status}, want ${status}`);
+            if (type) check(r.headers['content-type'] === type, `${what}: Content-Type ${r.headers['content-type']}, want ${type}`);
+            check(r.headers['content-encoding'] === encoding, `${what}: Content-Encoding ${r.headers['content-encoding']}, want ${encoding}`);
+            if (status === 200) check(r.headers.vary === 'Accept-Encoding', `${what}: no Vary: Accept-Encoding`);
+            check(body(r.body), `${what}: wrong body`);
+          }
+          check(acceptedEncodings('*').map((e) => e[0]).join() === 'br,gzip', '"*" accepts every encoding');
+          check(acceptedEncodings('br;q=0.1, gzip;q=0.9')[0][0] === 'gzip', 'the higher q wins');
+          check(resolveInside('/site', '/a/../../etc/passwd') === '/site/etc/passwd', '".." stops at the root');
+        } finally {
+          server.close();
+        }
+      } finally {
+        await fs.rm(dir, { recursive: true, force: true });
+        await fs.rm(path.join(path.dirname(dir), path.basename(dir) + '-secret.txt'), { force: true });
+      }
+    },
+  },
+  {
+    name: 'files',
+    what: 'the site: every file but the wasm at most 512 KiB, the text files precompressed, the manifest and its icons',
+    async run() {
+      if (!siteDir) skip('no site folder (--dir)');
+      const files = await walk(siteDir);
+      check(files.some((f) => f.endsWith('.wasm')), `no .wasm in ${siteDir}`);
+      const sizes = await Promise.all(files.map(async (f) => [path.relative(siteDir, f), (await fs.stat(f)).size]));
+      const big = sizes.filter(([f, n]) => !/\.wasm(\.br|\.gz)?$/.test(f) && n > LIMITS.file);
+      check(big.length === 0, `files over 512 KiB: ${big.map(([f, n]) => `${f} ${(n / KiB).toFixed(0)} KiB`).join(', ')}`);
+      figures.largestFile = sizes.filter(([f]) => !/\.wasm/.test(f)).sort((a, b) => b[1] - a[1])[0];
+      figures.wasm = sizes.filter(([f]) => /\.wasm/.test(f));
+      // Text-like files of any size worth it travel compressed.
+      const names = new Set(sizes.map(([f]) => f));
+      const plain = sizes.filter(([f, n]) => /\.(js|wasm|html|txt|json|css)$/.test(f) && n > 4 * KiB && !names.has(f + '.br') && !names.has(f + '.gz'));
+      check(plain.length === 0, `no precompressed twin for ${plain.map(([f]) => f).join(', ')}`);
+      const manifest = JSON.parse(await fs.readFile(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
+      for (const size of [192, 512]) {
+        const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+        check(icon, `the manifest has no ${size} px icon`);
+        const png = await fs.readFile(path.join(siteDir, icon.src));
+        check(png.readUInt32BE(16) === size && png.readUInt32BE(20) === size, `${icon.src} is not ${size}x${size}`);
+      }
+      await fs.access(path.join(siteDir, 'sw.js'));
+    },
+  },
+  {
+    name: 'installable',
+    what: 'the browser finds no installability errors and reads the manifest',
+    run: inBrowser(async (browser) => {
+      const g = await GamePage.open(browser);
+      await g.load(gameUrl());
+      const { installabilityErrors } = await g.cdp.send('Page.getInstallabilityErrors');
+      check(installabilityErrors.length === 0, `installability errors: ${JSON.stringify(installabilityErrors)}`);
+      const { errors, data } = await g.cdp.send('Page.getAppManifest');
+      check(errors.length === 0, `manifest errors: ${JSON.stringify(errors)}`);
+      const m = JSON.parse(data);
+      check(m.name === 'Fark' && m.short_name && /standalone|fullscreen/.test(m.display) && /portrait/.test(m.orientation), `manifest fields: ${data}`);
+    }),
+  },
+  {
+    name: 'tutorial-win',
+    what: "level 1 by touch: the tutorial's pages, its guided finds, the win, stored",
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser);
+      await g.levelReady();
+      await g.waitFor({ ev: 'active', object: 'TutorialPages', active: true });
+      const since = g.mark();
+      const win = await g.winLevel({ tutorialPages: true });
+      check(win.params.level_index === 1, `won level ${JSON.stringify(win.params)}`);
+      await g.waitFor({ ev: 'pref', key: '1passed', value: '1' }, { since });
+      check((await g.seenSince({ ev: 'error' }, 0)).length === 0, `the game reported errors: ${JSON.stringify(await g.seenSince({ ev: 'error' }, 0))}`);
+      check(g.pageErrors.length === 0, `page errors: ${g.pageErrors.join('; ')}`);
+    }),
+  },
+  {
+    name: 'pinch',
+    what: 'a pinch on one picture zooms both, the same way',
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser);
+      await g.levelReady();
+      const before = await g.settledTarget('diff upper 1');
+      check(before.zoom && before.zoom[0] > 0 && before.zoom[1] > 0, `no camera zoom in the hook's answer: ${JSON.stringify(before)}`);
+      const centre = await g.toPage(await g.target('picture upper 0 0'), before.screen);
+      const tapsBefore = (await g.seenSince({ ev: 'tap' }, 0)).length;
+      await g.pinch(centre, 60, 260);
+      const after = await g.until(
+        async () => {
+          const t = await g.target('diff upper 1');
+          return t.zoom && t.zoom[0] < before.zoom[0] * 0.9 ? t : null;
+        },
+        30,
+        'the upper camera to zoom in',
+      );
+      check(Math.abs(after.zoom[0] - after.zoom[1]) < 1e-3 * after.zoom[0], `the pictures zoomed apart: ${after.zoom}`);
+      check((await g.seenSince({ ev: 'tap' }, 0)).length === tapsBefore, 'the pinch was taken for a tap');
+      // A pinch the other way zooms back out, again both.
+      await g.pinch(centre, 260, 40);
+      const out = await g.until(
+        async () => {
+          const t = await g.target('diff upper 1');
+          return t.zoom[0] > after.zoom[0] * 1.1 ? t : null;
+        },
+        30,
+        'the cameras to zoom out',
+      );
+      check(Math.abs(out.zoom[0] - out.zoom[1]) < 1e-3 * out.zoom[0], `the pictures zoomed apart: ${out.zoom}`);
+    }),
+  },
+  {
+    name: 'back-pauses',
+    what: "the phone's back button (the browser's back) pauses the level, a second back resumes",
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser, {}, { needHook: false });
+      await g.levelReady();
+      const back = async () => {
+        const { currentIndex, entries } = await g.cdp.send('Page.getNavigationHistory');
+        check(currentIndex > 0, 'the page keeps no history entry for the back button to take');
+        await g.cdp.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+      };
+      let since = g.mark();
+      await back();
+      await g.waitFor({ ev: 'menu', object: 'PausePopup', move: 'down' }, { since });
+      check(g.page.url().startsWith(site.origin), `the back button left the game for ${g.page.url()}`);
+      // The pause menu takes a back only once it has come in, which no trace line announces:
+      // back again until it goes.
+      await g.until(
+        async () => {
+          since = g.mark();
+          await g.until(async () => (await g.cdp.send('Page.getNavigationHistory')).currentIndex > 0, 30, 'a history entry again');
+          await back();
+          return g.waitFor({ ev: 'menu', object: 'PausePopup', move: 'up' }, { since, seconds: 3 }).catch(() => null);
+        },
+        60,
+        'a second back to close the pause menu',
+      );
+      check((await g.seenSince({ ev: 'menu', object: 'PausePopup', move: 'down' }, 0)).length === 1, 'a back paused the level twice');
+    }),
+  },
+  {
+    name: 'hidden-pauses',
+    what: 'a hidden page stops its sound within 2 s and its clock until shown again',
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser, {}, { needHook: false });
+      await g.levelReady();
+      // The first touch (the page's tap to start, else a first find) unlocks sound.
+      if (await g.hasHook()) await g.tap('diff upper 1', 'Area1');
+      const running = await g.until(
+        () => g.frame.evaluate(() => (window.farkAudioContexts || []).some((c) => c.state === 'running')),
+        30,
+        'sound to play after a touch',
+      );
+      check(running, 'no sound');
+      const timer = async () => (await g.readTrace()).filter((e) => e.ev === 'text' && e.object === 'Timer').pop();
+      const t0 = await g.waitFor({ ev: 'text', object: 'Timer' }, { since: g.mark() });
+      const seconds = (t) => {
+        const [m, s] = t.text.split(':').map(Number);
+        return m * 60 + s;
+      };
+      // Another tab in front hides this one, as switching apps does on a phone.
+      const other = await browser.newPage();
+      await other.goto('about:blank');
+      await other.bringToFront();
+      let hidden = await g.frame.evaluate(() => document.visibilityState);
+      if (hidden !== 'hidden') {
+        const { windowId } = await g.cdp.send('Browser.getWindowForTarget');
+        await g.cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
+        hidden = await g.until(async () => ((await g.frame.evaluate(() => document.visibilityState)) === 'hidden' ? 'hidden' : null), 10, 'the page to be hidden');
+      }
+      const hiddenAt = Date.now();
+      await g.until(
+        () => g.frame.evaluate(() => (window.farkAudioContexts || []).every((c) => c.state !== 'running')),
+        2,
+        'the sound to stop (every AudioContext suspended) within 2 s of hiding',
+      );
+      figures.soundStoppedMs = Date.now() - hiddenAt;
+      // Five seconds of the wall clock pass while hidden; the game's clock must not take them.
+      await new Promise((r) => setTimeout(r, 5000));
+      const before = (await timer()) || t0;
+      await g.page.bringToFront();
+      await g.until(async () => (await g.frame.evaluate(() => document.visibilityState)) === 'visible', 30, 'the page to be shown again');
+      const since = g.mark();
+      const next = await g.waitFor({ ev: 'text', object: 'Timer' }, { since, seconds: 30 });
+      check(seconds(before) - seconds(next) <= 2, `the clock ran while hidden: ${before.text} before, ${next.text} after 5 s hidden`);
+      await other.close();
+    }),
+  },
+  {
+    name: 'reload-keeps-win',
+    what: 'a reload right after a win keeps it: the game opens on the menu and counts its stars',
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser);
+      await g.levelReady();
+      await g.winLevel();
+      await g.waitFor({ ev: 'pref', key: '1passed', value: '1' });
+      await g.reload();
+      await g.waitFor({ ev: 'scene', action: 'loaded', index: 1 }, { seconds: 120 });
+      check((await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, 0)).length === 0, 'after a win the game opened a level, not the menu');
+      await g.tapUntil('object PlayButton', 'PlayButton', async () => (await g.target('object 1')).ok);
+      await g.waitFor({ ev: 'text', object: 'StarTotal', text: (t) => /^[1-3]\/300$/.test(t) }, { seconds: 30 });
+    }),
+  },
+  {
+    name: 'iframe',
+    what: 'inside an iframe of another origin the game starts and level 1 is won by touch',
+    run: inBrowser(async (browser) => {
+      if (!args.outer) skip('no outer page (--outer)');
+      const g = await GamePage.open(browser);
+      const inner = gameUrl();
+      const outer = new URL(args.outer);
+      check(outer.origin !== site.origin, `the outer page ${outer.origin} is not of another origin`);
+      outer.searchParams.set('game', inner);
+      await g.load(outer.href, { inFrame: site.origin });
+      if (!(await g.hasHook())) skip('this build has no window.farkTestTarget');
+      await g.levelReady();
+      await g.winLevel();
+    }),
+  },
+  {
+    name: 'offline',
+    what: 'with the server gone after a first visit, the game starts and plays level 1 again',
+    run: inBrowser(async (browser) => {
+      if (!siteDir) skip('no site folder (--dir)');
+      // A server of this test's own, so it can be cut.
+      const server = makeServer(siteDir);
+      const port = await listen(server, 0);
+      const base = `http://localhost:${port}/`;
+      let up = true;
+      const cut = () => {
+        if (!up) return;
+        up = false;
+        server.close();
+        server.closeAllConnections();
+      };
+      try {
+        const g = await GamePage.open(browser);
+        await g.load(gameUrl({}, base));
+        if (!(await g.hasHook())) skip('this build has no window.farkTestTarget');
+        await g.levelReady();
+        await g.winLevel();
+        // Every file the page fetched is kept before the network goes.
+        await g.until(
+          () =>
+            g.frame.evaluate(async () => {
+              if (!navigator.serviceWorker.controller) return false;
+              // What the server answered in full (a missing favicon is nothing to keep).
+              const own = performance
+                .getEntriesByType('resource')
+                .filter((e) => e.responseStatus === 200 && e.name.startsWith(location.origin + '/') && !e.name.endsWith('/sw.js'))
+                .map((e) => e.name);
+              for (const u of own) if (!(await caches.match(u))) return false;
+              return own.length > 0;
+            }),
+          120,
+          'the offline worker to keep every file fetched',
+        );
+        cut();
+        const refused = await g.frame.evaluate(() => fetch('/never-fetched-' + Date.now()).then(() => false, () => true));
+        check(refused, 'the network was not cut');
+        await g.reload();
+        await g.waitFor({ ev: 'scene', action: 'loaded', index: 1 }, { seconds: 120 });
+        await openLevelFromMenu(g, 1);
+        const since = g.mark();
+        await g.tap('diff upper 1', 'Area1');
+        await g.waitFor({ ev: 'sound', source: 'finds' }, { since });
+      } finally {
+        cut();
+      }
+    }),
+  },
+  {
+    name: 'download-and-heap',
+    what: 'bytes before level 1 and per level, and the heap over 20 levels and a daily puzzle',
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser, { date: DAILY_DATE });
+      await g.levelReady();
+      const first = g.bytes;
+      figures.bytesBeforeLevel1 = first;
+      check(first <= LIMITS.beforeLevel1, `${(first / MB).toFixed(2)} MB over the wire before level 1 takes taps (at most 3 MB)`);
+      const perLevel = [];
+      let heapPeak = await g.heapBytes();
+      let jsPeak = 0;
+      const sample = async () => {
+        heapPeak = Math.max(heapPeak, await g.heapBytes());
+        const m = await g.page.metrics();
+        jsPeak = Math.max(jsPeak, m.JSHeapUsedSize || 0);
+      };
+      let atLevelStart = g.bytes;
+      // Twenty levels won in a row, then the menu through the 21st level's pause.
+      for (let level = 1; level <= 20; level++) {
+        await g.winLevel().catch(async (e) => {
+          const tail = (await g.readTrace()).filter((l) => l.ev !== 'text' && l.ev !== 'animator').slice(-12);
+          throw new TestFailure(`level ${level}: ${e.message}\n        the trace's end: ${tail.map((l) => JSON.stringify(l)).join('\n          ')}`);
+        });
+        await sample();
+        const since = await nextLevel(g);
+        await g.levelReady(since);
+        perLevel.push(g.bytes - atLevelStart);
+        atLevelStart = g.bytes;
+        await sample();
+      }
+      await leaveToMenu(g);
+      const since = g.mark();
+      await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, since)).length > 0, 120);
+      await g.levelReady(since);
+      await sample();
+      await g.winLevel();
+      await sample();
+      figures.bytesPerLevel = perLevel;
+      figures.heapPeak = heapPeak;
+      figures.jsHeapPeak = jsPeak;
+      const worst = Math.max(...perLevel);
+      check(worst <= LIMITS.perLevel, `a level took ${(worst / MB).toFixed(2)} MB over the wire (at most 0.6 MB): ${perLevel.join(' ')}`);
+      check(heapPeak > 0, 'the hook reported no heap size');
+      check(heapPeak < LIMITS.heapPeak, `the heap's peak was ${(heapPeak / MB).toFixed(0)} MB (under 400 MB)`);
+    }),
+  },
+];
+
+let passed = 0, failed = 0, skipped = 0;
+const failures = [];
+const started = Date.now();
+for (const t of tests) {
+  if (only && !only.has(t.name)) continue;
+  const t0 = Date.now();
+  try {
+    await t.run();
+    passed++;
+    console.log(`ok      ${t.name} (${((Date.now() - t0) / 1000).toFixed(1)} s): ${t.what}`);
+  } catch (e) {
+    if (e instanceof Skip) {
+      skipped++;
+      console.log(`skipped ${t.name}: ${e.message}`);
+    } else {
+      failed++;
+      failures.push(t.name);
+      console.log(`FAILED  ${t.name} (${((Date.now() - t0) / 1000).toFixed(1)} s): ${t.what}\n        ${e instanceof TestFailure ? e.message : e.stack}`);
+    }
+  }
+}
+const mb = (n) => `${(n / MB).toFixed(2)} MB`;
+if (figures.bytesBeforeLevel1 !== undefined) console.log(`figures: before level 1 ${mb(figures.bytesBeforeLevel1)} over the wire`);
+if (figures.bytesPerLevel) console.log(`figures: per level ${figures.bytesPerLevel.map((n) => (n / MB).toFixed(2)).join(' ')} MB, worst ${mb(Math.max(...figures.bytesPerLevel))}`);
+if (figures.heapPeak) console.log(`figures: wasm heap peak ${mb(figures.heapPeak)}, JS heap peak ${mb(figures.jsHeapPeak)}`);
+if (figures.largestFile) console.log(`figures: largest file but the wasm ${figures.largestFile[0]} ${(figures.largestFile[1] / KiB).toFixed(0)} KiB; wasm ${figures.wasm.map(([f, n]) => `${f} ${mb(n)}`).join(', ')}`);
+if (figures.soundStoppedMs !== undefined) console.log(`figures: sound stopped ${figures.soundStoppedMs} ms after the page was hidden`);
+console.log(`web tests: ${((Date.now() - started) / 1000).toFixed(0)} s${failures.length ? `; failed: ${failures.join(', ')}` : ''}`);
+console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
+process.exit(failed ? 1 : 0);

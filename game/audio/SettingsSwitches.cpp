@@ -1,6 +1,6 @@
 #include "game/audio/SettingsSwitches.h"
 
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 
 namespace fark::game {

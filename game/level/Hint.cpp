@@ -1,5 +1,6 @@
 #include "game/level/Hint.h"
 
+#include "game/events/RewardEvents.h"
 #include "game/level/DifferenceCounter.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -11,7 +12,12 @@ namespace fark::game {
 
 Ref<Hint> Hint::instance;
 
-void Hint::onCreate() { instance = this; }
+void Hint::onCreate() {
+  instance = this;
+  engine().events().subscribe<RewardGranted>(*this, [this](const RewardGranted& r) {
+    if (r.reward == "hint") showHint();
+  });
+}
 
 void Hint::onFirstFrame() {
   upperCamera = engine().find("üstkamera");

@@ -1,10 +1,10 @@
 #include "game/level/LevelClock.h"
 
-#include "game/audio/GameSounds.h"
+#include "game/events/LevelEvents.h"
+#include "game/events/RewardEvents.h"
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelPeers.h"
-#include "game/level/StoredKeys.h"
-#include "game/menu/MenuAnimations.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -15,7 +15,15 @@ std::string LevelClock::format(int seconds) {
   return "0" + std::to_string(seconds / 60) + ":" + (s <= 9 ? "0" : "") + std::to_string(s);
 }
 
-void LevelClock::onCreate() { running = true; }
+void LevelClock::onCreate() {
+  running = true;
+  // The time videos pay the clock: thirty seconds at the next tick, or the lost attempt
+  // going on with a minute more.
+  engine().events().subscribe<RewardGranted>(*this, [this](const RewardGranted& r) {
+    if (r.reward == "time") engine().prefs().setInt(StoredKeys::kExtraTime, 1);
+    else if (r.reward == "resumeAD") resumeAfterVideo();
+  });
+}
 
 void LevelClock::onEnable() {
   // The opening writes the label twice: a reward still pending when the scene opens is
@@ -37,16 +45,16 @@ void LevelClock::onFirstFrame() { text = gameObject().get<Text>(); }
 void LevelClock::onFrame() { updateTicking(); }
 
 void LevelClock::onDisable() {
-  if (GameSounds* sounds = GameSounds::instance.tryGet()) sounds->stopTicking();
+  if (!warning_) return;
+  warning_ = false;
+  engine().events().publish(ClockWarning{false, secondsLeft});
 }
 
 void LevelClock::updateTicking() {
-  GameSounds* sounds = GameSounds::instance.tryGet();
-  if (!sounds) return;
   bool wanted = running && secondsLeft >= 1 && secondsLeft <= 15;
-  if (wanted == sounds->isTicking()) return;
-  if (wanted) sounds->playTicking();
-  else sounds->stopTicking();
+  if (wanted == warning_) return;
+  warning_ = wanted;
+  engine().events().publish(ClockWarning{wanted, secondsLeft});
 }
 
 void LevelClock::showTime() {
@@ -89,11 +97,8 @@ void LevelClock::checkTimeLeft() {
   // All five found: the win is already on its way (the last star is still landing) and wins
   // over the clock; the lose menu must not come down over the win menu.
   if (DifferenceCounter::count >= 5) return;
-  GameSounds::instance->playTimeUp();
   running = false;
-  MenuAnimations::instance->bringEndMenuDown(loseMenu.get());
-  levelCounter->showPlayControls(false);
-  peers::clearTutorial();
+  levelCounter->lose();
 }
 
 void LevelClock::decreaseTime() {
@@ -101,9 +106,10 @@ void LevelClock::decreaseTime() {
   if (DifferenceCounter::count > 4) return;
   // A tap while a Tutorial page is up is the reader's, not a guess: it costs nothing.
   if (peers::tutorialAsksToRead()) return;
-  GameSounds::instance->playWrongTap();
-
   Engine& e = engine();
+  levelCounter->countWrongTap();
+  e.events().publish(WrongTap{levelCounter->played(), e.input().touch(0).position});
+
   float k = static_cast<float>(e.screenHeight()) / 1920.f;
   GameObject& mark = e.instantiate(cross.get(), nullptr);
   Vec3 s = mark.localScale();
@@ -113,7 +119,6 @@ void LevelClock::decreaseTime() {
   mark.setPosition({touch.x, touch.y, 0});
   e.destroy(mark, 1);
 
-  if (e.prefs().getInt(StoredKeys::kVibration) == 1) e.platform().vibrate();
   startRoutine(showPenalty(), "showPenalty");
   secondsLeft -= 30;
   checkTimeLeft();

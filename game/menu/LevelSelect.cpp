@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/flow/LevelStarter.h"
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "game/menu/LevelButtonStars.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -56,8 +55,10 @@ void LevelSelect::showPage() {
 
 void LevelSelect::placeButton(GameObject& button, int level) {
   // The action holds the level it was made for; replacing it is what moves the button.
-  Ref<LevelStarter> starter = levelStarter;
-  button.require<Button>().setClick([starter, level] { starter->startLevel(level); });
+  button.require<Button>().setClick([start = startLevel, level] {
+    if (!start) throw MissingObject("no level starter for the level buttons");
+    start(level);
+  });
   button.setName(std::to_string(level));
   // The number the player reads, when the button has a label for it.
   if (button.childCount() > 1)

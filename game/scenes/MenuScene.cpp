@@ -16,7 +16,7 @@
 #include "game/flow/LevelStarter.h"
 #include "game/daily/DailyPuzzle.h"
 #include "game/flow/SceneSwitcher.h"
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "game/menu/LevelButtonBorder.h"
 #include "game/menu/LevelButtonStars.h"
 #include "game/menu/LevelSelect.h"
@@ -237,7 +237,7 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
   levels.pagePicture = &page;
   levels.passedColor = kPassed;
   levels.lockedColor = kLocked;
-  levels.levelStarter = starter;
+  levels.startLevel = [starter](int level) { starter->startLevel(level); };
   levels.levelButton = &buildLevelButton(s, templates);
   levels.levelCount = kLevelCount;
   b.levels = &levels;

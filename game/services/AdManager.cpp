@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include "game/level/Hint.h"
-#include "game/level/LevelClock.h"
-#include "game/level/StoredKeys.h"
+#include "game/events/RewardEvents.h"
 #include "game/services/NoVideoNotice.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -118,20 +116,10 @@ void AdManager::showPlacementVideo() {
 }
 
 void AdManager::payReward() {
-  Engine& e = engine();
-  if (reward == kHintReward) {
-    GameObject* hint = e.find("Hint");
-    if (!hint) throw MissingObject("no object named \"Hint\" to pay the hint to");
-    hint->require<Hint>().showHint();
-  } else if (reward == kTimeReward) {
-    e.prefs().setInt(StoredKeys::kExtraTime, 1);
-  } else if (reward == kResumeReward) {
-    GameObject* timer = e.find(timerLabelName);
-    if (!timer) throw MissingObject("no timer label \"" + timerLabelName + "\" to resume");
-    timer->require<LevelClock>().resumeAfterVideo();
-  } else {
+  if (reward != kHintReward && reward != kTimeReward && reward != kResumeReward)
     return;  // nothing pending, or a name no payout knows: it stays for a later video
-  }
+  // The hint and the clock take their rewards; this side only says one was earned.
+  engine().events().publish(RewardGranted{reward});
   Trace::get().event("reward", {{"name", reward}});
   reward.clear();
 }

@@ -45,7 +45,12 @@ int DifferenceCounter::starsFor(int secondsLeft) {
 
 // --- level life -------------------------------------------------------------------------
 
-void DifferenceCounter::onCreate() { instance = this; }
+void DifferenceCounter::onCreate() {
+  instance = this;
+  engine().events().subscribe<MissedShown>(*this, [this](const MissedShown& e) {
+    if (e.showing && attemptOver_) answersSeen_ = true;
+  });
+}
 
 void DifferenceCounter::onEnable() {
   for (auto& c : covers) c->require<SpriteRenderer>().setOn(false);
@@ -65,6 +70,8 @@ void DifferenceCounter::onFirstFrame() {
 void DifferenceCounter::onDifferenceFound(GameObject& click) {
   // The marker is still hidden on the first tap of a difference; after it, both markers show
   // and further taps on that difference count nothing.
+  // Once the attempt is over (won, or lost and maybe its answers shown) a tap finds nothing.
+  if (attemptOver_) return;
   if (!click.activeSelf()) {
     peers::clearHint();
     int difference = 0;
@@ -131,7 +138,7 @@ void DifferenceCounter::win() {
   showPlayControls(false);
   // The daily puzzle is won apart from the hundred levels: none of their keys or counters,
   // and no end-of-game menu, whatever level was played last. Its own record listens.
-  if (!level.daily) LevelProgress(e.prefs()).recordWin(thisLevel, starsEarned);
+  if (!level.daily && !answersSeen_) LevelProgress(e.prefs()).recordWin(thisLevel, starsEarned);
   e.events().publish(LevelWon{level, clock->secondsLeft, starsEarned, wrongTaps, !level.daily && thisLevel == kLastLevel});
 }
 
@@ -172,6 +179,7 @@ void DifferenceCounter::restartLevel(bool isResume) {
   thisLevel = level.level;
   if (!level.daily) LevelProgress(engine().prefs()).setLastStarted(thisLevel);
   attemptOver_ = false;
+  if (!isResume) answersSeen_ = false;
   engine().events().publish(LevelRestarted{level, isResume});
   if (!isResume) {
     cancelFlights();

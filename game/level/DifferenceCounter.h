@@ -67,6 +67,9 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   void countWrongTap() { ++wrongTaps; }
   // Won or lost, until the next attempt begins: the back key must not pause it again.
   bool attemptOver() const { return attemptOver_; }
+  // The missed differences were shown after this attempt was lost: it is over for good, can
+  // be restarted but not resumed, and a win of it would store nothing.
+  bool answersSeen() const { return answersSeen_; }
   PlayedLevel played() const;
 
   // --- small operations for button bindings --------------------------------------------
@@ -95,6 +98,7 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   std::vector<Ref<GameObject>> starsInFlight_;
   void cancelFlights();
   bool attemptOver_ = false;
+  bool answersSeen_ = false;
 };
 
 }  // namespace fark::game

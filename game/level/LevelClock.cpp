@@ -6,6 +6,7 @@
 #include "game/level/LevelPeers.h"
 #include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace fark::game {
 
@@ -142,6 +143,11 @@ Routine LevelClock::showPenalty() {
 
 void LevelClock::resumeAfterVideo() {
   levelCounter = &DifferenceCounter::onLevelObject(engine());
+  // After "Show me" the answers are known: that attempt can only be played again from the start.
+  if (levelCounter->answersSeen()) {
+    log::info("resume refused: the missed differences of this attempt were shown");
+    return;
+  }
   secondsLeft = 61;
   levelCounter->restartLevel(true);
   running = true;

@@ -9,7 +9,10 @@ void LevelMenus::onCreate() {
   EventChannel& events = engine().events();
   events.subscribe<LevelWon>(*this, [this](const LevelWon& e) { won(e); });
   events.subscribe<LevelLost>(*this, [this](const LevelLost&) { MenuAnimations::instance->bringEndMenuDown(loseMenu.get()); });
-  events.subscribe<LevelRestarted>(*this, [this](const LevelRestarted&) { restarted(); });
+  events.subscribe<LevelRestarted>(*this, [this](const LevelRestarted& e) { restarted(e.resumed); });
+  events.subscribe<MissedShown>(*this, [this](const MissedShown& e) {
+    if (e.showing) showAnswersSeen(true);
+  });
   events.subscribe<LevelPaused>(*this, [](const LevelPaused&) { MenuAnimations::instance->bringPopupDown(); });
   events.subscribe<LevelResumed>(*this, [](const LevelResumed&) { MenuAnimations::instance->sendPopupUp(); });
 }
@@ -20,10 +23,17 @@ void LevelMenus::won(const LevelWon& e) {
   startRoutine(showStars(menu, e.lastLevel ? gameEndStars : winStars, e.stars), "showStars");
 }
 
-void LevelMenus::restarted() {
+void LevelMenus::restarted(bool resumed) {
   MenuAnimations::instance->sendEndMenuUp(winMenu.get());
   for (auto& s : winStars) s->setActive(false);
   MenuAnimations::instance->sendEndMenuUp(loseMenu.get());
+  if (!resumed) showAnswersSeen(false);
+}
+
+void LevelMenus::showAnswersSeen(bool seen) {
+  if (auto* b = resumeButton.tryGet()) b->setActive(!seen);
+  if (auto* b = showMissedButton.tryGet()) b->setActive(!seen);
+  if (auto* n = answersSeenNote.tryGet()) n->setActive(seen);
 }
 
 Routine LevelMenus::showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row, int stars) {

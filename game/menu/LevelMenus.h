@@ -1,6 +1,7 @@
 // The level scene's menus coming and going as the level tells what happened: the pause popup,
 // the win menu (or the end-of-game menu after the last level) with its stars lit one by one,
-// and the lose menu; a new attempt sends them up again.
+// and the lose menu; a new attempt sends them up again. After "Show me" the lose menu offers
+// only a fresh start.
 #pragma once
 #include <vector>
 
@@ -22,12 +23,18 @@ class LevelMenus : public Behaviour<LevelMenus> {
   Ref<GameObject> loseMenu;
   std::vector<Ref<GameObject>> winStars;      // the win menu's three stars
   std::vector<Ref<GameObject>> gameEndStars;  // the end-of-game menu's three stars
+  // On the lose menu: once the missed differences were shown, the minute more and "Show me"
+  // give way to a note saying why, until the next fresh attempt.
+  Ref<GameObject> resumeButton;
+  Ref<GameObject> showMissedButton;
+  Ref<GameObject> answersSeenNote;
 
   void onCreate() override;
 
  private:
   void won(const LevelWon& won);
-  void restarted();
+  void restarted(bool resumed);
+  void showAnswersSeen(bool seen);
   Routine showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row, int stars);
 };
 

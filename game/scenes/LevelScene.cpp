@@ -142,6 +142,9 @@ void addLevelListeners(Wiring& w) {
   menus.loseMenu = w.gameOverMenu;
   menus.winStars = refs(w.winStars);
   menus.gameEndStars = refs(w.gameEndStars);
+  menus.resumeButton = w.gameOverMenu->findChild("LoseResumeButton");
+  menus.showMissedButton = w.gameOverMenu->findChild("ShowMissedButton");
+  menus.answersSeenNote = w.gameOverMenu->findChild("AnswersSeenNote");
   level.add<LevelAnalytics>();
   level.add<RatingPrompt>();
   level.add<DailyWinRecord>();

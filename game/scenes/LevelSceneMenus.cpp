@@ -119,6 +119,13 @@ void buildMenus(Wiring& w) {
   Translations::attach(*showMissed.gameObject().findChild("Caption"), "level.showMissed");
   actionRow(w, *w.gameOverMenu, m, foot, "LoseRestartButton", "UI/icon_restart", "LoseResumeButton", "UI/icon_video",
             "+01:00", "LoseMenuButton", "UI/icon_menu");
+  // Once the answers were shown, in place of "Show me": why the minute more is gone.
+  Text& seen = kit::label(s, w.gameOverMenu,
+                          {"AnswersSeenNote", {0, -m.ph * 0.09f}, {m.pw * 0.86f, m.pw * 0.17f}, " ", 10, 60,
+                           kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", false});
+  seen.wrap = true;
+  Translations::attach(seen.gameObject(), "level.revealedNote");
+  seen.gameObject().setTraceActive(true);
 
   // --- the end of the game ------------------------------------------------------------------
   w.gameEndMenu = &panel(w, overlay, "GameEndMenu", waiting, m, false);

@@ -99,7 +99,9 @@ TEST(LevelVideos, AWatchedResumeVideoGoesOnWithOneMinuteAndTheFindsKept) {
   EXPECT_EQ(timerLabel(run), "00:59") << "the clock runs again";
 }
 
-TEST(LevelVideos, AResumeAfterShowMeGoesOnWithTheFindsKeptAndNoRingsLeft) {
+// "Show me" ends the attempt: the minute more is no longer offered, and the rings go when
+// the lose menu comes back.
+TEST(LevelVideos, AfterShowMeTheMinuteMoreIsNoLongerOffered) {
   FARK_NEED_ASSETS();
   LevelRun run(2);
   run.boot();
@@ -108,24 +110,18 @@ TEST(LevelVideos, AResumeAfterShowMeGoesOnWithTheFindsKeptAndNoRingsLeft) {
   run.te.stepSeconds(1.2);
   timeUp(run);
   run.te.stepSeconds(1.1);
+  ASSERT_TRUE(run.obj("LoseResumeButton").activeInHierarchy());
   run.tapObject("ShowMissedButton");
   run.te.stepSeconds(1);
   ASSERT_TRUE(run.area(0, 1).findChild("Missed")->activeSelf());
   run.te.tapEngine({540, 900});
   run.te.stepSeconds(1.1);
-  ASSERT_TRUE(run.obj("LoseResumeButton").require<Button>().interactable);
-  run.tapObject("LoseResumeButton");
-  ASSERT_TRUE(run.videoUp());
-  run.watchToTheEnd();
-  EXPECT_EQ(timerLabel(run), "01:00");
-  EXPECT_EQ(game::DifferenceCounter::count, 2);
   for (int k = 0; k < 5; ++k)
     for (int side = 0; side < 2; ++side) EXPECT_FALSE(run.area(side, k).findChild("Missed")->activeSelf()) << k;
-  // The differences left are still there to find, once the lose menu has gone up.
-  run.te.stepSeconds(0.6);
-  run.tapDifference(1);
-  run.te.stepSeconds(0.2);
-  EXPECT_EQ(game::DifferenceCounter::count, 3);
+  EXPECT_FALSE(run.obj("LoseResumeButton").activeInHierarchy());
+  EXPECT_FALSE(run.videoUp());
+  EXPECT_EQ(timerLabel(run), "00:00");
+  EXPECT_EQ(game::DifferenceCounter::count, 2);
 }
 
 TEST(LevelVideos, SkippedFailedAndRefusedVideosPayNothingAndKeepTheNameForTheNextWatch) {

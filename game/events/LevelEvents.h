@@ -60,6 +60,11 @@ struct LevelLeft {
   PlayedLevel played;
 };
 
+// The hint's spotlight came on, or went with the find it pointed at.
+struct HintShown {
+  bool showing = false;
+};
+
 // The missed differences of a lost attempt are shown (or hidden again).
 struct MissedShown {
   bool showing = false;

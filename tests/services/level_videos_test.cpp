@@ -270,6 +270,36 @@ std::string notice(LevelRun& run) {
   return o ? o->require<Text>().text() : "";
 }
 
+TEST(LevelVideos, TheHintIsNotSoldAgainWhileItShowsAndSaysWhy) {
+  FARK_NEED_ASSETS();
+  test::TraceLog trace;
+  LevelRun run(2);
+  run.boot();
+  run.tapObject("HintButton");
+  ASSERT_TRUE(run.videoUp());
+  run.watchToTheEnd();
+  ASSERT_TRUE(spotlit(run, 0));
+  GameObject& hint = run.obj("HintButton");
+  // The once-a-second follow of the videos must not offer it again either.
+  run.te.stepSeconds(2.5);
+  EXPECT_FALSE(hint.require<Button>().interactable);
+  run.tapObject("HintButton");
+  run.te.step();
+  EXPECT_FALSE(run.videoUp()) << "a second hint video for the same spotlight";
+  EXPECT_EQ(pending(), "");
+  EXPECT_EQ(notice(run), "The hint is showing: find that difference first.");
+  EXPECT_EQ(rewards(trace), std::vector<std::string>{"hint"});
+  // The time video stays on sale meanwhile.
+  EXPECT_TRUE(run.obj("TimeButton").require<Button>().interactable);
+
+  // Found, the hint is for sale again.
+  run.tapDifference(0);
+  run.te.stepSeconds(1.5);
+  EXPECT_TRUE(hint.require<Button>().interactable);
+  run.tapObject("HintButton");
+  EXPECT_TRUE(run.videoUp());
+}
+
 TEST(LevelVideos, WithNoVideoToShowATapOnHintOrTimeSaysSoForAboutTwoSeconds) {
   FARK_NEED_ASSETS();
   struct Case {

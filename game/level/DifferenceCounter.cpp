@@ -81,6 +81,7 @@ void DifferenceCounter::onDifferenceFound(GameObject& click) {
     engine().events().publish(DifferenceFound{played(), difference, count + 1, engine().input().touch(0).position});
     flights_.push_back(startRoutine(flyStarToTick(count), "flyStarToTick"));
     ++count;
+    if (count == 5) clock->stopAtTheLastFind();
   }
   countText->setText(countLabel(count));
 }
@@ -189,6 +190,7 @@ void DifferenceCounter::restartLevel(bool isResume) {
     }
     count = 0;
     wrongTaps = 0;
+    clock->thaw();
     clock->secondsLeft = 181;
     clock->running = true;
     clock->showTime();

@@ -77,8 +77,10 @@ Routine LevelClock::countdown() {
   if (secondsLeft < 0) co_return;
   for (;;) {
     if (running) {
-      // A second whose wait has begun counts even if the clock stops during it.
+      // A second whose wait has begun counts even if the clock stops during it (a pause), but
+      // not once the last difference is found: that moment is the one the stars are for.
       co_await seconds(1);
+      if (stoppedAtLastFind_) continue;
       showTime();
       checkTimeLeft();
     } else {
@@ -150,9 +152,16 @@ void LevelClock::resumeAfterVideo() {
   }
   secondsLeft = 61;
   levelCounter->restartLevel(true);
+  thaw();
   running = true;
   showTime();
   levelCounter->showPlayControls(true);
+}
+
+void LevelClock::stopAtTheLastFind() {
+  running = false;
+  stoppedAtLastFind_ = true;
+  updateTicking();
 }
 
 void LevelClock::startClock() {

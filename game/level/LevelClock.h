@@ -48,6 +48,11 @@ class LevelClock : public Behaviour<LevelClock> {
   Routine showPenalty();
   void resumeAfterVideo();
   void startClock();
+  // The fifth find: the clock stops on the spot, the second under way included, so the
+  // stars count from this moment. A new attempt (or a minute more) starts it again.
+  void stopAtTheLastFind();
+  void thaw() { stoppedAtLastFind_ = false; }
+  bool stoppedAtTheLastFind() const { return stoppedAtLastFind_; }
   void refill();
   void addThirtySeconds();
   int timeLeft() const { return secondsLeft; }
@@ -57,6 +62,7 @@ class LevelClock : public Behaviour<LevelClock> {
 
  private:
   bool warning_ = false;
+  bool stoppedAtLastFind_ = false;
 };
 
 }  // namespace fark::game

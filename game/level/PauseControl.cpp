@@ -19,6 +19,9 @@ void PauseControl::onFrame() {
 }
 
 void PauseControl::togglePause() {
+  // Between the fifth find and the win menu the clock stands still for the win: there is
+  // nothing to pause, and "resuming" would start it again.
+  if (clock->stoppedAtTheLastFind()) return;
   if (clock->running) {
     pause();
     return;

@@ -18,6 +18,7 @@
 #include "game/level/LevelRecord.h"
 #include "game/level/PauseControl.h"
 #include "game/progress/StoredKeys.h"
+#include "game/menu/ClockAlarmLook.h"
 #include "game/menu/LevelMenus.h"
 #include "game/menu/MenuAnimations.h"
 #include "game/scenes/LevelHintsKit.h"
@@ -148,6 +149,9 @@ void addLevelListeners(Wiring& w) {
   level.add<LevelAnalytics>();
   level.add<RatingPrompt>();
   level.add<DailyWinRecord>();
+  ClockAlarmLook& alarm = w.timer->add<ClockAlarmLook>();
+  alarm.label = w.timer->get<Text>();
+  alarm.alarmColor = kit::colors::danger;
 }
 
 void build(Scene& s) {

@@ -1,7 +1,9 @@
 // No loopholes: what the player is shown or bought cannot be turned into a win it did not earn.
 #include <gtest/gtest.h>
 
+#include "game/audio/GameSounds.h"
 #include "game/events/RewardEvents.h"
+#include "game/menu/ClockAlarmLook.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
@@ -68,6 +70,71 @@ TEST(ShowMeEndsTheAttempt, AMinuteMoreWithoutShowMeStillGoesOn) {
   g.te.stepSeconds(1.2);
   EXPECT_TRUE(g.clock().running);
   EXPECT_EQ(g.text("SpotText"), "2/5");
+}
+
+game::ClockAlarmLook& alarm(GameHarness& g) { return g.obj("Timer").require<game::ClockAlarmLook>(); }
+
+TEST(ClockWarning, TheClockTurnsRedAndBeatsFromFifteenSecondsUntilTheAttemptEnds) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(3);
+  const Color own = g.obj("Timer").require<Text>().color;
+  g.setClock(16);
+  g.te.step();
+  EXPECT_FALSE(alarm(g).red()) << "00:16 is not the last fifteen seconds yet";
+  g.setClock(15);
+  g.te.step();
+  EXPECT_TRUE(alarm(g).red());
+  EXPECT_NE(g.obj("Timer").require<Text>().color, own);
+  float smallest = 1e9f, largest = 0;
+  for (int i = 0; i < 60; ++i) {
+    g.te.step();
+    float x = g.obj("Timer").localScale().x;
+    smallest = std::min(smallest, x);
+    largest = std::max(largest, x);
+  }
+  EXPECT_GT(largest, smallest * 1.05f) << "it beats";
+  // Run out: it stays red at 00:00 but is still, and a new attempt brings its own look back.
+  g.clock().secondsLeft = 1;
+  g.te.stepSeconds(2.5);
+  EXPECT_EQ(g.text("Timer"), "00:00");
+  EXPECT_TRUE(alarm(g).red());
+  EXPECT_FALSE(alarm(g).beating());
+  g.tapObject("LoseRestartButton");
+  g.te.step();
+  EXPECT_FALSE(alarm(g).red());
+  EXPECT_EQ(g.obj("Timer").require<Text>().color, own);
+}
+
+TEST(ClockWarning, TheClockStopsAtTheFifthFindAndTheStarsCountFromThen) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(4);
+  // 02:00 is the three-star line: a clock running on under the last star lost the third one.
+  g.setClock(120);
+  g.findAll();
+  g.te.stepSeconds(2.5);
+  ASSERT_TRUE(down(g, "Winmenu"));
+  EXPECT_EQ(g.text("Timer"), "02:00");
+  EXPECT_EQ(g.counter().starsEarned, 3);
+  EXPECT_EQ(g.te->prefs().getInt("4"), 3);
+
+  // In the last seconds the tick-tock and the beat stop with the fifth find too.
+  g.tapObject("WinRestartButton");
+  g.te.stepSeconds(0.6);
+  g.setClock(10);
+  g.te.step();
+  ASSERT_TRUE(game::GameSounds::instance->isTicking());
+  g.findAll();
+  g.te.step();
+  EXPECT_FALSE(game::GameSounds::instance->isTicking());
+  EXPECT_FALSE(alarm(g).beating());
+  const std::string atTheFind = g.text("Timer");
+  g.tapObject("PauseButton");  // nothing to pause while the win is on its way
+  g.te.stepSeconds(2);
+  EXPECT_EQ(g.text("Timer"), atTheFind);
+  EXPECT_FALSE(g.obj("PausePopup").activeInHierarchy() && down(g, "PausePopup"));
+  EXPECT_TRUE(down(g, "Winmenu"));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ struct ClockWarning {
 
 struct LevelWon {
   PlayedLevel played;
+  int secondsTaken = 0;  // the clock's seconds run in this attempt, to the fifth find
   int secondsLeft = 0;
   int stars = 0;
   int wrongTaps = 0;

@@ -140,7 +140,8 @@ void DifferenceCounter::win() {
   // The daily puzzle is won apart from the hundred levels: none of their keys or counters,
   // and no end-of-game menu, whatever level was played last. Its own record listens.
   if (!level.daily && !answersSeen_) LevelProgress(e.prefs()).recordWin(thisLevel, starsEarned);
-  e.events().publish(LevelWon{level, clock->secondsLeft, starsEarned, wrongTaps, !level.daily && thisLevel == kLastLevel});
+  e.events().publish(
+      LevelWon{level, clock->secondsRun, clock->secondsLeft, starsEarned, wrongTaps, !level.daily && thisLevel == kLastLevel});
 }
 
 void DifferenceCounter::lose() {
@@ -191,6 +192,7 @@ void DifferenceCounter::restartLevel(bool isResume) {
     count = 0;
     wrongTaps = 0;
     clock->thaw();
+    clock->secondsRun = 0;
     clock->secondsLeft = 181;
     clock->running = true;
     clock->showTime();

@@ -81,6 +81,7 @@ Routine LevelClock::countdown() {
       // not once the last difference is found: that moment is the one the stars are for.
       co_await seconds(1);
       if (stoppedAtLastFind_) continue;
+      ++secondsRun;
       showTime();
       checkTimeLeft();
     } else {

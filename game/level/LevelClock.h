@@ -21,6 +21,7 @@ class LevelClock : public Behaviour<LevelClock> {
 
   bool running = false;
   int secondsLeft = 0;  // remaining seconds; the label shows it after each display step
+  int secondsRun = 0;   // seconds the clock has counted down in this attempt
   Ref<Text> text;       // the time label
   Ref<GameObject> minus30;              // rises toward the label after a wrong tap
   // Where the "-30" starts, from the label, and how far it rises each step: the scene sets

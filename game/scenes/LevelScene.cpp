@@ -20,6 +20,7 @@
 #include "game/progress/StoredKeys.h"
 #include "game/menu/ClockAlarmLook.h"
 #include "game/menu/LevelMenus.h"
+#include "game/menu/WinSummary.h"
 #include "game/menu/MenuAnimations.h"
 #include "game/scenes/LevelHintsKit.h"
 #include "game/scenes/LevelZoomKit.h"
@@ -149,6 +150,7 @@ void addLevelListeners(Wiring& w) {
   level.add<LevelAnalytics>();
   level.add<RatingPrompt>();
   level.add<DailyWinRecord>();
+  level.add<WinSummary>().summary = w.winSummary;
   ClockAlarmLook& alarm = w.timer->add<ClockAlarmLook>();
   alarm.label = w.timer->get<Text>();
   alarm.alarmColor = kit::colors::danger;

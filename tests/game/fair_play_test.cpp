@@ -4,6 +4,7 @@
 #include "game/audio/GameSounds.h"
 #include "game/events/RewardEvents.h"
 #include "game/menu/ClockAlarmLook.h"
+#include "game/menu/WinSummary.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
@@ -135,6 +136,72 @@ TEST(ClockWarning, TheClockStopsAtTheFifthFindAndTheStarsCountFromThen) {
   EXPECT_EQ(g.text("Timer"), atTheFind);
   EXPECT_FALSE(g.obj("PausePopup").activeInHierarchy() && down(g, "PausePopup"));
   EXPECT_TRUE(down(g, "Winmenu"));
+}
+
+TEST(WinSummary, TellsTheTimeTakenTheWrongTapsAndTheBestStarsSoFar) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  const double start = g.te.now();  // the clock starts with the scene
+  g.openLevel(5);
+  for (int i = 0; i < 2; ++i) {
+    g.tapPicture(Side::Upper, g.emptySpot());
+    g.te.stepSeconds(1);
+  }
+  g.te.stepSeconds(4);
+  g.findAll();
+  const double taken = g.te.now() - start;
+  g.te.stepSeconds(3);
+  ASSERT_TRUE(down(g, "Winmenu"));
+  EXPECT_EQ(g.text("WinTitle"), "Level complete");
+  // Two wrong taps cost a minute: below the two-star line's 60 s margin the third star goes.
+  EXPECT_EQ(g.counter().starsEarned, 2);
+  EXPECT_NEAR(g.clock().secondsRun, taken, 1.0);
+  EXPECT_EQ(g.text("WinSummary"), game::WinSummary::text("English", g.clock().secondsRun, 2, 2));
+  EXPECT_NE(g.text("WinSummary").find("Wrong taps 2"), std::string::npos) << g.text("WinSummary");
+
+  // A better replay raises the best; a worse one leaves it shown as it is.
+  g.tapObject("WinRestartButton");
+  g.te.stepSeconds(0.6);
+  g.findAll();
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.counter().starsEarned, 3);
+  EXPECT_EQ(g.text("WinSummary"), game::WinSummary::text("English", g.clock().secondsRun, 0, 3));
+  g.tapObject("WinRestartButton");
+  g.te.stepSeconds(0.6);
+  g.setClock(30);
+  g.findAll();
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.counter().starsEarned, 1);
+  EXPECT_NE(g.text("WinSummary").find("\u2605\u2605\u2605"), std::string::npos) << g.text("WinSummary");
+}
+
+TEST(WinSummary, TheEndMenusAndTheRevealSayWhatHappenedInWords) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(6);
+  g.clock().secondsLeft = 1;
+  g.te.stepSeconds(2.5);
+  ASSERT_TRUE(down(g, "GameOverMenu"));
+  EXPECT_EQ(g.text("TimeUp"), "Time's Up!");
+  g.tapObject("ShowMissedButton");
+  g.te.step();
+  EXPECT_TRUE(g.obj("RevealBackNote").activeInHierarchy());
+  EXPECT_EQ(g.text("RevealBackNote"), "Tap anywhere to go back");
+  g.te.tapEngine({540, 960});
+  g.te.step();
+  EXPECT_FALSE(g.obj("RevealBackNote").activeInHierarchy());
+  g.te.stepSeconds(0.6);  // the lose menu comes back down
+  g.tapObject("LoseRestartButton");
+  g.te.stepSeconds(0.6);
+  g.tapObject("PauseButton");
+  g.te.stepSeconds(0.6);
+  ASSERT_TRUE(down(g, "PausePopup"));
+  g.tapObject("PauseLeaveButton");
+  g.te.step();
+  ASSERT_TRUE(g.obj("BackMenu").activeInHierarchy());
+  for (auto [label, words] : {std::pair{"PauseRestartButtonCaption", "Restart"}, {"PauseLeaveButtonCaption", "Leave"},
+                              {"LeaveQuestion", "Leave this level?"}, {"LeaveYesButtonCaption", "Yes"}})
+    EXPECT_EQ(g.text(label), words) << label;
 }
 
 }  // namespace

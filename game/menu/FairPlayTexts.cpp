@@ -51,6 +51,10 @@ const Row kRows[] = {
     {"level.leaveShort",
      {"Leave", "Çık", "Verlassen", "Quitter", "Salir", "Sair", "Esci", "Выйти", "やめる", "나가기", "离开", "離開",
       "خروج"}},
+    {"settings.relaxed",
+     {"Relaxed: no clock", "Rahat: süre yok", "Entspannt: ohne Uhr", "Détente : sans chrono", "Relajado: sin reloj",
+      "Relaxado: sem relógio", "Relax: senza tempo", "Спокойно: без часов", "のんびり：時間なし", "여유 모드: 시간 없음",
+      "轻松：不计时", "輕鬆：不計時", "استرخاء: بلا وقت"}},
 };
 // ---- end of the fair-play texts ------------------------------------------------------------
 

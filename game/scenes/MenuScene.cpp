@@ -256,7 +256,8 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   dark.setAlpha(0);
   b.darkness = &dark.gameObject();
 
-  const Vec2 size{std::min(820.f, f.width - 60), 860};
+  // Tall enough for the relaxed game's switch under the Mute All row.
+  const Vec2 size{std::min(820.f, f.width - 60), 1010};
   Image& panelImage = kit::image(s, &canvas, {"SettingsPanel", {f.W / 2, f.H / 2}, size, "UI/panel",
                                               Color::white(), 96, true});
   GameObject& panel = panelImage.gameObject();
@@ -289,6 +290,8 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   m.mutedIcon = &effect.gameObject();
   Ref<MuteButton> ms(&m);
   mute.setClick([ms] { ms->toggleMute(); });
+
+  addRelaxedModeSwitch(panel, {rowW, 140, 150}, -410);
 }
 
 void build(Scene& s) {

@@ -28,6 +28,7 @@ struct Panel {
                                     panel.setPosition({540, 960, 0});
                                     panel.setSize({760, 700});
                                     addSettingsSwitches(panel);
+                                    addRelaxedModeSwitch(panel, {}, -300);
                                     auto& mute = s.create("MuteButton", &panel);
                                     mute.setSize({100, 100});
                                     auto& effect = s.create("MuteEffect", &mute);
@@ -157,6 +158,26 @@ TEST(Settings, MuteSilencesEverythingUntilPressedAgainAndIsNotStored) {
   EXPECT_EQ(p.te->listenerVolume(), 1);
   EXPECT_FALSE(p.object("MuteEffect").activeSelf());
   EXPECT_TRUE(p.te->prefs().values().empty()) << "nothing of the mute is stored";
+}
+
+TEST(Settings, TheRelaxedGameIsOffAtFirstAndItsSwitchIsKeptAcrossRuns) {
+  test::TempDir dir;
+  {
+    Panel p(dir.str());
+    test::TraceLog log;
+    p.open();
+    EXPECT_EQ(p.triggers(log, "RelaxedSwitch"), std::vector<std::string>{"hemenKapa"}) << "timed by default";
+    p.press("RelaxedSwitch");
+    EXPECT_EQ(p.te->prefs().getInt("relaxedMode"), 1);
+    EXPECT_EQ(p.triggers(log, "RelaxedSwitch").back(), "Selected");
+    p.te.step();
+  }
+  Panel again(dir.str());
+  test::TraceLog log;
+  again.open();
+  EXPECT_EQ(again.triggers(log, "RelaxedSwitch"), std::vector<std::string>{"hemenAc"});
+  again.press("RelaxedSwitch");
+  EXPECT_EQ(again.te->prefs().getInt("relaxedMode"), 0);
 }
 
 }  // namespace

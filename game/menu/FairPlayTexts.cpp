@@ -55,6 +55,17 @@ const Row kRows[] = {
      {"Relaxed: no clock", "Rahat: süre yok", "Entspannt: ohne Uhr", "Détente : sans chrono", "Relajado: sin reloj",
       "Relaxado: sem relógio", "Relax: senza tempo", "Спокойно: без часов", "のんびり：時間なし", "여유 모드: 시간 없음",
       "轻松：不计时", "輕鬆：不計時", "استرخاء: بلا وقت"}},
+    {"daily.new",
+     {"New today!", "Bugün yeni!", "Heute neu!", "Nouveau aujourd'hui !", "¡Nuevo hoy!", "Novo hoje!", "Nuovo oggi!",
+      "Новый сегодня!", "今日の新作！", "오늘의 새 퍼즐!", "今日新题！", "今日新題！", "جديد اليوم!"}},
+    {"daily.streak",
+     {"{n} days in a row", "{n} gün üst üste", "{n} Tage in Folge", "{n} jours d'affilée", "{n} días seguidos",
+      "{n} dias seguidos", "{n} giorni di fila", "{n} дн. подряд", "{n}日連続", "{n}일 연속", "连续{n}天", "連續{n}天",
+      "{n} أيام متتالية"}},
+    {"daily.next",
+     {"next in {time}", "sonraki {time}", "nächstes in {time}", "suivant dans {time}", "siguiente en {time}",
+      "próximo em {time}", "prossimo tra {time}", "следующий через {time}", "次まで{time}", "다음까지 {time}",
+      "{time}后更新", "{time}後更新", "التالي بعد {time}"}},
 };
 // ---- end of the fair-play texts ------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "game/flow/LevelSelectToggle.h"
 #include "game/flow/LevelStarter.h"
 #include "game/daily/DailyPuzzle.h"
+#include "game/menu/DailyButtonState.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/progress/StoredKeys.h"
 #include "game/menu/LevelButtonBorder.h"
@@ -138,7 +139,12 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
           .gameObject();
   b.mainButtons.push_back(&play);
   // The daily puzzle rides under the play button, so it slides in and out with it.
-  captionButton(s, &play, "DailyButton", {0, -200}, {540, 160}, "UI/icon_time", "menu.daily", startDailyPuzzle);
+  Button& daily =
+      captionButton(s, &play, "DailyButton", {0, -200}, {540, 160}, "UI/icon_time", "menu.daily", startDailyPuzzle);
+  // Along the foot of the button, under its icon and caption: today's state, the run, the wait.
+  Text& dailyStatus = kit::label(s, &daily.gameObject(),
+                                 {"DailyStatus", {0, -58}, {500, 36}, " ", 8, 32, Color::white(), 3, kInk});
+  daily.gameObject().add<DailyButtonState>().status = &dailyStatus;
   GameObject& rate =
       // A white face, so the warm colours the rate button cycles through show as they are.
       captionButton(s, &screen, "RateButton", {0, -240}, {540, 160}, "UI/icon_rate", "menu.rate", {}, {"UI/panel", 96})

@@ -360,7 +360,7 @@ std::vector<std::string> pictures(Engine& e) {
                         "UI/level_border"})
     list.emplace_back(p);
   // The page the level menu opens on, so it shows at once.
-  list.push_back("fakeLevels/sayfa" + std::to_string(e.prefs().getInt(StoredKeys::kLastLevel) / 9 + 1));
+  list.push_back("fakeLevels/sayfa" + std::to_string(std::max(0, LevelSelect::pageOf(e.prefs().getInt(StoredKeys::kLastLevel))) + 1));
   return list;
 }
 

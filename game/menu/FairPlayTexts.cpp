@@ -66,6 +66,21 @@ const Row kRows[] = {
      {"next in {time}", "sonraki {time}", "nächstes in {time}", "suivant dans {time}", "siguiente en {time}",
       "próximo em {time}", "prossimo tra {time}", "следующий через {time}", "次まで{time}", "다음까지 {time}",
       "{time}后更新", "{time}後更新", "التالي بعد {time}"}},
+    {"ads.hintAfter",
+     {"Your hint comes after the video", "İpucun videodan sonra geliyor", "Dein Tipp kommt nach dem Video",
+      "Ton indice arrive après la vidéo", "Tu pista llega después del vídeo", "Sua dica vem depois do vídeo",
+      "Il tuo aiuto arriva dopo il video", "Подсказка будет после видео", "動画のあとにヒントが出ます",
+      "영상이 끝나면 힌트가 나와요", "看完视频就给你提示", "看完影片就給你提示", "سيظهر تلميحك بعد الفيديو"}},
+    {"ads.timeAfter",
+     {"30 more seconds after the video", "Videodan sonra 30 saniye daha", "30 Sekunden mehr nach dem Video",
+      "30 secondes de plus après la vidéo", "30 segundos más después del vídeo", "Mais 30 segundos depois do vídeo",
+      "30 secondi in più dopo il video", "Ещё 30 секунд после видео", "動画のあとに30秒プラス",
+      "영상이 끝나면 30초 추가", "看完视频多30秒", "看完影片多30秒", "30 ثانية إضافية بعد الفيديو"}},
+    {"ads.resumeAfter",
+     {"One more minute after the video", "Videodan sonra bir dakika daha", "Eine Minute mehr nach dem Video",
+      "Une minute de plus après la vidéo", "Un minuto más después del vídeo", "Mais um minuto depois do vídeo",
+      "Un minuto in più dopo il video", "Ещё минута после видео", "動画のあとに1分プラス", "영상이 끝나면 1분 추가",
+      "看完视频多1分钟", "看完影片多1分鐘", "دقيقة إضافية بعد الفيديو"}},
 };
 // ---- end of the fair-play texts ------------------------------------------------------------
 

@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "game/events/RewardEvents.h"
+#include "game/menu/Translations.h"
 #include "game/services/NoVideoNotice.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/Services.h"
 
 namespace fark::game {
@@ -82,7 +84,20 @@ void AdManager::loadHintVideo() { hintVideo = loadVideo(hintUnitId); }
 
 void AdManager::loadRetryVideo() { retryVideo = loadVideo(retryUnitId); }
 
+std::string AdManager::wordsForTheVideo() const {
+  const char* key = reward == kHintReward   ? "ads.hintAfter"
+                    : reward == kTimeReward ? "ads.timeAfter"
+                    : reward == kResumeReward ? "ads.resumeAfter"
+                                              : nullptr;
+  return key ? Translations::text(key, engine().systemLanguage()) : std::string();
+}
+
 void AdManager::showVideo(std::shared_ptr<RewardedAd> video) {
+  // The video screen tells the player what the video pays, not which network plays it.
+  AdOverlay::sayNext(wordsForTheVideo());
+  struct Unsaid {
+    ~Unsaid() { AdOverlay::sayNext(""); }
+  } unsaid;
   try {
     if (video && video->isLoaded())
       video->show();
@@ -106,6 +121,10 @@ void AdManager::showRetryVideo() {
 }
 
 void AdManager::showPlacementVideo() {
+  AdOverlay::sayNext(wordsForTheVideo());
+  struct Unsaid {
+    ~Unsaid() { AdOverlay::sayNext(""); }
+  } unsaid;
   PlacementNetwork& p = placements(engine());
   if (p.isReady(placementId))
     p.show(placementId);

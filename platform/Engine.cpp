@@ -46,8 +46,11 @@ Engine::Engine(EngineConfig config)
       platform_(std::make_unique<DefaultPlatform>()),
       routines_(std::make_unique<RoutineRunner>(*this)),
       tweens_(std::make_unique<TweenRunner>(*this)),
+      events_(std::make_unique<EventChannel>()),
       rng_(config_.seed) {
   g_current = this;
+  // A failing listener is the game's failure rule like any other entry point: one line, go on.
+  events_->onFailure = [](const char* what) { log::error(std::string("event listener failed: ") + what); };
 #if defined(__GLIBC__)
   // Pictures are megabytes each and come and go with every level. Past this size glibc maps
   // them on their own and gives them back when freed; left to itself it raises the bar after
@@ -154,6 +157,11 @@ void Engine::iterate(std::int64_t dtUs) {
   deltaUs_ = suspended_ ? 0 : static_cast<std::int64_t>(std::llround(dtUs * static_cast<double>(timeScale_)));
   gameUs_ += deltaUs_;
   Trace::get().setClock(realTime(), static_cast<long>(frame_));
+  events_->hold(true);
+  struct Release {
+    EventChannel& events;
+    ~Release() { events.hold(false); }
+  } release{*events_};
 
   applyPendingResize();
   runPosted();
@@ -177,6 +185,9 @@ void Engine::iterate(std::int64_t dtUs) {
     runFirstFrames();
     runFrames();
     routines_->stepTimed();
+  }
+  events_->deliver();
+  if (!suspended_) {
     tweens_->step();
     runDelayed();
   }

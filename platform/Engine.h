@@ -3,8 +3,11 @@
 // runner all drive it the same way.
 //
 // Frame order: input → scene loading and activation → onFirstFrame of new components →
-// onFrame → routines waiting on frames and game seconds → tweens and delayed calls → render →
-// routines waiting on the end of the frame → deferred destroys → preference flush.
+// onFrame → routines waiting on frames and game seconds → the events published so far →
+// tweens and delayed calls → render → routines waiting on the end of the frame → deferred
+// destroys → preference flush. The events are delivered even while the game is suspended
+// (a reward is published under the video), so nothing waits behind the cover; game code
+// called between frames (tests) has its events delivered at once.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/EventChannel.h"
 #include "platform/Fonts.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -128,6 +132,8 @@ class Engine {
 
   // --- services ------------------------------------------------------------------------
   Input& input() { return input_; }
+  // What the game's parts tell each other; delivered once a frame (see the frame order above).
+  EventChannel& events() { return *events_; }
   Prefs& prefs() { return *prefs_; }
   Resources& resources() { return *resources_; }
   Fonts& fonts() { return *fonts_; }
@@ -220,6 +226,7 @@ class Engine {
   std::unique_ptr<Services> services_;
   std::unique_ptr<RoutineRunner> routines_;
   std::unique_ptr<TweenRunner> tweens_;
+  std::unique_ptr<EventChannel> events_;
   Renderer* renderer_ = nullptr;
   std::shared_ptr<Overlay> overlay_;
   std::unique_ptr<DrawList> drawList_;

@@ -21,7 +21,7 @@
 #include "bench/floors/BareSdl.h"
 #include "bench/floors/Figures.h"
 #include "bench/level/BareFrame.h"
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SoftwareRenderer.h"

@@ -1,5 +1,5 @@
 // The shared sound player of a scene: one operation per game sound, reached through
-// `instance`. It owns the sources and clips the scene gives it; on its first frame it asks the
+// `instance`, and the level's events heard as sounds (and the wrong tap's buzz). It owns the sources and clips the scene gives it; on its first frame it asks the
 // music player (kept across scenes) for the scene's track and gives the button sound its click.
 #pragma once
 #include <vector>

@@ -9,6 +9,7 @@
 
 #include "game/daily/CalendarDate.h"
 #include "game/daily/DailyLevel.h"
+#include "game/progress/PlayedPuzzle.h"
 
 namespace fark {
 class Engine;
@@ -41,8 +42,14 @@ class DailyPuzzle {
   static int recordWin(Engine& engine, int stars);
 
   // The day the level scene plays; none while it plays one of the hundred levels.
-  static void choose(const CalendarDate& date) { chosen_ = date; }
-  static void clearChoice() { chosen_.reset(); }
+  static void choose(const CalendarDate& date) {
+    chosen_ = date;
+    PlayedPuzzle::playDaily(date.text());
+  }
+  static void clearChoice() {
+    chosen_.reset();
+    PlayedPuzzle::playLevels();
+  }
   static const std::optional<CalendarDate>& chosen() { return chosen_; }
 
  private:

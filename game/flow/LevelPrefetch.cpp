@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "game/level/LevelBuilder.h"
-#include "game/level/StoredKeys.h"
-#include "game/menu/ProgressGlance.h"
+#include "game/progress/LevelProgress.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
 
 int LevelPrefetch::likelyLevel(const Prefs& prefs, int levelCount) {
-  if (int next = ProgressGlance::firstNotPassed(prefs, levelCount); next > 0) return next;
+  if (int next = LevelProgress::firstNotPassed(prefs, levelCount); next > 0) return next;
   const int last = prefs.getInt(StoredKeys::kActiveLevel);
   return last >= 1 && last <= levelCount ? last : 0;
 }

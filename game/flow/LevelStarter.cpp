@@ -1,7 +1,7 @@
 #include "game/flow/LevelStarter.h"
 
 #include "game/flow/LevelPrefetch.h"
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 
 namespace fark::game {

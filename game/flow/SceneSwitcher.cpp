@@ -4,8 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "game/level/StoredKeys.h"
-#include "game/services/AdManager.h"
+#include "game/events/LevelEvents.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -26,6 +26,10 @@ int parseSceneIndex(const std::string& text, const std::string& whole) {
 
 void SceneSwitcher::onFirstFrame() {
   instance = this;
+  // Leaving a level, whichever way, is the level's to say and the switch's to do.
+  engine().events().subscribe<LevelLeft>(*this, [this](const LevelLeft&) {
+    if (instance.tryGet() == this) switchScene("1,2");
+  });
   // Background loading at low priority is the engine's own way already: pictures decode on
   // its workers and one counts per frame, so the frame loop never waits on a load.
   if (runsStartUp) {
@@ -96,6 +100,7 @@ Routine SceneSwitcher::loadAdScene(int index) {
   }
 }
 
-bool SceneSwitcher::adManagerExists() const { return AdManager::instance.alive(); }
+// By the ad scene's object name: the switch has no business with the ads themselves.
+bool SceneSwitcher::adManagerExists() const { return engine().findIncludingInactive("AdManager") != nullptr; }
 
 }  // namespace fark::game

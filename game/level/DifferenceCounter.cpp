@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "game/audio/GameSounds.h"
-#include "game/daily/DailyPuzzle.h"
-#include "game/flow/SceneSwitcher.h"
-#include "game/flow/LevelSelectToggle.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelClock.h"
 #include "game/level/LevelPeers.h"
-#include "game/level/StoredKeys.h"
-#include "game/menu/MenuAnimations.h"
-#include "game/services/AnalyticsNames.h"
+#include "game/progress/LevelProgress.h"
+#include "game/progress/PlayedPuzzle.h"
 #include "game/view/PictureLayout.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 
 namespace fark::game {
@@ -27,12 +21,6 @@ Ref<DifferenceCounter> DifferenceCounter::instance;
 int DifferenceCounter::count = 0;
 
 namespace {
-
-void reportLevel(Engine& engine, const char* event, int level) {
-  Analytics* analytics = engine.services().analytics.get();
-  if (!analytics) throw MissingObject("no analytics service");
-  analytics->logEvent(event, {{AnalyticsNames::kLevelIndex, level}});
-}
 
 std::string countLabel(int n) { return std::to_string(n) + "/5"; }
 
@@ -44,6 +32,11 @@ DifferenceCounter& DifferenceCounter::onLevelObject(Engine& engine) {
   return level->require<DifferenceCounter>();
 }
 
+PlayedLevel DifferenceCounter::played() const {
+  if (PlayedPuzzle::isDaily()) return {0, true};
+  return {LevelProgress(engine().prefs()).activeLevel(), false};
+}
+
 int DifferenceCounter::starsFor(int secondsLeft) {
   if (secondsLeft >= 120) return 3;
   if (secondsLeft >= 60) return 2;
@@ -52,7 +45,12 @@ int DifferenceCounter::starsFor(int secondsLeft) {
 
 // --- level life -------------------------------------------------------------------------
 
-void DifferenceCounter::onCreate() { instance = this; }
+void DifferenceCounter::onCreate() {
+  instance = this;
+  engine().events().subscribe<MissedShown>(*this, [this](const MissedShown& e) {
+    if (e.showing && attemptOver_) answersSeen_ = true;
+  });
+}
 
 void DifferenceCounter::onEnable() {
   for (auto& c : covers) c->require<SpriteRenderer>().setOn(false);
@@ -72,10 +70,18 @@ void DifferenceCounter::onFirstFrame() {
 void DifferenceCounter::onDifferenceFound(GameObject& click) {
   // The marker is still hidden on the first tap of a difference; after it, both markers show
   // and further taps on that difference count nothing.
+  // Once the attempt is over (won, or lost and maybe its answers shown) a tap finds nothing.
+  if (attemptOver_) return;
   if (!click.activeSelf()) {
     peers::clearHint();
+    int difference = 0;
+    for (std::size_t i = 0; i < upperMarks.size(); ++i)
+      if (upperMarks[i].tryGet() == &click || (i < lowerMarks.size() && lowerMarks[i].tryGet() == &click))
+        difference = static_cast<int>(i);
+    engine().events().publish(DifferenceFound{played(), difference, count + 1, engine().input().touch(0).position});
     flights_.push_back(startRoutine(flyStarToTick(count), "flyStarToTick"));
     ++count;
+    if (count == 5) clock->stopAtTheLastFind();
   }
   countText->setText(countLabel(count));
 }
@@ -98,7 +104,6 @@ Routine DifferenceCounter::flyStarToTick(int count) {
   Vec3 slot = ticks.at(static_cast<std::size_t>(count))->position();
   Vec3 target = uiParticleCamera->screenToWorldPoint({slot.x, slot.y, 100});
   tween::jump(star, target, e.randomRange(1, 1.5f), 1, 1.0, EaseKind::InOutSine);
-  GameSounds::instance->playFind(count);
 
   co_await seconds(1);
   std::erase_if(starsInFlight_, [&star](const Ref<GameObject>& s) { return s.tryGet() == &star; });
@@ -123,84 +128,36 @@ Routine DifferenceCounter::startWin() {
 }
 
 void DifferenceCounter::win() {
-  if (DailyPuzzle::chosen()) {
-    winDaily();
-    return;
-  }
   Engine& e = engine();
-  Prefs& prefs = e.prefs();
-  thisLevel = prefs.getInt(StoredKeys::kActiveLevel);
-  peers::clearTutorial();
-  prefs.setInt(StoredKeys::kWins, Prefs::saturatingAdd(prefs.getInt(StoredKeys::kWins), 1));
-  if (thisLevel <= 4) startRoutine(requestReview(), "requestReview");
-  reportLevel(e, AnalyticsNames::kLevelComplete, thisLevel);
-  std::string passed = StoredKeys::levelWon(thisLevel);
-  if (prefs.getString(passed) != "1") {
-    prefs.setString(passed, "1");
-    prefs.setInt(StoredKeys::kLevelsWon, Prefs::saturatingAdd(prefs.getInt(StoredKeys::kLevelsWon), 1));
-  }
-  clock->running = false;
-  starsEarned = starsFor(clock->secondsLeft);
-  if (thisLevel == kLastLevel) {
-    MenuAnimations::instance->bringEndMenuDown(gameEndMenu.get());
-    startRoutine(showStars(gameEndMenu, gameEndStars), "showStars");
-  } else {
-    MenuAnimations::instance->bringEndMenuDown(winMenu.get());
-    startRoutine(showStars(winMenu, stars), "showStars");
-  }
-  count = 0;
-  GameSounds::instance->playWin();
-  showPlayControls(false);
-  // Best stars only ever rise.
-  std::string key = StoredKeys::bestStars(prefs.getInt(StoredKeys::kActiveLevel));
-  if (prefs.getInt(key) < starsEarned) prefs.setInt(key, starsEarned);
-}
-
-// The daily puzzle is won apart from the hundred levels: none of their keys, counters or
-// reports, and no end-of-game menu, whatever level was played last.
-void DifferenceCounter::winDaily() {
+  const PlayedLevel level = played();
+  thisLevel = level.level;
   peers::clearTutorial();
   clock->running = false;
-  starsEarned = starsFor(clock->secondsLeft);
-  MenuAnimations::instance->bringEndMenuDown(winMenu.get());
-  startRoutine(showStars(winMenu, stars), "showStars");
+  const bool relaxed = clock->relaxed();
+  // The timed game is the only way to more than one star.
+  starsEarned = relaxed ? 1 : starsFor(clock->secondsLeft);
+  attemptOver_ = true;
   count = 0;
-  GameSounds::instance->playWin();
   showPlayControls(false);
-  DailyPuzzle::recordWin(engine(), starsEarned);
+  // The daily puzzle is won apart from the hundred levels: none of their keys or counters,
+  // and no end-of-game menu, whatever level was played last. Its own record listens.
+  if (!level.daily && !answersSeen_) LevelProgress(e.prefs()).recordWin(thisLevel, starsEarned);
+  e.events().publish(
+      LevelWon{level, clock->secondsRun, clock->secondsLeft, starsEarned, wrongTaps, !level.daily && thisLevel == kLastLevel,
+               relaxed});
 }
 
-Routine DifferenceCounter::showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row) {
-  for (auto& s : row) s->setActive(false);
-  co_await seconds(0.5);
-  for (int i = 0; i < starsEarned; ++i) {
-    co_await seconds(0.5);
-    if (menu->activeInHierarchy()) row.at(static_cast<std::size_t>(i))->setActive(true);
-  }
-  co_await seconds(1);
-}
-
-Routine DifferenceCounter::requestReview() {
-  co_await endOfFrame();
-  reviewManager = engine().services().review.get();
-  if (!reviewManager) throw MissingObject("no review service");
-  auto request = reviewManager->requestReviewFlow();
-  while (!request->done()) co_await nextFrame();
-  if (!request->error().empty()) co_return;
-  reviewInfo = request->result();
-  auto launch = reviewManager->launchReviewFlow(reviewInfo);
-  while (!launch->done()) co_await nextFrame();
-  reviewInfo.reset();
-  if (!launch->error().empty()) co_return;
-  co_await nextFrame();
+void DifferenceCounter::lose() {
+  attemptOver_ = true;
+  showPlayControls(false);
+  peers::clearTutorial();
+  engine().events().publish(LevelLost{played(), count});
 }
 
 void DifferenceCounter::removeLater(GameObject& object, int /*count*/) {
   Ref<GameObject> target = &object;
   invoke([target] { target->engine().destroy(target.get()); }, 1.3, "removeLater");
 }
-
-void DifferenceCounter::openLevelMenu() { levelSelectToggle->openLevelMenu(); }
 
 // --- between attempts -------------------------------------------------------------------
 
@@ -222,16 +179,13 @@ Routine DifferenceCounter::fadeCovers() {
 }
 
 void DifferenceCounter::restartLevel(bool isResume) {
-  MenuAnimations::instance->sendEndMenuUp(winMenu.get());
   peers::resetZoom();
-  for (auto& s : stars) s->setActive(false);
-  Prefs& prefs = engine().prefs();
-  thisLevel = prefs.getInt(StoredKeys::kActiveLevel);
-  if (!DailyPuzzle::chosen()) {
-    prefs.setInt(StoredKeys::kLastLevel, thisLevel);
-    reportLevel(engine(), AnalyticsNames::kLevelStart, thisLevel);
-  }
-  MenuAnimations::instance->sendEndMenuUp(clock->loseMenu.get());
+  const PlayedLevel level = played();
+  thisLevel = level.level;
+  if (!level.daily) LevelProgress(engine().prefs()).setLastStarted(thisLevel);
+  attemptOver_ = false;
+  if (!isResume) answersSeen_ = false;
+  engine().events().publish(LevelRestarted{level, isResume});
   if (!isResume) {
     cancelFlights();
     for (std::size_t i = 0; i < lowerMarks.size() || i < upperMarks.size(); ++i) {
@@ -239,6 +193,9 @@ void DifferenceCounter::restartLevel(bool isResume) {
       if (i < upperMarks.size()) upperMarks[i]->setActive(false);
     }
     count = 0;
+    wrongTaps = 0;
+    clock->thaw();
+    clock->secondsRun = 0;
     clock->secondsLeft = 181;
     clock->running = true;
     clock->showTime();
@@ -263,13 +220,13 @@ void DifferenceCounter::showPlayControls(bool shown) {
 
 void DifferenceCounter::nextLevel() {
   // After the daily puzzle the next thing is the menu: tomorrow brings the next one.
-  if (DailyPuzzle::chosen()) {
-    SceneSwitcher::instance->switchScene("1,2");
+  if (PlayedPuzzle::isDaily()) {
+    engine().events().publish(LevelLeft{played()});
     return;
   }
-  Prefs& prefs = engine().prefs();
+  LevelProgress progress(engine().prefs());
   LevelBuilder& creator = LevelBuilder::instance.get();
-  int level = prefs.getInt(StoredKeys::kActiveLevel);
+  int level = progress.activeLevel();
   // Past the last level there is no record to build: advancing would store a level that can
   // never open, so the stored level stays where it is.
   int last = std::min(kLastLevel, static_cast<int>(creator.records.size()));
@@ -277,7 +234,7 @@ void DifferenceCounter::nextLevel() {
     log::warn("next level: level " + std::to_string(level) + " is the last one");
     return;
   }
-  prefs.setInt(StoredKeys::kActiveLevel, level + 1);
+  progress.setActiveLevel(level + 1);
   creator.buildLevel();
   restartLevel(false);
 }

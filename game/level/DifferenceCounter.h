@@ -2,6 +2,9 @@
 // found, flies a star to a tick slot for each, wins the level at five and rates it by the time
 // left. It also restarts, resumes and moves on to the next level inside the scene, toggles the
 // pause covers and hides the in-level UI when an attempt ends.
+//
+// It publishes what happened (LevelEvents.h) and stores the hundred levels' progress; the
+// sounds, the end menus, analytics, the daily record and the rating prompt listen.
 #pragma once
 #include <memory>
 #include <vector>
@@ -11,8 +14,8 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/services/Review.h"
 #include "platform/ui/Text.h"
+#include "game/events/LevelEvents.h"
 
 namespace fark {
 class Engine;
@@ -21,7 +24,6 @@ class Engine;
 namespace fark::game {
 
 class LevelClock;
-class LevelSelectToggle;
 class PictureLayout;
 
 class DifferenceCounter : public Behaviour<DifferenceCounter> {
@@ -36,19 +38,14 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   std::vector<Ref<GameObject>> covers;      // each with a sprite: dark covers shown while paused
   Ref<Text> countText;                      // "count/5"
   static int count;                         // finds of the current attempt; outlives the scene
-  Ref<GameObject> winMenu;
-  Ref<GameObject> gameEndMenu;                // the end-of-game menu after the last level
-  std::vector<Ref<GameObject>> stars;         // the win menu's three stars
-  std::vector<Ref<GameObject>> gameEndStars;  // the end-of-game menu's three stars
+  std::vector<Ref<GameObject>> stars;         // the win menu's three stars (the end menus light them)
   std::vector<Ref<GameObject>> ticks;         // tick slots, filled in the order of the finds
   std::vector<Ref<GameObject>> playControls;  // in-level UI hidden when an attempt ends
   int thisLevel = 0;
   Ref<LevelClock> clock;
-  Ref<LevelSelectToggle> levelSelectToggle;
   Ref<PictureLayout> layout;
   int starsEarned = 0;
-  ReviewService* reviewManager = nullptr;
-  std::shared_ptr<ReviewInfo> reviewInfo;
+  int wrongTaps = 0;  // of the current attempt
   Ref<GameObject> uiParticleParent;  // parent of the flying stars
   Ref<Camera> uiParticleCamera;      // screen to world for the flying stars
   Ref<GameObject> flyingStar;        // template of the flying star
@@ -65,9 +62,15 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   void checkForWin();
   Routine startWin();
   void win();
-  void winDaily();
-  Routine showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row);
-  Routine requestReview();
+  // Time ran out (the clock tells): the attempt ends unwon.
+  void lose();
+  void countWrongTap() { ++wrongTaps; }
+  // Won or lost, until the next attempt begins: the back key must not pause it again.
+  bool attemptOver() const { return attemptOver_; }
+  // The missed differences were shown after this attempt was lost: it is over for good, can
+  // be restarted but not resumed, and a win of it would store nothing.
+  bool answersSeen() const { return answersSeen_; }
+  PlayedLevel played() const;
 
   // --- small operations for button bindings --------------------------------------------
   void resetCount() { count = 0; }
@@ -75,7 +78,6 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   int foundCount() const { return count; }
   // The count is unused: button bindings pass it.
   void removeLater(GameObject& object, int count);
-  void openLevelMenu();
 
   // --- between attempts ---------------------------------------------------------------
   void toggleCovers();
@@ -95,6 +97,8 @@ class DifferenceCounter : public Behaviour<DifferenceCounter> {
   std::vector<RoutineId> flights_;
   std::vector<Ref<GameObject>> starsInFlight_;
   void cancelFlights();
+  bool attemptOver_ = false;
+  bool answersSeen_ = false;
 };
 
 }  // namespace fark::game

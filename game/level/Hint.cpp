@@ -1,5 +1,7 @@
 #include "game/level/Hint.h"
 
+#include "game/events/LevelEvents.h"
+#include "game/events/RewardEvents.h"
 #include "game/level/DifferenceCounter.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -11,7 +13,12 @@ namespace fark::game {
 
 Ref<Hint> Hint::instance;
 
-void Hint::onCreate() { instance = this; }
+void Hint::onCreate() {
+  instance = this;
+  engine().events().subscribe<RewardGranted>(*this, [this](const RewardGranted& r) {
+    if (r.reward == "hint") showHint();
+  });
+}
 
 void Hint::onFirstFrame() {
   upperCamera = engine().find("üstkamera");
@@ -63,10 +70,12 @@ void Hint::showHint() {
 
   upperCamera->require<Camera>().orthographicSize = 5;
   lowerCamera->require<Camera>().orthographicSize = 5;
+  engine().events().publish(HintShown{true});
 }
 
 void Hint::clearHint() {
   if (!lowerSpotlight) return;
+  engine().events().publish(HintShown{false});
   tween::fade(lowerSpotlight->child(0).require<SpriteRenderer>(), 0, 0.33);
   tween::fade(upperSpotlight->child(0).require<SpriteRenderer>(), 0, 0.33);
   engine().destroy(lowerSpotlight.get(), 0.4);

@@ -1,16 +1,16 @@
 #include "game/level/LevelBuilder.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
-#include "game/daily/DailyPuzzle.h"
-#include "game/flow/LevelPrefetch.h"
-#include "game/flow/SceneSwitcher.h"
+#include "game/events/LevelEvents.h"
+#include "game/progress/PlayedPuzzle.h"
 #include "game/level/LevelClock.h"
 #include "game/level/LevelRecord.h"
-#include "game/level/StoredKeys.h"
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/LocalForms.h"
 #include "platform/SpriteRenderer.h"
@@ -21,6 +21,14 @@ namespace fark::game {
 Ref<LevelBuilder> LevelBuilder::instance;
 
 namespace {
+
+// The day as the player's language writes it; a day that is not YYYY-MM-DD is shown as it is.
+std::string dayInWords(const std::string& day, const std::string& language) {
+  int year = 0, month = 0, dayOfMonth = 0;
+  char tail = 0;
+  if (std::sscanf(day.c_str(), "%4d-%2d-%2d%c", &year, &month, &dayOfMonth, &tail) != 3) return day;
+  return formatDate(year, month, dayOfMonth, language);
+}
 
 // The found marker (the area's child 0) is drawn as a ring around the whole area, so it
 // follows the area's rect whenever a record resizes the area.
@@ -92,12 +100,12 @@ Routine LevelBuilder::leaveForTheMenu() {
   // A frame later, when the level scene's own switcher has taken over.
   co_await nextFrame();
   if (auto* c = clock.tryGet()) c->running = false;
-  SceneSwitcher::instance->switchScene("1,2");
+  engine().events().publish(LevelLeft{{PlayedPuzzle::isDaily() ? 0 : currentLevel(), PlayedPuzzle::isDaily()}});
 }
 
 void LevelBuilder::buildLevel() {
-  if (DailyPuzzle::chosen()) {
-    buildDailyLevel(*DailyPuzzle::chosen());
+  if (PlayedPuzzle::isDaily()) {
+    buildDailyLevel(PlayedPuzzle::day());
     return;
   }
   int n = currentLevel();
@@ -122,37 +130,40 @@ void LevelBuilder::buildLevel() {
   // The previous level's pictures are held now only by the frame drawn last, and a guess made
   // in the menu by nothing once it is let go; a hundred levels in a row must not keep a hundred
   // levels of pixels.
-  LevelPrefetch::letGo(engine());
-  engine().trimPicturesAfterFrame();
+  letGoOfPicturesAhead();
 }
 
-void LevelBuilder::buildDailyLevel(const CalendarDate& day) {
-  std::shared_ptr<const DailyLevel> level = DailyPuzzle::level(day);
-  if (!level || !level->ok()) {
+void LevelBuilder::buildDailyLevel(const std::string& day) {
+  SuppliedLevel level = dailyLevel ? dailyLevel(day) : SuppliedLevel{{}, {}, 0, "no maker of daily puzzles"};
+  if (!level.problem.empty()) {
     // Never expected: the generator has several tries at a fair level for each day.
     if (auto* c = clock.tryGet()) c->running = false;
     Notice::show(engine(), Translations::format("notice.dailyUnplayable", engine().systemLanguage(),
-                                                {{"date", formatDate(day.year, day.month, day.day, engine().systemLanguage())}}));
+                                                {{"date", dayInWords(day, engine().systemLanguage())}}));
     startRoutine(leaveForTheMenu(), "leaveForTheMenu");
-    throw std::runtime_error("no daily puzzle for " + day.text() +
-                             (level && !level->problems.empty() ? ": " + level->problems.front() : std::string()) +
-                             "; back to the menu");
+    throw std::runtime_error("no daily puzzle for " + day + ": " + level.problem + "; back to the menu");
   }
   GameObject& upper = gameObject().child(0).child(0);
   GameObject& lower = gameObject().child(1).child(0);
-  startRoutine(placeDifferenceAreas(LevelRecord::split(level->record), &upper, &lower), "placeDifferenceAreas");
+  startRoutine(placeDifferenceAreas(LevelRecord::split(level.record), &upper, &lower), "placeDifferenceAreas");
   // The label names the day, month first as in the day's own name.
-  levelLabel->setText(day.text().substr(5));
+  levelLabel->setText(day.substr(5));
   Resources& res = engine().resources();
   GameObject* pictures[2] = {&upper.child(0), &lower.child(0)};
   for (int which = 1; which <= 2; ++which) {
     auto& sprite = pictures[which - 1]->require<SpriteRenderer>();
-    sprite.sprite = res.loadSprite(DailyPuzzle::picturePath(day, which));
+    sprite.sprite = res.loadSprite(level.pictures[static_cast<std::size_t>(which - 1)]);
     // Drawn at whatever density the generator chose, shown over the record space.
     if (sprite.sprite && sprite.sprite->width() > 0)
-      sprite.unitsPerPixel = static_cast<float>(kRecordWidth) / static_cast<float>(sprite.sprite->width());
+      sprite.unitsPerPixel = level.recordWidth / static_cast<float>(sprite.sprite->width());
   }
-  LevelPrefetch::letGo(engine());
+  letGoOfPicturesAhead();
+}
+
+void LevelBuilder::letGoOfPicturesAhead() {
+  // The level scene holds what it shows: whatever the menu decoded ahead goes.
+  Resources& res = engine().resources();
+  if (!res.keptAhead().empty()) res.keepAhead({});
   engine().trimPicturesAfterFrame();
 }
 

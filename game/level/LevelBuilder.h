@@ -7,6 +7,8 @@
 // a blank level with its clock running could only be lost. The player is told on screen, the
 // clock stops and the game goes back to the menu.
 #pragma once
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,16 @@
 
 namespace fark::game {
 
-struct CalendarDate;
 class LevelClock;
+
+// A level made elsewhere (the daily puzzle's): its record, its two pictures, and the width of
+// the record space the pictures are drawn over.
+struct SuppliedLevel {
+  std::string record;
+  std::array<std::string, 2> pictures;  // upper, lower
+  float recordWidth = 0;
+  std::string problem;  // empty when the level can be played; else why not
+};
 
 class LevelBuilder : public Behaviour<LevelBuilder> {
  public:
@@ -33,6 +43,8 @@ class LevelBuilder : public Behaviour<LevelBuilder> {
   std::string recordsFile;           // where they came from, for messages
   std::string recordsProblem;        // why that file could not be read; "" when it was
   Ref<LevelClock> clock;             // stopped when the level cannot be played
+  // The daily puzzle of a day ("YYYY-MM-DD"): the scene hands the daily puzzle's maker in.
+  std::function<SuppliedLevel(const std::string& day)> dailyLevel;
 
   void onCreate() override;
   // Throws, after telling the player and starting the way back to the menu, when the level
@@ -40,7 +52,7 @@ class LevelBuilder : public Behaviour<LevelBuilder> {
   void buildLevel();
   int currentLevel() const;
   // The daily puzzle of `day`, made by the level generator, instead of a stored level.
-  void buildDailyLevel(const CalendarDate& day);
+  void buildDailyLevel(const std::string& day);
   // Why level N cannot be played, "" when it can.
   std::string unplayableBecause(int level) const;
   Routine placeDifferenceAreas(std::vector<std::string> numbers, Ref<GameObject> upper, Ref<GameObject> lower);
@@ -50,6 +62,7 @@ class LevelBuilder : public Behaviour<LevelBuilder> {
 
  private:
   Routine leaveForTheMenu();
+  void letGoOfPicturesAhead();
 };
 
 }  // namespace fark::game

@@ -1,11 +1,13 @@
 #include "game/level/LevelClock.h"
 
-#include "game/audio/GameSounds.h"
+#include "game/events/LevelEvents.h"
+#include "game/events/RewardEvents.h"
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelPeers.h"
-#include "game/level/StoredKeys.h"
-#include "game/menu/MenuAnimations.h"
+#include "game/progress/LevelProgress.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace fark::game {
 
@@ -15,7 +17,15 @@ std::string LevelClock::format(int seconds) {
   return "0" + std::to_string(seconds / 60) + ":" + (s <= 9 ? "0" : "") + std::to_string(s);
 }
 
-void LevelClock::onCreate() { running = true; }
+void LevelClock::onCreate() {
+  running = true;
+  // The time videos pay the clock: thirty seconds at the next tick, or the lost attempt
+  // going on with a minute more.
+  engine().events().subscribe<RewardGranted>(*this, [this](const RewardGranted& r) {
+    if (r.reward == "time") engine().prefs().setInt(StoredKeys::kExtraTime, 1);
+    else if (r.reward == "resumeAD") resumeAfterVideo();
+  });
+}
 
 void LevelClock::onEnable() {
   // The opening writes the label twice: a reward still pending when the scene opens is
@@ -32,24 +42,32 @@ void LevelClock::onEnable() {
   text->setText("03:00");
 }
 
-void LevelClock::onFirstFrame() { text = gameObject().get<Text>(); }
+void LevelClock::onFirstFrame() {
+  text = gameObject().get<Text>();
+  if (relaxed()) showRelaxed();
+}
 
 void LevelClock::onFrame() { updateTicking(); }
 
 void LevelClock::onDisable() {
-  if (GameSounds* sounds = GameSounds::instance.tryGet()) sounds->stopTicking();
+  if (!warning_) return;
+  warning_ = false;
+  engine().events().publish(ClockWarning{false, secondsLeft});
 }
 
 void LevelClock::updateTicking() {
-  GameSounds* sounds = GameSounds::instance.tryGet();
-  if (!sounds) return;
   bool wanted = running && secondsLeft >= 1 && secondsLeft <= 15;
-  if (wanted == sounds->isTicking()) return;
-  if (wanted) sounds->playTicking();
-  else sounds->stopTicking();
+  if (wanted == warning_) return;
+  warning_ = wanted;
+  engine().events().publish(ClockWarning{wanted, secondsLeft});
 }
 
 void LevelClock::showTime() {
+  // The relaxed game has no clock: its seconds are counted for the summary, never taken.
+  if (relaxed()) {
+    showRelaxed();
+    return;
+  }
   if (secondsLeft <= 0) {
     secondsLeft = 0;
     text->setText("00:00");
@@ -68,8 +86,11 @@ Routine LevelClock::countdown() {
   if (secondsLeft < 0) co_return;
   for (;;) {
     if (running) {
-      // A second whose wait has begun counts even if the clock stops during it.
+      // A second whose wait has begun counts even if the clock stops during it (a pause), but
+      // not once the last difference is found: that moment is the one the stars are for.
       co_await seconds(1);
+      if (stoppedAtLastFind_) continue;
+      ++secondsRun;
       showTime();
       checkTimeLeft();
     } else {
@@ -89,11 +110,8 @@ void LevelClock::checkTimeLeft() {
   // All five found: the win is already on its way (the last star is still landing) and wins
   // over the clock; the lose menu must not come down over the win menu.
   if (DifferenceCounter::count >= 5) return;
-  GameSounds::instance->playTimeUp();
   running = false;
-  MenuAnimations::instance->bringEndMenuDown(loseMenu.get());
-  levelCounter->showPlayControls(false);
-  peers::clearTutorial();
+  levelCounter->lose();
 }
 
 void LevelClock::decreaseTime() {
@@ -101,9 +119,10 @@ void LevelClock::decreaseTime() {
   if (DifferenceCounter::count > 4) return;
   // A tap while a Tutorial page is up is the reader's, not a guess: it costs nothing.
   if (peers::tutorialAsksToRead()) return;
-  GameSounds::instance->playWrongTap();
-
   Engine& e = engine();
+  levelCounter->countWrongTap();
+  e.events().publish(WrongTap{levelCounter->played(), e.input().touch(0).position});
+
   float k = static_cast<float>(e.screenHeight()) / 1920.f;
   GameObject& mark = e.instantiate(cross.get(), nullptr);
   Vec3 s = mark.localScale();
@@ -113,7 +132,7 @@ void LevelClock::decreaseTime() {
   mark.setPosition({touch.x, touch.y, 0});
   e.destroy(mark, 1);
 
-  if (e.prefs().getInt(StoredKeys::kVibration) == 1) e.platform().vibrate();
+  if (relaxed()) return;  // seen and heard, but it costs nothing
   startRoutine(showPenalty(), "showPenalty");
   secondsLeft -= 30;
   checkTimeLeft();
@@ -137,11 +156,29 @@ Routine LevelClock::showPenalty() {
 
 void LevelClock::resumeAfterVideo() {
   levelCounter = &DifferenceCounter::onLevelObject(engine());
+  // After "Show me" the answers are known: that attempt can only be played again from the start.
+  if (levelCounter->answersSeen()) {
+    log::info("resume refused: the missed differences of this attempt were shown");
+    return;
+  }
   secondsLeft = 61;
   levelCounter->restartLevel(true);
+  thaw();
   running = true;
   showTime();
   levelCounter->showPlayControls(true);
+}
+
+bool LevelClock::relaxed() const { return LevelProgress(engine().prefs()).relaxed(); }
+
+void LevelClock::showRelaxed() {
+  if (text->text() != kRelaxedLabel) text->setText(kRelaxedLabel);
+}
+
+void LevelClock::stopAtTheLastFind() {
+  running = false;
+  stoppedAtLastFind_ = true;
+  updateTicking();
 }
 
 void LevelClock::startClock() {

@@ -1,6 +1,6 @@
 // The three-minute clock of a level attempt, on the timer label. It ticks once a second while
-// `running`, charges 30 seconds for a wrong tap, sounds the tick-tock through the last fifteen
-// seconds and ends the attempt at zero with the lose menu.
+// `running`, charges 30 seconds for a wrong tap, tells when the last fifteen seconds begin and
+// end (the tick-tock listens) and ends the attempt at zero. It takes the time videos' rewards.
 #pragma once
 #include <string>
 
@@ -21,8 +21,8 @@ class LevelClock : public Behaviour<LevelClock> {
 
   bool running = false;
   int secondsLeft = 0;  // remaining seconds; the label shows it after each display step
+  int secondsRun = 0;   // seconds the clock has counted down in this attempt
   Ref<Text> text;       // the time label
-  Ref<GameObject> loseMenu; // the lose menu
   Ref<GameObject> minus30;              // rises toward the label after a wrong tap
   // Where the "-30" starts, from the label, and how far it rises each step: the scene sets
   // both from the screen so that it never covers the clock.
@@ -37,9 +37,10 @@ class LevelClock : public Behaviour<LevelClock> {
   void onFrame() override;
   void onDisable() override;
 
-  // The tick-tock sounds exactly while the clock runs with 15 seconds or fewer left: a pause,
-  // the win, time-up, a restart or leaving silences it, and it comes back with the clock.
+  // The warning is on exactly while the clock runs with 15 seconds or fewer left: a pause,
+  // the win, time-up, a restart or leaving ends it, and it comes back with the clock.
   void updateTicking();
+  bool warning() const { return warning_; }
 
   void showTime();
   Routine countdown();
@@ -48,12 +49,25 @@ class LevelClock : public Behaviour<LevelClock> {
   Routine showPenalty();
   void resumeAfterVideo();
   void startClock();
+  // The fifth find: the clock stops on the spot, the second under way included, so the
+  // stars count from this moment. A new attempt (or a minute more) starts it again.
+  void stopAtTheLastFind();
+  void thaw() { stoppedAtLastFind_ = false; }
+  bool stoppedAtTheLastFind() const { return stoppedAtLastFind_; }
+  // The relaxed game (a stored setting): the clock neither counts down nor charges wrong taps.
+  bool relaxed() const;
+  static constexpr const char* kRelaxedLabel = "\u221e";
   void refill();
   void addThirtySeconds();
   int timeLeft() const { return secondsLeft; }
 
   // "03:00": a "0", the whole minutes, ":", the seconds with a leading zero below ten.
   static std::string format(int seconds);
+
+ private:
+  void showRelaxed();
+  bool warning_ = false;
+  bool stoppedAtLastFind_ = false;
 };
 
 }  // namespace fark::game

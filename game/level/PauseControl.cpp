@@ -1,28 +1,27 @@
 #include "game/level/PauseControl.h"
 
-#include "game/flow/SceneSwitcher.h"
+#include "game/events/LevelEvents.h"
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelClock.h"
-#include "game/menu/MenuAnimations.h"
-#include "game/reveal/MissedReveal.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
 
 void PauseControl::onFrame() {
   if (backKeyBusy || !answersBackKey || !engine().input().backKeyDown()) return;
-  // With the win or lose menu down the attempt is over: the back key must neither start the
-  // clock again nor bring the pause popup over that menu.
-  if (auto* anim = MenuAnimations::instance.tryGet(); anim && anim->endMenuIsDown()) return;
-  // Nor while the missed differences show with the lose menu taken up: the back key brings
-  // that menu back instead.
-  if (auto* reveal = MissedReveal::instance.tryGet(); reveal && reveal->isShowing()) return;
+  // Won or lost, the attempt is over: the back key must neither start the clock again nor
+  // bring the pause popup over the end menu (nor over the missed differences shown after a
+  // loss, where the back key brings the lose menu back instead).
+  if (auto* counter = DifferenceCounter::instance.tryGet(); counter && counter->attemptOver()) return;
   backKeyBusy = true;
   togglePause();
   startRoutine(releaseBackKey(), "releaseBackKey");
 }
 
 void PauseControl::togglePause() {
+  // Between the fifth find and the win menu the clock stands still for the win: there is
+  // nothing to pause, and "resuming" would start it again.
+  if (clock->stoppedAtTheLastFind()) return;
   if (clock->running) {
     pause();
     return;
@@ -32,7 +31,7 @@ void PauseControl::togglePause() {
   // The question goes with the pause: left open, the next pause would open one tap away
   // from leaving the level.
   leaveMenu->setActive(false);
-  MenuAnimations::instance->sendPopupUp();
+  engine().events().publish(LevelResumed{});
 }
 
 void PauseControl::pause() {
@@ -41,7 +40,7 @@ void PauseControl::pause() {
   DifferenceCounter::instance->toggleCovers();
   pauseMenu->setActive(true);
   leaveMenu->setActive(false);
-  MenuAnimations::instance->bringPopupDown();
+  engine().events().publish(LevelPaused{});
 }
 
 Routine PauseControl::releaseBackKey() {
@@ -51,6 +50,10 @@ Routine PauseControl::releaseBackKey() {
 
 void PauseControl::askToLeave() { leaveMenu->setActive(true); }
 
-void PauseControl::leaveToMenu() { SceneSwitcher::instance->switchScene("1,2"); }
+void PauseControl::leaveToMenu() {
+  PlayedLevel played;
+  if (auto* counter = DifferenceCounter::instance.tryGet()) played = counter->played();
+  engine().events().publish(LevelLeft{played});
+}
 
 }  // namespace fark::game

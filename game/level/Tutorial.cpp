@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/daily/DailyPuzzle.h"
-#include "game/level/StoredKeys.h"
+#include "game/progress/PlayedPuzzle.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
@@ -22,7 +22,7 @@ void Tutorial::onFirstFrame() {
   instance = this;
   Engine& e = engine();
   // The daily puzzle is never the first level, whatever level was played last.
-  if (e.prefs().getInt(StoredKeys::kActiveLevel) != 1 || DailyPuzzle::chosen()) {
+  if (e.prefs().getInt(StoredKeys::kActiveLevel) != 1 || PlayedPuzzle::isDaily()) {
     gameObject().setActive(false);
     return;
   }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "platform/CloneMap.h"
 #include "platform/Engine.h"
 

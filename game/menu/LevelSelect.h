@@ -1,6 +1,7 @@
 // The level-select screen: pages of nine level buttons, the page number and the page picture.
 // The nine buttons are made once and moved from level to level as the pages turn.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,7 +13,6 @@
 
 namespace fark::game {
 
-class LevelStarter;
 
 class LevelSelect : public Behaviour<LevelSelect> {
  public:
@@ -26,7 +26,7 @@ class LevelSelect : public Behaviour<LevelSelect> {
   int index = 0;                // the page, counting from 0
   Color passedColor;
   Color lockedColor;
-  Ref<LevelStarter> levelStarter;
+  std::function<void(int level)> startLevel;  // a level button's press: the scene's level starter
   Ref<GameObject> levelButton;  // the template copied nine times
   std::vector<Ref<GameObject>> buttons;
   int levelCount = 100;
@@ -39,6 +39,8 @@ class LevelSelect : public Behaviour<LevelSelect> {
   void previousPage();
   void loadLevelButtons();
   void setLevelBorder(int buttonLevel, Image& levelBorder);
+  // The page (from 0) holding level `level` (from 1), as the stored lastLevel names it.
+  static int pageOf(int level);
 
  private:
   void showPage();

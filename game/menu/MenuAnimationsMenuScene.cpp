@@ -4,7 +4,7 @@
 // in world positions. Waits are real time, so nothing here depends on the game-time scale.
 #include <cmath>
 
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "game/menu/MenuAnimations.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/progress/LevelProgress.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -16,9 +17,7 @@ int ProgressGlance::starsEarned(const Prefs& prefs, int levelCount) {
 }
 
 int ProgressGlance::firstNotPassed(const Prefs& prefs, int levelCount) {
-  for (int n = 1; n <= levelCount; ++n)
-    if (prefs.getString(std::to_string(n) + "passed") != "1") return n;
-  return 0;
+  return LevelProgress::firstNotPassed(prefs, levelCount);
 }
 
 std::string ProgressGlance::totalText(int stars, int levelCount) {

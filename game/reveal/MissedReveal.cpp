@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/events/LevelEvents.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Trace.h"
@@ -54,6 +55,7 @@ void MissedReveal::reveal() {
   catcher->setActive(true);
   if (takeMenuUp) takeMenuUp();
   Trace::get().event(kTraceEvent, {{"missed", numbers}});
+  engine().events().publish(MissedShown{true});
 }
 
 void MissedReveal::hide() {
@@ -63,6 +65,7 @@ void MissedReveal::hide() {
     for (auto& ring : *rings) ring->setActive(false);
   catcher->setActive(false);
   if (bringMenuDown) bringMenuDown();
+  engine().events().publish(MissedShown{false});
 }
 
 void MissedReveal::onFrame() {

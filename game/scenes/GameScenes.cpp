@@ -1,6 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
 #include "game/scenes/AdScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LoaderScene.h"

@@ -8,7 +8,7 @@
 #include "game/level/DifferenceCounter.h"
 #include "game/level/Hint.h"
 #include "game/level/Tutorial.h"
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/services/AdManager.h"
@@ -16,6 +16,7 @@
 #include "game/services/VideoButtons.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/ui/Notice.h"
 
 namespace fark::game {
 
@@ -191,13 +192,22 @@ void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
 void bindVideo(GameObject& button, bool indicators, const std::string& reward, bool retry) {
   VideoButtons& ads = button.add<VideoButtons>();
   Button& b = button.require<Button>();
-  if (indicators)
+  if (indicators) {
     ads.hintButton = &b;
-  else
+    ads.hintButtonPays = reward;
+  } else {
     ads.retryButton = &b;
+  }
   Ref<VideoButtons> self(&ads);
-  // Not interactable means no video to show: the tap is answered all the same.
-  b.onRefusedClick.push_back([self] { NoVideoNotice::show(self->engine()); });
+  // Not interactable means no video to show, or a hint already showing: the tap is answered
+  // all the same.
+  b.onRefusedClick.push_back([self] {
+    Engine& e = self->engine();
+    if (self->refusedForShownHint())
+      Notice::show(e, Translations::text("level.hintShowing", e.systemLanguage()), NoVideoNotice::kSeconds);
+    else
+      NoVideoNotice::show(e);
+  });
   b.addClick([self, reward] { self->setReward(reward); });
   if (retry)
     b.addClick([self] { self->askForRetryVideo(); });

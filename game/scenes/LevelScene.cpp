@@ -8,6 +8,7 @@
 
 #include "game/audio/GameSounds.h"
 #include "game/daily/DailyPuzzle.h"
+#include "game/daily/DailyWinRecord.h"
 #include "game/audio/Mixers.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/flow/SceneSwitcher.h"
@@ -16,12 +17,17 @@
 #include "game/level/LevelClock.h"
 #include "game/level/LevelRecord.h"
 #include "game/level/PauseControl.h"
-#include "game/level/StoredKeys.h"
+#include "game/progress/StoredKeys.h"
+#include "game/menu/ClockAlarmLook.h"
+#include "game/menu/LevelMenus.h"
+#include "game/menu/WinSummary.h"
 #include "game/menu/MenuAnimations.h"
 #include "game/scenes/LevelHintsKit.h"
 #include "game/scenes/LevelZoomKit.h"
 #include "game/scenes/SceneKit.h"
 #include "game/view/MirrorForReading.h"
+#include "game/services/LevelAnalytics.h"
+#include "game/services/RatingPrompt.h"
 #include "game/view/PictureLayout.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -83,10 +89,7 @@ void wireScripts(Wiring& w) {
   c.lowerMarks = refs(w.markers[1]);
   c.covers = refs({w.covers[0], w.covers[1]});
   c.countText = w.spotText->get<Text>();
-  c.winMenu = w.winMenu;
-  c.gameEndMenu = w.gameEndMenu;
   c.stars = refs(w.winStars);
-  c.gameEndStars = refs(w.gameEndStars);
   c.ticks = refs(w.ticks);
   // Never the level object or the timer label: hiding the clock would restart its three
   // minutes when it is shown again.
@@ -99,7 +102,6 @@ void wireScripts(Wiring& w) {
 
   LevelClock& clock = *w.clock;
   clock.text = w.timer->get<Text>();
-  clock.loseMenu = w.gameOverMenu;
   clock.minus30 = w.minus30;
   clock.cross = w.cross;
 
@@ -118,6 +120,41 @@ void wireScripts(Wiring& w) {
   w.creator->records = std::move(records.lines);
   w.creator->recordsProblem = std::move(records.problem);
   w.creator->clock = w.clock;
+  w.creator->dailyLevel = [](const std::string& day) {
+    SuppliedLevel supplied;
+    std::optional<CalendarDate> date = CalendarDate::parse(day);
+    std::shared_ptr<const DailyLevel> made = date ? DailyPuzzle::level(*date) : nullptr;
+    if (!made || !made->ok()) {
+      supplied.problem = made && !made->problems.empty() ? made->problems.front() : "it was never made";
+      return supplied;
+    }
+    supplied.record = made->record;
+    supplied.pictures = {DailyPuzzle::picturePath(*date, 1), DailyPuzzle::picturePath(*date, 2)};
+    supplied.recordWidth = static_cast<float>(kRecordWidth);
+    return supplied;
+  };
+}
+
+// What the level tells, heard by the menus, the reports, the rating prompt and the daily
+// record: they sit on the level object so they go with the scene.
+void addLevelListeners(Wiring& w) {
+  GameObject& level = w.counter->gameObject();
+  LevelMenus& menus = level.add<LevelMenus>();
+  menus.winMenu = w.winMenu;
+  menus.gameEndMenu = w.gameEndMenu;
+  menus.loseMenu = w.gameOverMenu;
+  menus.winStars = refs(w.winStars);
+  menus.gameEndStars = refs(w.gameEndStars);
+  menus.resumeButton = w.gameOverMenu->findChild("LoseResumeButton");
+  menus.showMissedButton = w.gameOverMenu->findChild("ShowMissedButton");
+  menus.answersSeenNote = w.gameOverMenu->findChild("AnswersSeenNote");
+  level.add<LevelAnalytics>();
+  level.add<RatingPrompt>();
+  level.add<DailyWinRecord>();
+  level.add<WinSummary>().summary = w.winSummary;
+  ClockAlarmLook& alarm = w.timer->add<ClockAlarmLook>();
+  alarm.label = w.timer->get<Text>();
+  alarm.alarmColor = kit::colors::danger;
 }
 
 void build(Scene& s) {
@@ -151,6 +188,7 @@ void build(Scene& s) {
   s.create("Hint");
 
   wireScripts(w);
+  addLevelListeners(w);
   bindPictures(w);
   bindMenus(w);
 

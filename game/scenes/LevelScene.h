@@ -16,6 +16,7 @@ namespace fark {
 class Camera;
 class GameObject;
 class Slider;
+class Text;
 }  // namespace fark
 
 namespace fark::game {
@@ -95,6 +96,7 @@ struct Wiring {
   GameObject* pauseMenu = nullptr;
   GameObject* backMenu = nullptr;
   GameObject* winMenu = nullptr;
+  Text* winSummary = nullptr;  // the win menu's line about the attempt
   GameObject* gameOverMenu = nullptr;
   GameObject* gameEndMenu = nullptr;
   GameObject* revealCatcher = nullptr;

@@ -6,7 +6,7 @@
 #include "game/level/EndMenuButtons.h"
 #include "game/level/PauseControl.h"
 #include "game/menu/MenuAnimations.h"
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "game/reveal/MissedReveal.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
@@ -51,6 +51,17 @@ void actionRow(Wiring& w, GameObject& parent, const MenuSizes& m, float y, const
   kit::button(s, &parent, {right, {dx, y}, {m.round, m.round}, "UI/button_round", Color::white(), 0, rightIcon});
 }
 
+// A word under a round button of the same parent, for buttons that are icons only.
+void captionBelow(Wiring& w, GameObject& parent, const MenuSizes& m, const char* button, const char* key) {
+  GameObject* b = parent.findChild(button);
+  if (!b) throw MissingObject(std::string("level scene: no \"") + button + "\" to caption");
+  Vec3 p = b->localPosition();
+  Text& t = kit::label(w.scene, &parent,
+                       {std::string(button) + "Caption", {p.x, p.y - m.round * 0.5f - m.ph * 0.027f}, {m.round * 1.5f, m.ph * 0.045f},
+                        " ", 6, 40, kit::colors::ink, 0, kit::colors::ink});
+  Translations::attach(t.gameObject(), key);
+}
+
 // The stars start dark; the win lights those earned.
 void starRow(Wiring& w, GameObject& parent, const MenuSizes& m, float y, std::vector<GameObject*>* stars) {
   Scene& s = w.scene;
@@ -87,7 +98,11 @@ void buildMenus(Wiring& w) {
   w.pauseMenu = &kit::group(s, w.pausePopup, "PauseMenu", {0, 0}, {m.pw, m.ph});
   w.pauseMenu->setTraceActive(true);
   actionRow(w, *w.pauseMenu, m, foot, "PauseRestartButton", "UI/icon_restart", "PauseContinueButton", "UI/icon_play",
-            nullptr, "PauseLeaveButton", "UI/icon_quit");
+            " ", "PauseLeaveButton", "UI/icon_quit");
+  // Words as well as icons: what each of the pause menu's buttons does.
+  Translations::attach(*w.pauseMenu->findChild("PauseContinueButton")->findChild("Caption"), "level.continue");
+  captionBelow(w, *w.pauseMenu, m, "PauseRestartButton", "level.restart");
+  captionBelow(w, *w.pauseMenu, m, "PauseLeaveButton", "level.leaveShort");
   // The same music, sound and vibration switches as the menu's settings panel, between the
   // popup's icon and its buttons, each row sized from the popup.
   addSettingsSwitches(*w.pauseMenu, {m.pw * 0.8f, m.ph * 0.12f, m.ph * 0.155f});
@@ -101,10 +116,24 @@ void buildMenus(Wiring& w) {
   kit::button(s, w.backMenu, {"LeaveYesButton", {-dx, foot}, {m.round, m.round}, "UI/tick_filled"});
   kit::button(s, w.backMenu,
               {"LeaveNoButton", {dx, foot}, {m.round, m.round}, "UI/button_round", Color::white(), 0, "UI/icon_close"});
+  Text& question = kit::label(s, w.backMenu,
+                              {"LeaveQuestion", {0, -inner.ph * 0.085f}, {inner.pw * 0.86f, inner.ph * 0.11f}, " ", 10,
+                               70, kit::colors::ink, 0, kit::colors::ink});
+  Translations::attach(question.gameObject(), "level.leave");
+  captionBelow(w, *w.backMenu, m, "LeaveYesButton", "level.yes");
+  captionBelow(w, *w.backMenu, m, "LeaveNoButton", "level.no");
 
   // --- won --------------------------------------------------------------------------------
   w.winMenu = &panel(w, overlay, "Winmenu", waiting, m, false);
   starRow(w, *w.winMenu, m, m.ph * 0.12f, &w.winStars);
+  // The attempt in words: "Level complete", then its time, wrong taps and the best stars so far.
+  Text& title = kit::label(s, w.winMenu,
+                           {"WinTitle", {0, m.ph * 0.385f}, {m.pw * 0.8f, m.ph * 0.1f}, " ", 10, 90, kit::colors::ink, 0,
+                            kit::colors::ink});
+  Translations::attach(title.gameObject(), "level.complete");
+  w.winSummary = &kit::label(s, w.winMenu,
+                             {"WinSummary", {0, -m.ph * 0.095f}, {m.pw * 0.9f, m.ph * 0.1f}, " ", 8, 60,
+                              kit::colors::ink, 0, kit::colors::ink});
   actionRow(w, *w.winMenu, m, foot, "WinRestartButton", "UI/icon_restart", "WinNextButton", "UI/icon_next", nullptr,
             "WinMenuButton", "UI/icon_menu");
 
@@ -112,8 +141,10 @@ void buildMenus(Wiring& w) {
   w.gameOverMenu = &panel(w, overlay, "GameOverMenu", waiting, m, false);
   kit::image(s, w.gameOverMenu, {"TimeUpIcon", {0, m.ph * 0.27f}, {m.pw * 0.21f, m.pw * 0.21f}, "UI/icon_time"});
   kit::label(s, w.gameOverMenu,
-             {"TimeUp", {0, m.ph * 0.09f}, {m.pw * 0.46f, m.ph * 0.13f}, "00:00", 12, 120, kit::colors::danger, 4,
+             {"TimeUp", {0, m.ph * 0.09f}, {m.pw * 0.8f, m.ph * 0.13f}, "00:00", 10, 120, kit::colors::danger, 4,
               Color::white()});
+  // The lose menu says what happened, not only the 00:00 the clock shows.
+  Translations::attach(*w.gameOverMenu->findChild("TimeUp"), "level.lose");
   const Vec2 show{m.pw * 0.5f, m.pw * 0.15f};
   Button& showMissed = kit::button(s, w.gameOverMenu,
                                    {"ShowMissedButton", {0, -m.ph * 0.09f}, show, "UI/button", Color::white(), 0,
@@ -121,6 +152,13 @@ void buildMenus(Wiring& w) {
   Translations::attach(*showMissed.gameObject().findChild("Caption"), "level.showMissed");
   actionRow(w, *w.gameOverMenu, m, foot, "LoseRestartButton", "UI/icon_restart", "LoseResumeButton", "UI/icon_video",
             "+01:00", "LoseMenuButton", "UI/icon_menu");
+  // Once the answers were shown, in place of "Show me": why the minute more is gone.
+  Text& seen = kit::label(s, w.gameOverMenu,
+                          {"AnswersSeenNote", {0, -m.ph * 0.09f}, {m.pw * 0.86f, m.pw * 0.17f}, " ", 10, 60,
+                           kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", false});
+  seen.wrap = true;
+  Translations::attach(seen.gameObject(), "level.revealedNote");
+  seen.gameObject().setTraceActive(true);
 
   // --- the end of the game ------------------------------------------------------------------
   w.gameEndMenu = &panel(w, overlay, "GameEndMenu", waiting, m, false);
@@ -135,6 +173,11 @@ void buildMenus(Wiring& w) {
   catcher.gameObject().setTraceActive(true);
   catcher.gameObject().add<Button>();
   w.revealCatcher = &catcher.gameObject();
+  // While the rings show, the way back is said at the foot of the screen.
+  Text& back = kit::label(s, w.revealCatcher,
+                          {"RevealBackNote", {0, -w.H * 0.43f}, {w.W * 0.9f, w.H * 0.045f}, " ", 10, 80, Color::white(), 4,
+                           kit::colors::ink});
+  Translations::attach(back.gameObject(), "level.tapToGoBack");
 }
 
 void bindMenus(Wiring& w) {

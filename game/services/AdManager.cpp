@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "game/level/Hint.h"
-#include "game/level/LevelClock.h"
-#include "game/level/StoredKeys.h"
+#include "game/events/RewardEvents.h"
+#include "game/words/Translations.h"
 #include "game/services/NoVideoNotice.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/Services.h"
 
 namespace fark::game {
@@ -84,7 +84,20 @@ void AdManager::loadHintVideo() { hintVideo = loadVideo(hintUnitId); }
 
 void AdManager::loadRetryVideo() { retryVideo = loadVideo(retryUnitId); }
 
+std::string AdManager::wordsForTheVideo() const {
+  const char* key = reward == kHintReward   ? "ads.hintAfter"
+                    : reward == kTimeReward ? "ads.timeAfter"
+                    : reward == kResumeReward ? "ads.resumeAfter"
+                                              : nullptr;
+  return key ? Translations::text(key, engine().systemLanguage()) : std::string();
+}
+
 void AdManager::showVideo(std::shared_ptr<RewardedAd> video) {
+  // The video screen tells the player what the video pays, not which network plays it.
+  AdOverlay::sayNext(wordsForTheVideo());
+  struct Unsaid {
+    ~Unsaid() { AdOverlay::sayNext(""); }
+  } unsaid;
   try {
     if (video && video->isLoaded())
       video->show();
@@ -108,6 +121,10 @@ void AdManager::showRetryVideo() {
 }
 
 void AdManager::showPlacementVideo() {
+  AdOverlay::sayNext(wordsForTheVideo());
+  struct Unsaid {
+    ~Unsaid() { AdOverlay::sayNext(""); }
+  } unsaid;
   PlacementNetwork& p = placements(engine());
   if (p.isReady(placementId))
     p.show(placementId);
@@ -118,20 +135,10 @@ void AdManager::showPlacementVideo() {
 }
 
 void AdManager::payReward() {
-  Engine& e = engine();
-  if (reward == kHintReward) {
-    GameObject* hint = e.find("Hint");
-    if (!hint) throw MissingObject("no object named \"Hint\" to pay the hint to");
-    hint->require<Hint>().showHint();
-  } else if (reward == kTimeReward) {
-    e.prefs().setInt(StoredKeys::kExtraTime, 1);
-  } else if (reward == kResumeReward) {
-    GameObject* timer = e.find(timerLabelName);
-    if (!timer) throw MissingObject("no timer label \"" + timerLabelName + "\" to resume");
-    timer->require<LevelClock>().resumeAfterVideo();
-  } else {
+  if (reward != kHintReward && reward != kTimeReward && reward != kResumeReward)
     return;  // nothing pending, or a name no payout knows: it stays for a later video
-  }
+  // The hint and the clock take their rewards; this side only says one was earned.
+  engine().events().publish(RewardGranted{reward});
   Trace::get().event("reward", {{"name", reward}});
   reward.clear();
 }

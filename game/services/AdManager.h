@@ -1,6 +1,7 @@
 // The ad manager, in the ad scene and kept across every scene change: it starts the ad-unit
 // and placement networks, keeps a hint video and a retry video loaded, shows one when a button
-// asks, and pays the pending reward when a network reports a video watched to the end.
+// asks, and publishes the pending reward (RewardEvents.h) when a network reports a video
+// watched to the end.
 #pragma once
 #include <memory>
 #include <string>
@@ -31,9 +32,6 @@ class AdManager : public Behaviour<AdManager>, public PlacementListener {
   std::string reward;  // what the next watched video pays; "" when nothing is pending
   static Ref<AdManager> instance;
 
-  // The level scene's timer label, by object name: the "resumeAD" payout goes to it.
-  std::string timerLabelName = "Timer";
-
   void onCreate() override;
   void onDestroy() override;
   void onFocusChanged(bool focused) override;
@@ -61,6 +59,8 @@ class AdManager : public Behaviour<AdManager>, public PlacementListener {
   void onPlacementFinish(const std::string& placement, ShowResult result) override;
 
  private:
+  // What the video screen says: what the pending reward will be.
+  std::string wordsForTheVideo() const;
   std::shared_ptr<RewardedAd> loadVideo(const std::string& unitId);
   void showVideo(std::shared_ptr<RewardedAd> video);
   bool listening_ = false;

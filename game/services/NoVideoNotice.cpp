@@ -1,6 +1,6 @@
 #include "game/services/NoVideoNotice.h"
 
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/Engine.h"
 #include "platform/ui/Notice.h"
 

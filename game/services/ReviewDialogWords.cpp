@@ -1,6 +1,6 @@
 #include "game/services/ReviewDialogWords.h"
 
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/Engine.h"
 #include "platform/services/Services.h"
 

@@ -1,5 +1,7 @@
 #include "game/services/VideoButtons.h"
 
+#include "game/events/LevelEvents.h"
+
 #include "game/services/AdManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -24,12 +26,24 @@ bool VideoButtons::videoAvailable() {
   return manager && s.placements && s.placements->isReady(manager->placementId);
 }
 
+void VideoButtons::onCreate() {
+  engine().events().subscribe<HintShown>(*this, [this](const HintShown& e) {
+    hintShown_ = e.showing;
+    if (!sellsHint()) return;
+    if (Button* hint = hintButton.tryGet()) hint->interactable = !hintShown_ && videoAvailable();
+  });
+}
+
+bool VideoButtons::sellsHint() const { return hintButtonPays == AdManager::kHintReward; }
+
+bool VideoButtons::refusedForShownHint() const { return sellsHint() && hintShown_; }
+
 Routine VideoButtons::followVideoAvailability() {
   while (true) {
     bool available = videoAvailable();
     bool internet = engine().platform().internetReachable();
     if (Button* hint = hintButton.tryGet()) {
-      hint->interactable = available;
+      hint->interactable = available && !(sellsHint() && hintShown_);
       GameObject& b = hint->gameObject();
       if (available && internet) {
         b.child(0).setActive(true);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

@@ -1,7 +1,7 @@
 #include "game/view/PictureLayout.h"
 
 #include "game/menu/MenuAnimations.h"
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"

@@ -23,6 +23,11 @@ GameObject& uiObject(Scene& scene, const char* name, GameObject* parent, Vec2 at
   return o;
 }
 
+std::string& saidNext() {
+  static std::string words;
+  return words;
+}
+
 Text& label(GameObject& o, const std::string& text, int maxSize) {
   Text& t = o.add<Text>();
   t.bestFit = true;
@@ -85,7 +90,8 @@ void AdOverlay::build(Engine& e, const std::string& network) {
   GameObject& title = uiObject(kept, "AdTitle", &root, {0, 80 * s + frameH / 2 + 70 * s}, {frameW, 90 * s});
   label(title, "Rewarded video", static_cast<int>(64 * s));
   GameObject& from = uiObject(kept, "AdNetwork", &root, {0, 80 * s - frameH / 2 - 110 * s}, {frameW, 60 * s});
-  Text& fromText = label(from, network, static_cast<int>(40 * s));
+  Text& fromText = label(from, saidNext().empty() ? network : saidNext(), static_cast<int>(40 * s));
+  saidNext().clear();
   fromText.color = {0.75f, 0.78f, 0.9f, 1};
 
   GameObject& bar = uiObject(kept, "AdProgress", &root, {0, 80 * s - frameH / 2 - 30 * s}, {frameW, 18 * s});
@@ -194,5 +200,7 @@ void AdOverlay::finish(Engine& e, bool watched) {
     fn(watched);
   }
 }
+
+void AdOverlay::sayNext(std::string words) { saidNext() = std::move(words); }
 
 }  // namespace fark

@@ -31,6 +31,9 @@ class AdOverlay : public Engine::Overlay, public std::enable_shared_from_this<Ad
   // Puts a video of `seconds` from `network` over the game; nullptr (nothing shown) while
   // another video is up.
   static std::shared_ptr<AdOverlay> open(Engine& engine, const std::string& network, double seconds, Ended ended);
+  // What the next video opened says to the player under the picture, in place of the network's
+  // own name ("Your hint comes after the video"); "" leaves the network's.
+  static void sayNext(std::string words);
   static bool videoShowing(const Engine& engine);
 
   void frame(Engine& e) override;

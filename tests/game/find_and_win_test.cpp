@@ -173,7 +173,8 @@ TEST(FindAndWin, TheClockRunningOutWhileTheLastStarFliesLosesNothing) {
   EXPECT_TRUE(g.obj("Winmenu").activeSelf());
   EXPECT_TRUE(test::eventsWith(g.trace, "menu", "object", "GameOverMenu").empty()) << "no lose menu over the win";
   EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "timeUp").empty());
-  EXPECT_EQ(g.text("Timer"), "00:00");
+  // The clock stopped at the fifth find, one second before zero.
+  EXPECT_EQ(g.clock().secondsLeft, 1);
   EXPECT_EQ(g.counter().starsEarned, 1);
   EXPECT_EQ(g.te->prefs().getInt("8"), 1);
   EXPECT_FALSE(g.obj("PauseButton").activeSelf());

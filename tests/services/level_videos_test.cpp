@@ -99,7 +99,9 @@ TEST(LevelVideos, AWatchedResumeVideoGoesOnWithOneMinuteAndTheFindsKept) {
   EXPECT_EQ(timerLabel(run), "00:59") << "the clock runs again";
 }
 
-TEST(LevelVideos, AResumeAfterShowMeGoesOnWithTheFindsKeptAndNoRingsLeft) {
+// "Show me" ends the attempt: the minute more is no longer offered, and the rings go when
+// the lose menu comes back.
+TEST(LevelVideos, AfterShowMeTheMinuteMoreIsNoLongerOffered) {
   FARK_NEED_ASSETS();
   LevelRun run(2);
   run.boot();
@@ -108,24 +110,18 @@ TEST(LevelVideos, AResumeAfterShowMeGoesOnWithTheFindsKeptAndNoRingsLeft) {
   run.te.stepSeconds(1.2);
   timeUp(run);
   run.te.stepSeconds(1.1);
+  ASSERT_TRUE(run.obj("LoseResumeButton").activeInHierarchy());
   run.tapObject("ShowMissedButton");
   run.te.stepSeconds(1);
   ASSERT_TRUE(run.area(0, 1).findChild("Missed")->activeSelf());
   run.te.tapEngine({540, 900});
   run.te.stepSeconds(1.1);
-  ASSERT_TRUE(run.obj("LoseResumeButton").require<Button>().interactable);
-  run.tapObject("LoseResumeButton");
-  ASSERT_TRUE(run.videoUp());
-  run.watchToTheEnd();
-  EXPECT_EQ(timerLabel(run), "01:00");
-  EXPECT_EQ(game::DifferenceCounter::count, 2);
   for (int k = 0; k < 5; ++k)
     for (int side = 0; side < 2; ++side) EXPECT_FALSE(run.area(side, k).findChild("Missed")->activeSelf()) << k;
-  // The differences left are still there to find, once the lose menu has gone up.
-  run.te.stepSeconds(0.6);
-  run.tapDifference(1);
-  run.te.stepSeconds(0.2);
-  EXPECT_EQ(game::DifferenceCounter::count, 3);
+  EXPECT_FALSE(run.obj("LoseResumeButton").activeInHierarchy());
+  EXPECT_FALSE(run.videoUp());
+  EXPECT_EQ(timerLabel(run), "00:00");
+  EXPECT_EQ(game::DifferenceCounter::count, 2);
 }
 
 TEST(LevelVideos, SkippedFailedAndRefusedVideosPayNothingAndKeepTheNameForTheNextWatch) {
@@ -272,6 +268,58 @@ TEST(LevelVideos, TheButtonsFollowAvailabilityAndTheConnectionWithinOneSecond) {
 std::string notice(LevelRun& run) {
   GameObject* o = run.te->find(Notice::kTextObject);
   return o ? o->require<Text>().text() : "";
+}
+
+TEST(LevelVideos, TheHintIsNotSoldAgainWhileItShowsAndSaysWhy) {
+  FARK_NEED_ASSETS();
+  test::TraceLog trace;
+  LevelRun run(2);
+  run.boot();
+  run.tapObject("HintButton");
+  ASSERT_TRUE(run.videoUp());
+  run.watchToTheEnd();
+  ASSERT_TRUE(spotlit(run, 0));
+  GameObject& hint = run.obj("HintButton");
+  // The once-a-second follow of the videos must not offer it again either.
+  run.te.stepSeconds(2.5);
+  EXPECT_FALSE(hint.require<Button>().interactable);
+  run.tapObject("HintButton");
+  run.te.step();
+  EXPECT_FALSE(run.videoUp()) << "a second hint video for the same spotlight";
+  EXPECT_EQ(pending(), "");
+  EXPECT_EQ(notice(run), "The hint is showing: find that difference first.");
+  EXPECT_EQ(rewards(trace), std::vector<std::string>{"hint"});
+  // The time video stays on sale meanwhile.
+  EXPECT_TRUE(run.obj("TimeButton").require<Button>().interactable);
+
+  // Found, the hint is for sale again.
+  run.tapDifference(0);
+  run.te.stepSeconds(1.5);
+  EXPECT_TRUE(hint.require<Button>().interactable);
+  run.tapObject("HintButton");
+  EXPECT_TRUE(run.videoUp());
+}
+
+TEST(LevelVideos, TheVideoScreenSaysWhatTheVideoPaysAndNoInternalName) {
+  FARK_NEED_ASSETS();
+  struct Case {
+    const char* button;
+    std::string language, says;
+  } cases[] = {
+      {"HintButton", "English", "Your hint comes after the video"},
+      {"TimeButton", "English", "30 more seconds after the video"},
+      {"TimeButton", "German", "30 Sekunden mehr nach dem Video"},
+  };
+  for (const Case& c : cases) {
+    LevelRun run(2, test::adSettings(), 1080, 1920, c.language);
+    run.boot();
+    run.tapObject(c.button);
+    ASSERT_TRUE(run.videoUp()) << c.button;
+    const std::string shown = run.obj("AdNetwork").require<Text>().text();
+    EXPECT_EQ(shown, c.says) << c.button;
+    EXPECT_EQ(shown.find("local-"), std::string::npos);
+    EXPECT_EQ(shown.find("Ad unit"), std::string::npos);
+  }
 }
 
 TEST(LevelVideos, WithNoVideoToShowATapOnHintOrTimeSaysSoForAboutTwoSeconds) {

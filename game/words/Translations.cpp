@@ -1,8 +1,9 @@
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 
 #include <algorithm>
 #include <array>
 
+#include "game/words/FairPlayTexts.h"
 #include "game/menu/TranslatedLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -247,10 +248,10 @@ const Entry kTable[] = {
       "تعذّر حفظ تقدّمك. تواصل اللعبة المحاولة."}},
 };
 
-const Entry* lookup(std::string_view key) {
+const std::array<std::string_view, kLanguages>* lookup(std::string_view key) {
   for (const Entry& e : kTable)
-    if (e.key == key) return &e;
-  return nullptr;
+    if (e.key == key) return &e.texts;
+  return fairPlayTexts(key);
 }
 
 }  // namespace
@@ -278,6 +279,7 @@ bool Translations::isRightToLeft(const std::string& language) { return language 
 std::vector<std::string_view> Translations::keys() {
   std::vector<std::string_view> out;
   for (const Entry& e : kTable) out.push_back(e.key);
+  for (std::string_view k : fairPlayKeys()) out.push_back(k);
   return out;
 }
 
@@ -285,9 +287,9 @@ bool Translations::has(std::string_view key) { return lookup(key) != nullptr; }
 
 std::vector<std::string> Translations::texts(std::string_view key) {
   std::vector<std::string> out;
-  const Entry* e = lookup(key);
+  const auto* e = lookup(key);
   if (!e) log::error("no label texts for \"" + std::string(key) + "\"; the key is shown instead");
-  for (std::size_t k = 0; k < kLanguages; ++k) out.emplace_back(e ? e->texts[k] : key);
+  for (std::size_t k = 0; k < kLanguages; ++k) out.emplace_back(e ? (*e)[k] : key);
   return out;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Log.h"

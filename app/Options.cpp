@@ -9,7 +9,7 @@
 
 #include "app/Numbers.h"
 #include "game/daily/CalendarDate.h"
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/Platform.h"
 
 namespace fark::app {

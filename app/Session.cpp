@@ -1,6 +1,6 @@
 #include "app/Session.h"
 
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 
 #include "platform/services/LocalPushService.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/LocalForms.h"
 #include "platform/Platform.h"
 #include "platform/ui/Button.h"

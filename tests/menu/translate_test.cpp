@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/menu/TranslatedLabel.h"
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestEngine.h"

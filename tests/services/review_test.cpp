@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "game/services/RateButtonGlow.h"
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/ReviewDialog.h"

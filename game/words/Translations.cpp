@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/words/FairPlayTexts.h"
-#include "game/menu/TranslatedLabel.h"
+#include "game/words/TranslatedLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/menu/TranslatedLabel.h"
+#include "game/words/TranslatedLabel.h"
 #include "game/view/SplitScreen.h"
 #include "platform/Engine.h"
 #include "platform/Fonts.h"

@@ -3,7 +3,7 @@
 // size best fit gave the whole text.
 #include <gtest/gtest.h>
 
-#include "game/menu/TranslatedLabel.h"
+#include "game/words/TranslatedLabel.h"
 #include "game/words/Translations.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

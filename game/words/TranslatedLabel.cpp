@@ -1,4 +1,4 @@
-#include "game/menu/TranslatedLabel.h"
+#include "game/words/TranslatedLabel.h"
 
 #include <climits>
 #include <cmath>

@@ -229,9 +229,8 @@ const tests = [
       const g = await openGame(browser);
       await g.levelReady();
       await g.waitFor({ ev: 'active', object: 'TutorialPages', active: true });
-      const since = g.mark();
-      const win = await g.winLevel({ tutorialPages: true });
-      check(win.params.level_index === 1, `won level ${JSON.stringify(win.params)}`);
+      const since = await g.winLevel({ tutorialPages: true });
+      await g.waitFor({ ev: 'analytics', name: 'level_complete', params: { level_index: 1 } }, { since });
       await g.waitFor({ ev: 'pref', key: '1passed', value: '1' }, { since });
       check((await g.seenSince({ ev: 'error' }, 0)).length === 0, `the game reported errors: ${JSON.stringify(await g.seenSince({ ev: 'error' }, 0))}`);
       check(g.pageErrors.length === 0, `page errors: ${g.pageErrors.join('; ')}`);
@@ -458,6 +457,7 @@ const tests = [
         });
         await sample();
         const since = await nextLevel(g);
+        await g.waitFor({ ev: 'analytics', name: 'level_start', params: { level_index: level + 1 } }, { since, seconds: 60 });
         await g.levelReady(since);
         perLevel.push(g.bytes - atLevelStart);
         atLevelStart = g.bytes;
@@ -468,7 +468,8 @@ const tests = [
       await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, since)).length > 0, 120);
       await g.levelReady(since);
       await sample();
-      await g.winLevel();
+      const won = await g.winLevel();
+      await g.waitFor({ ev: 'daily', action: 'won', date: DAILY_DATE }, { since: won });
       await sample();
       figures.bytesPerLevel = perLevel;
       figures.heapPeak = heapPeak;

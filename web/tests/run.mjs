@@ -435,11 +435,12 @@ const tests = [
     name: 'download-and-heap',
     what: 'bytes before level 1 and per level, and the heap over 20 levels and a daily puzzle',
     run: inBrowser(async (browser) => {
-      const g = await openGame(browser, { date: DAILY_DATE });
+      const g = await openGame(browser, { date: DAILY_DATE }, { needHook: false });
       await g.levelReady();
       const first = g.bytes;
       figures.bytesBeforeLevel1 = first;
       check(first <= LIMITS.beforeLevel1, `${(first / MB).toFixed(2)} MB over the wire before level 1 takes taps (at most 3 MB)`);
+      if (!(await g.hasHook())) skip('the bytes before level 1 are within 3 MB; the levels after it need window.farkTestTarget (link web/tests/hooks/TestTargets.cpp into the web build)');
       const perLevel = [];
       let heapPeak = await g.heapBytes();
       let jsPeak = 0;

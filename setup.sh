@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Fark needs to build, play and test. Installs only what is missing.
+# Installs the Debian packages Fark needs to build, play, test, package and install, as the
+# README's lines use them on a minimal Debian 12. Installs only what is missing.
 set -euo pipefail
 "$(dirname "$0")/web/setup.sh"  # the web build, its browser and its tests
 
@@ -8,9 +9,13 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev zlib1g-dev libspng-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev
   fonts-dejavu-core fonts-wqy-microhei lomiri-wallpapers-16.04
-  xvfb xdotool x11-utils clang-14 libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
+  # cpack's Debian package reads the program's libraries with `file`; xvfb-run needs xauth,
+  # which xvfb only recommends; the fault-injection run of the tests uses fiu-run.
+  file fiu-utils
 )
 
 missing=()

@@ -29,11 +29,12 @@ double nextTime(FixedStep clock) {
 int runHeadless(const RunPlan& plan) {
   const Options& o = plan.options;
   std::shared_ptr<Renderer> renderer;
-  if (o.screenshot) {
+  if (!o.screenshots.empty()) {
     renderer = makeScreenshotRenderer(o.screenWidth, o.screenHeight);
     if (!renderer) {
-      std::fprintf(stderr, "fark: the screenshot %s was not written: screenshots are not available in this build\n",
-                   o.screenshot->file.c_str());
+      for (auto& shot : o.screenshots)
+        std::fprintf(stderr, "fark: the screenshot %s was not written: screenshots are not available in this build\n",
+                     shot.file.c_str());
       return 1;
     }
   }
@@ -43,7 +44,7 @@ int runHeadless(const RunPlan& plan) {
   session.start();
 
   ScriptPlayer script(plan.script);
-  FrameDriver driver(o.scriptFile.empty() ? nullptr : &script, o.quitAfter, o.screenshot);
+  FrameDriver driver(o.scriptFile.empty() ? nullptr : &script, o.quitAfter, o.screenshots);
   FixedStep clock(o.step);
 
   g_stop = 0;

@@ -47,8 +47,8 @@ std::string roleOf(const std::string& name) {
   if (name == prefs) return "the game's preferences file";
   if (name == prefs + ".tmp") return "the preferences' temporary file";
   if (Prefs::isDamagedCopyName(name, prefs)) return "a kept copy of damaged preferences";
-  if (name == kAnalyticsFile) return "the analytics record";
-  if (name == log::kFileName) return "the game's log";
+  if (name == kAnalyticsFile || name == std::string(kAnalyticsFile) + ".1") return "the analytics record";
+  if (name == log::kFileName || name == std::string(log::kFileName) + ".1") return "the game's log";
   if (name == kReviewRecordFile || name == std::string(kReviewRecordFile) + ".tmp") return "the review record";
   if (name == Settings::kFileName) return "the settings file";
   if (name == DataFolderLock::kFileName) return "the data folder's lock";

@@ -9,6 +9,7 @@
 
 #include "app/Numbers.h"
 #include "game/daily/CalendarDate.h"
+#include "game/menu/Translations.h"
 #include "platform/Platform.h"
 
 namespace fark::app {
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 // The screens the game is laid out for: from a small old phone (320x480, either way up) to a
 // large tablet.
 constexpr int kMinShortSide = 320, kMinLongSide = 480, kMaxSide = 4096;
+constexpr double kMinStepSeconds = 0.001;
 
 // CLI11 validators return "" for a good value, else what is wrong with it.
 CLI::Validator seconds(double min, bool inclusive, const std::string& what) {
@@ -45,19 +47,20 @@ std::string parseScreen(const std::string& s, Options& o) {
            " (either way up) to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + " pixels, got " + s;
   o.screenWidth = w;
   o.screenHeight = h;
+  o.screenGiven = true;
   return "";
 }
 
-std::string parseScreenshot(const std::vector<std::string>& v, Options& o) {
-  auto at = parseNumber(v.at(0));
-  if (!at || *at < 0) return "--screenshot: expected the second of the run (0 or more) first, got \"" + v[0] + "\"";
-  const std::string& file = v.at(1);
+// One --screenshot S FILE; the option may be given several times.
+std::string parseScreenshot(const std::string& second, const std::string& file, Options& o) {
+  auto at = parseNumber(second);
+  if (!at || *at < 0) return "--screenshot: expected the second of the run (0 or more) first, got \"" + second + "\"";
   fs::path parent = fs::path(file).parent_path();
   std::error_code ec;
   if (file.empty() || fs::is_directory(file, ec)) return "--screenshot: expected a PNG file name, got \"" + file + "\"";
   if (!parent.empty() && !fs::is_directory(parent, ec))
     return "--screenshot: the folder " + parent.string() + " does not exist";
-  o.screenshot = ScreenshotRequest{*at, file};
+  o.screenshots.push_back(ScreenshotRequest{*at, file});
   return "";
 }
 
@@ -87,7 +90,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   app.add_option("--assets", o.assetDir, "The generated asset folder")->type_name("DIR")->check(CLI::ExistingDirectory);
   app.add_option("--lang", o.language, "System language override: English, Turkish, ...")
       ->type_name("NAME")
-      ->check(CLI::IsMember(languageNames()));
+      ->check(CLI::Validator(
+          [](std::string& name) { return game::Translations::refusal(name); }, "NAME"));
   app.add_option("--ads", ads, "Simulated ad fill (default always)")
       ->type_name("MODE")
       ->check(CLI::IsMember({"always", "never", "flaky"}));
@@ -96,9 +100,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   app.add_option("--quit-after", quitAfter, "Quit after S seconds of the run")
       ->type_name("S")
       ->check(seconds(0, true, "a time"));
-  app.add_option("--screenshot", shot, "Write the frame drawn at second S of the run as a PNG")
+  app.add_option("--screenshot", shot, "Write the frame drawn at second S of the run as a PNG (repeatable)")
       ->type_name("S FILE")
-      ->expected(2);
+      ->expected(2)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app.add_option("--push", o.pushMessages, "Deliver a push message with this text while the game runs (repeatable)")
       ->type_name("TEXT");
   app.add_option("--date", o.date, "The day the daily puzzle is made for, YYYY-MM-DD (default: today)")
@@ -123,13 +128,18 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 
   if (!screen.empty())
     if (auto err = parseScreen(screen, o); !err.empty()) return fail(err);
-  if (!shot.empty())
-    if (auto err = parseScreenshot(shot, o); !err.empty()) return fail(err);
+  if (shot.size() % 2 != 0) return fail("--screenshot: expected the second and the file, S FILE");
+  for (std::size_t i = 0; i + 1 < shot.size(); i += 2)
+    if (auto err = parseScreenshot(shot[i], shot[i + 1], o); !err.empty()) return fail(err);
   if (!ads.empty()) o.ads = parseAdsMode(ads);
   if (!quitAfter.empty()) o.quitAfter = parseNumber(quitAfter);
   if (!step.empty()) {
     o.step = *parseNumber(step);
     if (o.step > 1) return fail("--step: expected at most 1 second a frame, got " + step);
+    // The clocks count whole microseconds: a step far below one frame of any display would
+    // leave them standing, and --quit-after would never come.
+    if (o.step < kMinStepSeconds)
+      return fail("--step: expected at least " + CLI::detail::to_string(kMinStepSeconds) + " seconds a frame, got " + step);
   }
   if (app.count("--date") && !game::CalendarDate::parse(o.date))
     return fail("--date: expected a real day written YYYY-MM-DD, such as 2026-12-25, got \"" + o.date + "\"");

@@ -16,6 +16,7 @@ struct ScreenshotRequest {
 
 struct Options {
   int screenWidth = 1080, screenHeight = 1920;
+  bool screenGiven = false;  // --screen named it: the window does not open at its last size
   std::string dataDir;          // empty: the platform's per-user data folder
   std::string assetDir;         // empty: found beside the program
   std::string language;         // empty: the system's language
@@ -23,7 +24,7 @@ struct Options {
   std::string scriptFile;
   std::string traceFile;
   std::optional<double> quitAfter;
-  std::optional<ScreenshotRequest> screenshot;
+  std::vector<ScreenshotRequest> screenshots;  // in the order given
   bool headless = false;
   double step = 1.0 / 60;  // headless seconds per frame
   std::vector<std::string> pushMessages;  // delivered to the push handlers once the game runs

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/AssetFolder.h"
@@ -16,6 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string defaultDataDir() {
+  // The XDG rules say a relative XDG_DATA_HOME is invalid and to be ignored: taken as it is,
+  // the player's progress would depend on the folder the game happened to start in.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] != '/') {
+    std::fprintf(stderr, "fark: XDG_DATA_HOME is \"%s\", not an absolute path: ignored, as the XDG rules say\n", xdg);
+    ::unsetenv("XDG_DATA_HOME");
+  }
   char* p = SDL_GetPrefPath(RunPlan::kOrg, RunPlan::kApp);
   if (!p) throw StartError(std::string("no per-user data folder (") + SDL_GetError() + "); name one with --data-dir");
   std::string dir = p;
@@ -56,6 +65,27 @@ RunPlan RunPlan::make(const Options& options) {
     }
   }
   if (o.ads) plan.settings.adsMode = *o.ads;
+  // Messages found in the inbox are read and moved aside: an inbox that is the data folder or
+  // the assets would take the game's own files for messages.
+  if (!plan.settings.inbox.empty()) {
+    auto real = [](const std::string& p) {
+      std::error_code e;
+      fs::path r = fs::weakly_canonical(fs::absolute(p, e), e);
+      return r.empty() ? fs::path(p) : r;
+    };
+    fs::path inbox = real(plan.settings.inbox), data = real(o.dataDir), assets = real(o.assetDir);
+    auto inside = [](const fs::path& p, const fs::path& folder) {
+      auto [f, pIt] = std::mismatch(folder.begin(), folder.end(), p.begin(), p.end());
+      return f == folder.end();
+    };
+    std::string what = inbox == data           ? "the data folder itself"
+                       : inside(inbox, assets) ? "the asset folder " + assets.string() + (inbox == assets ? "" : " or inside it")
+                                               : "";
+    if (!what.empty())
+      throw StartError(settingsFile + ": \"inbox\" is " + plan.settings.inbox + ", " + what +
+                       "; messages there are read and moved aside, and so would the game's own files be. Name a "
+                       "folder of its own, or leave the key out for " + (fs::path(o.dataDir) / kInboxFolder).string());
+  }
 
   // Refused before anything is opened: the trace is opened for writing before the preferences
   // are even read.
@@ -64,10 +94,9 @@ RunPlan RunPlan::make(const Options& options) {
   if (!o.traceFile.empty())
     if (std::string k = keptFileAt(o.traceFile, kept); !k.empty())
       throw StartError("--trace: " + o.traceFile + " is " + k + "; the trace would write over it. Choose another file");
-  if (o.screenshot)
-    if (std::string k = keptFileAt(o.screenshot->file, kept); !k.empty())
-      throw StartError("--screenshot: " + o.screenshot->file + " is " + k +
-                       "; the picture would write over it. Choose another file");
+  for (auto& shot : o.screenshots)
+    if (std::string k = keptFileAt(shot.file, kept); !k.empty())
+      throw StartError("--screenshot: " + shot.file + " is " + k + "; the picture would write over it. Choose another file");
 
   if (!o.scriptFile.empty()) {
     try {

@@ -57,7 +57,8 @@ bool ScriptPlayer::fingerBusy(int finger) const {
   return std::any_of(gestures_.begin(), gestures_.end(), [&](const Gesture& g) { return finger < g.fingers; });
 }
 
-void ScriptPlayer::fail(const ScriptCommand& c, const std::string& why) const {
+void ScriptPlayer::fail(const ScriptCommand& c, const std::string& why) {
+  failedLines_.push_back(c.line);
   log::error("script line " + std::to_string(c.line) + " (" + c.text + "): " + why);
 }
 

@@ -21,6 +21,9 @@ class ScriptPlayer {
   void feed(Engine& engine, double frameTime);
   // Every command has been carried out (or failed) and no finger is still down.
   bool finished() const { return next_ >= commands_.size() && gestures_.empty(); }
+  // The lines that could not be carried out, in the order they failed. A script that did not
+  // do what it says is no good run, however the game went on.
+  const std::vector<int>& failedLines() const { return failedLines_; }
 
   // Script points (origin top-left) to input points (origin lower-left).
   static Vec2 toInput(Vec2 script, int screenHeight) { return {script.x, static_cast<float>(screenHeight) - script.y}; }
@@ -37,11 +40,12 @@ class ScriptPlayer {
   void continueGestures(Engine& engine, double t);
   void start(Engine& engine, const ScriptCommand& c, double t);
   bool fingerBusy(int finger) const;
-  void fail(const ScriptCommand& c, const std::string& why) const;
+  void fail(const ScriptCommand& c, const std::string& why);
 
   std::vector<ScriptCommand> commands_;
   std::size_t next_ = 0;
   std::vector<Gesture> gestures_;
+  std::vector<int> failedLines_;
 };
 
 }  // namespace fark::app

@@ -20,6 +20,10 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+constexpr double kMaxSeconds = 24 * 3600;
+constexpr float kMaxGestureSeconds = 600;
+constexpr float kMaxWheel = 100;
+
 // Every kind of blank the word splitting skips, so a line of form feeds counts as blank too.
 constexpr const char* kBlank = " \t\r\n\f\v";
 
@@ -85,6 +89,7 @@ ScriptCommand ScriptReader::parseLine(const std::string& line, int number, const
   auto at = parseNumber(w[1]);
   if (!at) throw fail("expected the second of the run after \"at\", got \"" + w[1] + "\"");
   if (*at < 0) throw fail("the time " + w[1] + " lies before the start of the run");
+  if (*at > kMaxSeconds) throw fail("the time " + w[1] + " lies past a day of play (" + std::to_string(kMaxSeconds) + " s)");
   if (w.size() < 3) throw fail("no command after \"at " + w[1] + "\"");
 
   auto g = grammar().find(w[2]);
@@ -121,8 +126,19 @@ ScriptCommand ScriptReader::parseLine(const std::string& line, int number, const
   auto duration = [&](std::size_t i) {
     float d = number_(i, "DURATION");
     if (d <= 0) throw fail(w[2] + ": DURATION must be above 0 seconds, got " + args[i]);
+    if (d > kMaxGestureSeconds)
+      throw fail(w[2] + ": DURATION must be at most " + std::to_string(static_cast<int>(kMaxGestureSeconds)) +
+                 " seconds, got " + args[i]);
     return static_cast<double>(d);
   };
+  // Every number is held to what a finger on this screen can do: values near the float limit
+  // overflow the engine's sums to infinity and NaN (a pinch of 3e38 left the pictures gone).
+  auto within = [&](float v, float limit, const char* what, std::size_t i) {
+    if (std::fabs(v) > limit)
+      throw fail(w[2] + ": " + what + " " + args[i] + " is out of range (at most " +
+                 std::to_string(static_cast<long>(limit)) + ")");
+  };
+  const float reach = 2.f * static_cast<float>((width_ > 0 ? width_ : 4096) + (height_ > 0 ? height_ : 4096));
   auto side = [&](const std::string& s) {
     if (s == "upper") return ScriptCommand::Side::Upper;
     if (s == "lower") return ScriptCommand::Side::Lower;
@@ -142,6 +158,8 @@ ScriptCommand ScriptReader::parseLine(const std::string& line, int number, const
       c.y2 = number_(3, "Y2");
       c.duration = duration(4);
       onScreen(c.x1, c.y1, "the start");
+      within(c.x2, reach, "X2", 2);
+      within(c.y2, reach, "Y2", 3);
       break;
     case Kind::Pinch:
       c.x1 = number_(0, "CX");
@@ -150,10 +168,13 @@ ScriptCommand ScriptReader::parseLine(const std::string& line, int number, const
       c.to = number_(3, "TO");
       c.duration = duration(4);
       if (c.from <= 0 || c.to <= 0) throw fail("pinch: the finger distances FROM and TO must be above 0 pixels");
+      within(c.from, reach, "FROM", 2);
+      within(c.to, reach, "TO", 3);
       onScreen(c.x1, c.y1, "the centre");
       break;
     case Kind::Wheel:
       c.amount = number_(0, "D");
+      within(c.amount, kMaxWheel, "D", 0);
       break;
     case Kind::TapDiff: {
       c.side = side(args[0]);
@@ -166,6 +187,9 @@ ScriptCommand ScriptReader::parseLine(const std::string& line, int number, const
       c.side = side(args[0]);
       c.x1 = number_(1, "X");
       c.y1 = number_(2, "Y");
+      // A picture is 1200x800 units about its centre; twice that reaches well past its edge.
+      within(c.x1, 1200, "X", 1);
+      within(c.y1, 800, "Y", 2);
       break;
     case Kind::TapObject: {
       // Everything after the command is the name, so names with spaces work.

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "game/menu/Translations.h"
+
 #include "platform/services/LocalPushService.h"
 
 #include <filesystem>
@@ -52,6 +54,9 @@ Session::Session(const RunPlan& plan, bool headless) {
   config.assetDir = o.assetDir;
   config.language = o.language;
   engine_ = std::make_unique<Engine>(config);
+  // A copy whose folder was deleted or replaced under it must not save over whoever holds the
+  // new one.
+  engine_->prefs().setSaveGuard([this] { return lock_->lost(); });
   game::registerScenes(*engine_);
   // The first screens' pictures decode on the workers while the sound and the window are set up.
   game::decodeFirstScenes(*engine_);
@@ -76,8 +81,8 @@ void Session::start() {
   engine_->loadScene(0);
   const std::string& notSaving = engine_->prefs().notSavingReason();
   if (!notSaving.empty())
-    Notice::show(*engine_, "Your progress cannot be saved in this run: " +
-                                std::filesystem::path(engine_->prefs().path()).filename().string() + ": " + notSaving);
+    Notice::show(*engine_, game::Translations::text("notice.noSaving", engine_->systemLanguage()) + " (" +
+                                std::filesystem::path(engine_->prefs().path()).filename().string() + ": " + notSaving + ")");
 }
 
 Session::~Session() {

@@ -12,8 +12,9 @@ int runWindowedGame(const RunPlan& plan) {
   Session session(plan, false);
   session.start();
   ScriptPlayer script(plan.script);
-  FrameDriver driver(o.scriptFile.empty() ? nullptr : &script, o.quitAfter, o.screenshot);
+  FrameDriver driver(o.scriptFile.empty() ? nullptr : &script, o.quitAfter, o.screenshots);
   WindowOptions window;
+  window.restorePlace = !o.screenGiven;
   // The display paces the frames, so the coming frame's time is not known ahead: a script line
   // lands on the first frame after its time.
   int status = runWindowed(session.engine(), window, [&driver](Engine& e) { driver.between(e, e.realTime()); });

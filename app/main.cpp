@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/DisplayCheck.h"
 #include "app/HeadlessRunner.h"
 #include "app/PageRunner.h"
 #include "app/Options.h"
@@ -18,6 +19,12 @@ int main(int argc, char** argv) {
     std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
     return parsed.exitCode;
   }
+  // Before anything is opened: a run that has no screen must not play on unseen.
+  if (!parsed.options.headless)
+    if (std::string why = openDisplay(); !why.empty()) {
+      std::fprintf(stderr, "fark: %s\n", why.c_str());
+      return 2;
+    }
   int status = 0;
   try {
     RunPlan plan = RunPlan::make(parsed.options);

@@ -4,6 +4,7 @@
 #
 #   cmake --install build --prefix P     everything, the fonts copied into P/share/fark/fonts
 #   (cd build && cpack -G DEB)           fark_<version>_<arch>.deb, the fonts from Debian's packages
+#   cmake --build build --target uninstall   removes what the install put in, its folders too
 
 include(GNUInstallDirs)
 
@@ -53,6 +54,26 @@ add_custom_command(
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/fark.6
   VERBATIM)
 add_custom_target(man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/fark.6.gz)
+
+# Before any file goes in: which folders each part is about to make, so that an uninstall can
+# take them away again (and leave those that were there before).
+set(FARK_GAME_FOLDERS ${FARK_INSTALL_BINDIR} ${FARK_INSTALL_DATADIR} ${CMAKE_INSTALL_DATADIR}/applications
+  ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(size IN LISTS FARK_ICON_SIZES)
+  list(APPEND FARK_GAME_FOLDERS ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+foreach(part game fonts)
+  set(folders "${FARK_GAME_FOLDERS}")
+  if(part STREQUAL fonts)
+    set(folders ${FARK_INSTALL_DATADIR}/fonts)
+  endif()
+  # One record a part, whole install or not: each part's note runs before any file goes in,
+  # and must not meet the other's folders, which do not exist yet.
+  install(CODE "
+    set(FARK_FOLDERS_RECORD \"${CMAKE_BINARY_DIR}/install_folders_${part}.txt\")
+    set(FARK_FOLDERS_TO_FILL \"${folders}\")
+    include(\"${CMAKE_SOURCE_DIR}/cmake/RecordFolders.cmake\")" COMPONENT ${part})
+endforeach()
 
 install(TARGETS fark RUNTIME DESTINATION ${FARK_INSTALL_BINDIR} COMPONENT game)
 # Everything levelforge drew except what it draws for people (contact sheets, the report).
@@ -104,6 +125,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${FARK_FONT_PACKAGES}")
 set(CPACK_GENERATOR DEB)
 include(CPack)
+
+# `cmake --build build --target uninstall` takes away what `cmake --install build` put in,
+# the folders it made included.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -D MANIFESTS=${CMAKE_BINARY_DIR}/install_manifest.txt
+    -D "FOLDERS=${CMAKE_BINARY_DIR}/install_folders_game.txt$<SEMICOLON>${CMAKE_BINARY_DIR}/install_folders_fonts.txt"
+    -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
+  COMMENT "Removing the files and folders that cmake --install put in"
+  VERBATIM)
 
 # The installed tree, run from outside the source tree, and its desktop files validated.
 add_test(NAME install_tree

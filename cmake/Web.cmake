@@ -39,8 +39,15 @@ fark_web_interface(nlohmann_json::nlohmann_json INCLUDES ${_web_inc})
 fark_web_interface(CLI11::CLI11 INCLUDES ${_web_inc})
 fark_web_interface(Threads::Threads)
 
+option(FARK_WEB_TEST_HOOKS "Link the browser tests' hook (window.farkTestTarget) into the web program" ON)
+
 # The program's link: a .js loader and a .wasm, run by the page in web/shell.
 function(fark_web_program target)
+  # The browser tests ask the running game where to touch through it, as the desktop scripts do.
+  file(GLOB hooks CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/tests/hooks/*.cpp)
+  if(hooks AND FARK_WEB_TEST_HOOKS)
+    target_sources(${target} PRIVATE ${hooks})
+  endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web

@@ -125,6 +125,28 @@ bool Engine::guard(const char* what, const std::function<void()>& fn) {
 
 // --- the frame ------------------------------------------------------------------------------
 
+void Engine::resizeScreen(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  pendingWidth_ = width;
+  pendingHeight_ = height;
+}
+
+void Engine::applyPendingResize() {
+  if (pendingWidth_ <= 0) return;
+  int w = pendingWidth_, h = pendingHeight_;
+  pendingWidth_ = pendingHeight_ = 0;
+  if (w == config_.screenWidth && h == config_.screenHeight) return;
+  config_.screenWidth = w;
+  config_.screenHeight = h;
+  Trace::get().event("screen", {{"width", w}, {"height", h}});
+  if (screenResizedHook_) guard("laying the screen out again", [&] { screenResizedHook_(*this); });
+}
+
+const SceneDef* Engine::sceneDef(int index) const {
+  auto it = defs_.find(index);
+  return it == defs_.end() ? nullptr : &it->second;
+}
+
 void Engine::iterate(std::int64_t dtUs) {
   g_current = this;
   ++frame_;
@@ -133,6 +155,7 @@ void Engine::iterate(std::int64_t dtUs) {
   gameUs_ += deltaUs_;
   Trace::get().setClock(realTime(), static_cast<long>(frame_));
 
+  applyPendingResize();
   runPosted();
 
   std::vector<InputEvent> system;
@@ -162,7 +185,7 @@ void Engine::iterate(std::int64_t dtUs) {
   flushDestroys();
   audio_->update();
   if (services_ && services_->push) guard("push messages", [&] { services_->push->update(); });
-  if (prefs_->dirty()) prefs_->flush();
+  if (prefs_->dirty()) prefs_->flushIfDue(realTime());
 }
 
 void Engine::render() {

@@ -79,6 +79,10 @@ class Engine {
   // --- screen -------------------------------------------------------------------------
   int screenWidth() const { return config_.screenWidth; }
   int screenHeight() const { return config_.screenHeight; }
+  // A window resized or turned: the new size takes effect at the start of the next frame,
+  // before its input, and the hook then lays the loaded scenes out again.
+  void resizeScreen(int width, int height);
+  void setScreenResizedHook(std::function<void(Engine&)> fn) { screenResizedHook_ = std::move(fn); }
 
   // --- scenes -------------------------------------------------------------------------
   void registerScene(int index, SceneDef def);
@@ -87,6 +91,8 @@ class Engine {
   SceneLoadPtr loadSceneAsync(int index, LoadMode mode = LoadMode::Additive);
   void unloadScene(int index);
   Scene* sceneByIndex(int index) const;
+  // The registered builder of a scene; nullptr for an index never registered.
+  const SceneDef* sceneDef(int index) const;
   std::vector<Scene*> loadedScenes() const;
   // Objects kept across scene changes live here.
   void keepAcrossScenes(GameObject& obj);
@@ -242,6 +248,9 @@ class Engine {
   std::mutex postMu_;
   std::vector<std::function<void()>> posted_;
   std::function<void(const Button&)> buttonPressHook_;
+  std::function<void(Engine&)> screenResizedHook_;
+  int pendingWidth_ = 0, pendingHeight_ = 0;
+  void applyPendingResize();
   // Tap routing state: the target pressed, and whether the press became a drag or pinch.
   struct Press {
     std::weak_ptr<GameObject> target;

@@ -1,6 +1,7 @@
 // Fonts through SDL2_ttf, from the game's own folder or Debian's packages. Every size is its own TTF_Font: changing the
 // size of an open font throws away its glyph cache, and best fit would do that on every probe.
 #include "platform/Fonts.h"
+#include "platform/LineBreaks.h"
 
 #include <SDL2/SDL_ttf.h>
 // The web build has no fontconfig: it ships its fonts in the folders searched first.
@@ -57,21 +58,25 @@ struct Fonts::Impl {
   bool noneFound = false;
   // (path, size, script) → font; script is empty for left-to-right text.
   std::map<std::tuple<std::string, int, std::string>, TTF_Font*> fonts;
+  std::unordered_map<std::string, bool> fallbackCache;  // pathFor's key: the path is a fallback
   std::unordered_map<std::string, std::string> pathCache;  // name + '\x1f' + text → path
   std::unordered_map<std::string, int> fitCache;
   std::set<std::string> warned;
 
-  TTF_Font* open(const std::string& path, int size, const char* script) {
+  TTF_Font* open(const std::string& path, int size, const char* script, bool embolden = false) {
     if (!ttfReady || path.empty()) return nullptr;
     size = std::clamp(size, 1, 2000);
-    auto key = std::make_tuple(path, size, std::string(script ? script : ""));
+    auto key = std::make_tuple(path, size, std::string(script ? script : "") + (embolden ? "+bold" : ""));
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (!f) {
       if (warned.insert(path).second) log::warn("font " + path + " cannot be opened: " + TTF_GetError());
-    } else if (script) {
-      TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-      TTF_SetFontScriptName(f, script);
+    } else {
+      if (script) {
+        TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(f, script);
+      }
+      if (embolden) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     }
     fonts[key] = f;
     return f;
@@ -185,22 +190,39 @@ struct Fonts::Impl {
     return otherMissing < missing.size() ? p : std::string();
   }
 
-  std::string pathFor(const std::string& name, const std::string& text) {
+  std::string pathFor(const std::string& name, const std::string& text, bool* isFallback = nullptr) {
     std::string key = name + '\x1f' + text;
-    if (auto it = pathCache.find(key); it != pathCache.end()) return it->second;
+    if (auto it = pathCache.find(key); it != pathCache.end()) {
+      if (isFallback) *isFallback = fallbackCache[key];
+      return it->second;
+    }
     std::string p = namedPath(name);
+    bool fallback = false;
     if (!isAscii(text) && !p.empty()) {
       // Glyph coverage does not depend on the size, so any size answers the question.
       if (TTF_Font* named = open(p, 16, nullptr))
-        if (std::string other = fallbackFor(text, named); !other.empty()) p = other;
+        if (std::string other = fallbackFor(text, named); !other.empty()) {
+          p = other;
+          fallback = true;
+        }
     }
-    if (pathCache.size() > 4096) pathCache.clear();
+    if (pathCache.size() > 4096) {
+      pathCache.clear();
+      fallbackCache.clear();
+    }
     pathCache[key] = p;
+    fallbackCache[key] = fallback;
+    if (isFallback) *isFallback = fallback;
     return p;
   }
 
   TTF_Font* font(const std::string& name, int size, const std::string& text) {
-    return open(pathFor(name, text), size, rtlScript(text));
+    bool fallback = false;
+    std::string path = pathFor(name, text, &fallback);
+    // A bold label whose script comes from a fallback font with no bold face (the CJK font
+    // has one weight) is emboldened, so it stands beside the bold Latin at the same weight.
+    bool wantsBold = name.size() > 5 && name.compare(name.size() - 5, 5, "-Bold") == 0;
+    return open(path, size, rtlScript(text), wantsBold && fallback && path.find("Bold") == std::string::npos);
   }
 
   int width(TTF_Font* f, const std::string& s) {
@@ -209,49 +231,53 @@ struct Fonts::Impl {
     return w;
   }
 
-  // Greedy breaking at spaces; a word wider than the line is broken between code points, which
-  // is also how text without spaces (Chinese, Japanese) wraps.
+  // Greedy breaking where the script allows a break (LineBreaks); a piece wider than the line
+  // alone is broken between code points.
   std::vector<std::string> wrap(TTF_Font* f, const std::string& text, int wrapWidth) {
     std::vector<std::string> lines;
+    auto trimmed = [](std::string s) {
+      while (!s.empty() && s.back() == ' ') s.pop_back();
+      return s;
+    };
     for (const std::string& para : splitParagraphs(text)) {
       if (wrapWidth <= 0) {
         lines.push_back(para);
         continue;
       }
+      std::vector<std::size_t> cuts = lineBreakOffsets(para);
+      cuts.push_back(para.size());
       std::string line;
-      std::size_t i = 0;
       bool any = false;
-      while (i < para.size()) {
-        std::size_t sp = para.find(' ', i);
-        std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-        i = sp == std::string::npos ? para.size() : sp + 1;
-        std::string candidate = line.empty() ? word : line + ' ' + word;
-        if (width(f, candidate) <= wrapWidth) {
-          line = std::move(candidate);
+      std::size_t from = 0;
+      for (std::size_t cut : cuts) {
+        std::string piece = para.substr(from, cut - from);
+        from = cut;
+        if (width(f, trimmed(line + piece)) <= wrapWidth) {
+          line += piece;
           continue;
         }
-        if (!line.empty()) {
-          lines.push_back(line);
+        if (!trimmed(line).empty()) {
+          lines.push_back(trimmed(line));
           any = true;
           line.clear();
         }
-        // The word alone: break it where it overflows.
-        std::string piece;
-        for (std::size_t k = 0; k < word.size();) {
+        // The piece alone: break it where it overflows.
+        std::string part;
+        for (std::size_t k = 0; k < piece.size();) {
           std::size_t at = k;
-          nextCodepoint(word, k);
-          std::string more = piece + word.substr(at, k - at);
-          if (!piece.empty() && width(f, more) > wrapWidth) {
-            lines.push_back(piece);
+          nextCodepoint(piece, k);
+          std::string more = part + piece.substr(at, k - at);
+          if (!trimmed(part).empty() && width(f, trimmed(more)) > wrapWidth) {
+            lines.push_back(trimmed(part));
             any = true;
-            piece = word.substr(at, k - at);
+            part = piece.substr(at, k - at);
           } else {
-            piece = std::move(more);
+            part = std::move(more);
           }
         }
-        line = std::move(piece);
+        line = std::move(part);
       }
-      if (!line.empty() || !any) lines.push_back(line);
+      if (!trimmed(line).empty() || !any) lines.push_back(trimmed(line));
     }
     return lines;
   }

@@ -41,6 +41,16 @@ bool syncFolder(const std::string& file, std::string& error) {
   return ok;
 }
 
+// A value is told by its kind and size: printing a nested one whole recurses once per level,
+// and a file of one value nested fifty thousand deep would crash every start.
+std::string describe(const nlohmann::json& v) {
+  if (v.is_array()) return "an array of " + std::to_string(v.size()) + (v.size() == 1 ? " value" : " values");
+  if (v.is_object()) return "an object of " + std::to_string(v.size()) + (v.size() == 1 ? " key" : " keys");
+  std::string shown = v.dump();
+  if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+  return shown + " (" + v.type_name() + ")";
+}
+
 }  // namespace
 
 Prefs::Prefs(std::string dataDir) : dir_(std::move(dataDir)) {
@@ -99,7 +109,11 @@ void Prefs::load() {
   loadedBytes_ = std::move(file.bytes);
   if (dropped.empty()) return;
   loadProblem_ = dropped.front();
-  for (auto& why : dropped) dropDamagedKey("", why);
+  // Each dropped key is named up to a point; a file of thousands of them gets one line more.
+  constexpr std::size_t kNamed = 20;
+  for (std::size_t i = 0; i < dropped.size() && i < kNamed; ++i) dropDamagedKey("", dropped[i]);
+  if (dropped.size() > kNamed)
+    dropDamagedKey("", std::to_string(dropped.size() - kNamed) + " more keys hold neither an integer nor a text");
 }
 
 void Prefs::dropDamagedKey(const std::string& key, const std::string& why) const {
@@ -224,18 +238,57 @@ bool Prefs::flush() {
     dirty_ = false;
     return true;
   }
+  std::string err = saveGuard_ ? saveGuard_() : std::string();
   std::error_code ec;
-  fs::create_directories(dir_, ec);
-  std::string err;
-  if (!writeDurably(path_, serialize(values_), err)) {
-    if (!flushFailing_) log::error("cannot save preferences to " + path_ + ": " + err + "; will keep trying");
+  if (err.empty()) fs::create_directories(dir_, ec);
+  const std::string text = serialize(values_);
+  // Never write what the next start would refuse to read.
+  bool written = !err.empty()                  ? false
+                 : text.size() <= kMaxFileBytes
+                     ? writeDurably(path_, text, err)
+                     : (err = "the preferences come to " + std::to_string(text.size()) + " bytes, over the " +
+                              std::to_string(kMaxFileBytes) + " the game reads back",
+                        false);
+  if (!written) {
+    if (!flushFailing_) {
+      log::error("cannot save preferences to " + path_ + ": " + err + "; will keep trying");
+      failureUntold_ = true;
+    } else if (err != saveProblem_) {
+      // Still failing, for another reason now: the log says so, the player has been told.
+      log::error("still cannot save preferences to " + path_ + ": " + err);
+    }
     flushFailing_ = true;
+    saveProblem_ = err;
     return false;
   }
   if (flushFailing_) log::info("preferences saved to " + path_ + " again");
   flushFailing_ = false;
+  failureUntold_ = false;
+  saveProblem_.clear();
+  pause_ = 0;
   dirty_ = false;
   return true;
+}
+
+bool Prefs::flushIfDue(double nowSeconds) {
+  if (!dirty_) return true;
+  if (flushFailing_ && nowSeconds < nextAttempt_) return false;
+  if (flush()) return true;
+  constexpr double kFirstPause = 1, kLongestPause = 60;
+  pause_ = pause_ <= 0 ? kFirstPause : std::min(pause_ * 2, kLongestPause);
+  nextAttempt_ = nowSeconds + pause_;
+  return false;
+}
+
+bool Prefs::takeNewSaveFailure() {
+  bool news = failureUntold_;
+  failureUntold_ = false;
+  return news;
+}
+
+int Prefs::saturatingAdd(int a, int b) {
+  long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::map<std::string, Prefs::Value> Prefs::parse(const std::string& text, std::vector<std::string>* dropped) {
@@ -264,9 +317,7 @@ std::map<std::string, Prefs::Value> Prefs::parse(const std::string& text, std::v
       else
         drop(key, "holds " + v.dump() + ", which does not fit a 32-bit integer");
     } else {
-      std::string shown = v.dump();
-      if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-      drop(key, std::string("holds ") + shown + " (" + v.type_name() + "), neither an integer nor a text");
+      drop(key, "holds " + describe(v) + ", neither an integer nor a text");
     }
   }
   return out;
@@ -280,7 +331,9 @@ std::string Prefs::serialize(const std::map<std::string, Value>& values) {
     else
       j[key] = std::get<std::string>(v);
   }
-  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  // Compact: the file read back must fit the same limit it was read under, and indenting adds
+  // a third to a file of many short keys.
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 bool Prefs::writeDurably(const std::string& path, const std::string& text, std::string& error) {

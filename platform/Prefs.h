@@ -13,6 +13,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +47,21 @@ class Prefs {
   // Writes the file if anything changed since the last flush. Returns false (and logs) when the
   // disk refused the write; the values stay in memory and the next flush tries again.
   bool flush();
+  // The end-of-frame save. After a refused write the next attempts wait, one second and then
+  // twice as long each time up to a minute, so that a full disk is not asked sixty times a
+  // second; `nowSeconds` is any clock that only goes forward.
+  bool flushIfDue(double nowSeconds);
+  // Why saving fails now ("" while it works): the disk's own words.
+  const std::string& saveProblem() const { return saveProblem_; }
+  // True once for each run of failed saves, at its first failure: the moment to tell the
+  // player that progress is not being kept.
+  bool takeNewSaveFailure();
+  // Asked before every save: "" lets it go ahead, anything else is why it must not (the data
+  // folder is no longer this copy's). The save then fails as a refused write does.
+  void setSaveGuard(std::function<std::string()> guard) { saveGuard_ = std::move(guard); }
+  // a + b, held at the 32-bit limits: a counter that has reached the top stays there instead of
+  // wrapping to a large negative number.
+  static int saturatingAdd(int a, int b);
   bool dirty() const { return dirty_; }
   const std::string& path() const { return path_; }
   // What loading found: empty when the file was absent or good, else the reason.
@@ -85,6 +101,10 @@ class Prefs {
   mutable std::string keptAs_;
   mutable bool dirty_ = false;
   bool flushFailing_ = false;  // a failing disk is logged once, not once a frame
+  bool failureUntold_ = false;
+  std::string saveProblem_;
+  double nextAttempt_ = 0, pause_ = 0;
+  std::function<std::string()> saveGuard_;
 };
 
 }  // namespace fark

@@ -27,13 +27,32 @@ FileRead failure(FileRead::Status status, std::string reason) {
   return r;
 }
 
+// Shortages of the moment (descriptors, memory, a signal): worth a second try before the file
+// is called unreadable and the run plays without saving.
+bool passing(int err) { return err == EINTR || err == EMFILE || err == ENFILE || err == ENOMEM || err == EAGAIN; }
+
 }  // namespace
 
 FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = -1;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || !passing(errno)) break;
+  }
   if (fd < 0) {
     int err = errno;
-    if (err == ENOENT) return failure(FileRead::Status::Missing, "no such file");
+    if (err == ENOENT) {
+      // "No file" must be true before a caller starts afresh over it: an open can fail with
+      // ENOENT for a file that is there (a faulty disk or file system), and taking that for a
+      // first run would save the defaults over the player's progress.
+      struct stat st {};
+      bool there = ::lstat(path.c_str(), &st) == 0 && (!S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) == 0);
+      if (there)
+        return failure(FileRead::Status::Failed,
+                       "it is there, yet opening it failed with \"" + std::string(std::strerror(err)) + "\"");
+      if (errno != ENOENT && errno != ENOTDIR) return failure(FileRead::Status::Failed, std::strerror(errno));
+      return failure(FileRead::Status::Missing, "no such file");
+    }
     // A folder cannot be opened for reading with some flags; it is still just "not a file".
     if (err == EISDIR) return failure(FileRead::Status::NotRegular, "a folder, not a file");
     return failure(FileRead::Status::Failed, std::strerror(err));
@@ -95,6 +114,13 @@ std::FILE* openRegularForAppend(const std::string& path, std::string& reason) {
     ::close(fd);
   }
   return f;
+}
+
+bool rotateWhenPast(const std::string& path, std::size_t maxBytes) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) <= maxBytes)
+    return false;
+  return std::rename(path.c_str(), (path + ".1").c_str()) == 0;
 }
 
 }  // namespace fark

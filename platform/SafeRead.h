@@ -29,4 +29,8 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes);
 // with the reason in `reason` otherwise.
 std::FILE* openRegularForAppend(const std::string& path, std::string& reason);
 
+// A file the game only ever appends to (the log, analytics) is moved to PATH.1 (over the older
+// one) once it is past `maxBytes`, so that it never grows without end. True when it moved.
+bool rotateWhenPast(const std::string& path, std::size_t maxBytes);
+
 }  // namespace fark

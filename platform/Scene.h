@@ -25,6 +25,11 @@ class Scene {
   GameObject& create(std::string name, GameObject* parent = nullptr);
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
   bool live() const { return live_; }
+  // A scene built only to read where its objects go on the present screen, never made live:
+  // its builder leaves out what it does beyond building (logging a broken install, clearing
+  // a choice the player made).
+  bool isLayoutCopy() const { return layoutCopy_; }
+  void markAsLayoutCopy() { layoutCopy_ = true; }
   // Depth-first, tree order.
   void forEach(const std::function<void(GameObject&)>& fn) const;
 
@@ -35,6 +40,7 @@ class Scene {
   int index_;
   std::string name_;
   bool live_ = false;
+  bool layoutCopy_ = false;
   std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

@@ -22,7 +22,11 @@ class Trace {
   // Empty while every line reached the file; else the file and the system's reason. Writing
   // stops at the first failure, and the reason stays until the next open.
   std::string writeProblem() const;
-  bool enabled() const { return file_ != nullptr || !listeners_.empty(); }
+  bool enabled() const { return !muted_ && (file_ != nullptr || !listeners_.empty()); }
+  // While muted nothing is written or heard: work that builds objects only to measure them
+  // (a layout worked out for a new screen size) must not read as something the game did.
+  void setMuted(bool on) { muted_ = on; }
+  bool muted() const { return muted_; }
   void setClock(double seconds, long frame) {
     t_ = seconds;
     frame_ = frame;
@@ -35,6 +39,7 @@ class Trace {
 
  private:
   std::FILE* file_ = nullptr;
+  bool muted_ = false;
   std::string path_, problem_;
   double t_ = 0;
   long frame_ = 0;

@@ -34,6 +34,12 @@ void TweenRunner::killAll(const void* key) {
     if (t.def.key == key) t.dead = true;
 }
 
+bool TweenRunner::isTweening(const void* key) const {
+  for (const auto& t : tweens_)
+    if (!t.dead && t.def.key == key) return true;
+  return false;
+}
+
 void TweenRunner::onComplete(TweenId id, std::function<void()> fn) {
   for (auto& t : tweens_)
     if (t.id == id) t.done = std::move(fn);

@@ -27,6 +27,8 @@ class TweenRunner {
   TweenId add(Def def);
   void kill(TweenId id);
   void killAll(const void* key);
+  // True while a tween changes this object's properties.
+  bool isTweening(const void* key) const;
   void onComplete(TweenId id, std::function<void()> fn);
   void step();
   std::size_t count() const { return tweens_.size(); }

@@ -30,10 +30,11 @@ if [ ! -f "$assets/levels.txt" ]; then
   (cd "$root" && ./build.sh)
 fi
 
+mkdir -p "$dir"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARK_WEB_PREFIX="$prefix" \
-  -DFARK_BUILD_ASSETS=OFF "${launcher[@]}" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+  -DFARK_BUILD_ASSETS=OFF "${launcher[@]}" > "$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; exit 1; }
 cmake --build "$dir" --target fark -j "$jobs"
 
 # Debian's python3, which has the picture and font modules web/setup.sh installs.

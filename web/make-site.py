@@ -21,12 +21,13 @@ FONT_RANGES = ("U+0020-007E,U+00A0-024F,U+0259,U+02B0-02FF,U+0300-036F,U+0370-03
                "U+2212,U+25A0-25FF,U+2600-26FF,U+FFFD")
 CJK_RANGES = "U+0020-007E,U+3000-303F,U+FF00-FFEF"
 MUSIC = ("menu-music.wav", "level-music.wav")
-# Sounds past this size go as Ogg Vorbis too (the short clicks are smaller as WAV).
-OGG_FROM_BYTES = 40_000
+# Sounds past this size go as Ogg Vorbis too (the shortest blips are smaller as WAV).
+OGG_FROM_BYTES = 20_000
 # UI sprites past this size go as palette pictures (with a dithered alpha); smaller ones stay exact.
 SPRITE_PALETTE_FROM = 30_000
-# Fetched by the page once the game runs: the first run opens level 1, not the menu.
-LATER = ("Sounds/menu-music.ogg",)
+# Fetched by the page once the game runs (the music starts when it comes), so that level 1
+# plays sooner: the first run opens level 1, and its music follows a moment later.
+LATER = ("Sounds/level-music.ogg", "Sounds/menu-music.ogg")
 
 
 def classify(rel):
@@ -171,6 +172,8 @@ def main():
             continue
         for root, _, names in os.walk(folder):
             for n in names:
+                if n.endswith(".mjs"):
+                    continue  # the folder's own build scripts (the icons' maker), not the site's
                 src = os.path.join(root, n)
                 rel = os.path.relpath(src, folder)
                 dest = os.path.join(site, rel)

@@ -75,6 +75,22 @@ void BareFrame::prepareLeast(const DrawList& list) {
     } else {
       continue;
     }
+    if (!st.opaque) {
+      st.runs.resize(static_cast<std::size_t>(st.h));
+      st.kinds.resize(static_cast<std::size_t>(st.h));
+      for (int y = 0; y < st.h; ++y) {
+        const std::uint32_t* row = st.px.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(st.w);
+        for (int x = 0; x < st.w; ++x) {
+          const unsigned a = row[x] >> 24;
+          const Stretched::Run kind = a == 0 ? Stretched::Run::Clear : a == 255 ? Stretched::Run::Whole : Stretched::Run::Partial;
+          auto& kinds = st.kinds[static_cast<std::size_t>(y)];
+          if (kinds.empty() || kinds.back() != kind) {
+            st.runs[static_cast<std::size_t>(y)].push_back(x);
+            kinds.push_back(kind);
+          }
+        }
+      }
+    }
     stretched_[i] = std::move(st);
   }
   target_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
@@ -115,7 +131,6 @@ void BareFrame::drawLeast(const DrawList& list) {
     if (SDL_IntersectRect(&at[i], &clip, &vis)) shows[i].push_back(vis);
   }
   std::vector<SDL_Rect> covers, next;
-  bool whole = false;  // one opaque layer covers the screen: nothing needs clearing
   for (std::size_t i = n; i-- > 0;) {
     for (const SDL_Rect& cover : covers) {
       next.clear();
@@ -125,13 +140,21 @@ void BareFrame::drawLeast(const DrawList& list) {
     const DrawCmd& c = list.cmds[i];
     auto it = stretched_.find(i);
     bool opaque = c.kind == DrawCmd::Kind::Quad && (it == stretched_.end() ? byte(c.color.a) == 255 && !c.image : it->second.opaque);
-    if (opaque)
-      for (const SDL_Rect& r : shows[i]) {
-        covers.push_back(r);
-        whole = whole || SDL_RectEquals(&r, &screen);
-      }
+    if (opaque) covers.insert(covers.end(), shows[i].begin(), shows[i].end());
   }
-  if (!whole) std::fill(target_.begin(), target_.end(), pack(byte(list.clear.r), byte(list.clear.g), byte(list.clear.b), 255));
+  // Cleared only where no opaque layer lands: the rest is written anyway.
+  std::vector<SDL_Rect> open{screen};
+  for (const SDL_Rect& cover : covers) {
+    next.clear();
+    for (const SDL_Rect& r : open) sdl::subtractRect(r, cover, next);
+    open.swap(next);
+  }
+  const std::uint32_t clearColour = pack(byte(list.clear.r), byte(list.clear.g), byte(list.clear.b), 255);
+  for (const SDL_Rect& r : open)
+    for (int row = r.y; row < r.y + r.h; ++row) {
+      std::uint32_t* out = target_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(W) + static_cast<std::size_t>(r.x);
+      std::fill(out, out + r.w, clearColour);
+    }
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCmd& c = list.cmds[i];
     if (c.kind != DrawCmd::Kind::Quad && c.kind != DrawCmd::Kind::Label) continue;
@@ -150,9 +173,20 @@ void BareFrame::drawLeast(const DrawList& list) {
         }
         const std::uint32_t* in = st->px.data() + static_cast<std::size_t>(row - at[i].y) * static_cast<std::size_t>(st->w) +
                                   static_cast<std::size_t>(vis.x - at[i].x);
-        if (st->opaque) std::memcpy(out, in, static_cast<std::size_t>(vis.w) * 4);
-        else
-          for (int k = 0; k < vis.w; ++k) out[k] = over(out[k], in[k]);
+        if (st->opaque) {
+          std::memcpy(out, in, static_cast<std::size_t>(vis.w) * 4);
+          continue;
+        }
+        const auto& starts = st->runs[static_cast<std::size_t>(row - at[i].y)];
+        const auto& kinds = st->kinds[static_cast<std::size_t>(row - at[i].y)];
+        const int from = vis.x - at[i].x, to = from + vis.w;
+        std::size_t r = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), from) - starts.begin()) - 1;
+        for (; r < starts.size() && starts[r] < to; ++r) {
+          const int a = std::max(starts[r], from), b = std::min(r + 1 < starts.size() ? starts[r + 1] : st->w, to);
+          if (kinds[r] == Stretched::Run::Whole) std::memcpy(out + (a - from), in + (a - from), static_cast<std::size_t>(b - a) * 4);
+          else if (kinds[r] == Stretched::Run::Partial)
+            for (int k = a - from; k < b - from; ++k) out[k] = over(out[k], in[k]);
+        }
       }
   }
 }

@@ -1,11 +1,12 @@
-// bench_level next|frame|levels|pictures --assets DIR [--rounds N]
+// bench_level next|frame|levels|pictures --assets DIR [--rounds N], or bench_level simd
 // The level benchmarks, run in-process on the real game as `fark --headless` assembles it:
 //   next      the frame in which "next level" swaps pictures, label and areas, drawn at
 //             1080x1920, against decoding and uploading the same two pictures with bare SDL;
 //   frame     one frame of a playing level (logic and software drawing) against the least the
 //             same drawing can cost (BareFrame), and the logic alone against 16.7 ms;
 //   levels    resident memory after 20 levels played in a row, against that of the first;
-//   pictures  prints the pictures a playing level holds decoded (for the memory floor).
+//   pictures  prints the pictures a playing level holds decoded (for the memory floor);
+//   simd      prints the widest instructions the software painter blends with on this processor.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -24,6 +25,7 @@
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SoftwareRenderer.h"
+#include "platform/sdl/SurfacePainter.h"
 #include "tests/quality/RealGame.h"
 #include "tests/support/TestEngine.h"
 
@@ -196,8 +198,12 @@ int main(int argc, char** argv) {
     else if (a.mode.empty())
       a.mode = argv[i];
   }
+  if (a.mode == "simd") {
+    std::printf("%s\n", fark::sdl::SurfacePainter::nameOf(fark::sdl::SurfacePainter::widest()));
+    return 0;
+  }
   if (a.assets.empty() || (a.mode != "next" && a.mode != "frame" && a.mode != "levels" && a.mode != "pictures")) {
-    std::fprintf(stderr, "usage: bench_level next|frame|levels|pictures --assets DIR [--rounds N]\n");
+    std::fprintf(stderr, "usage: bench_level next|frame|levels|pictures --assets DIR [--rounds N], or bench_level simd\n");
     return 2;
   }
   try {

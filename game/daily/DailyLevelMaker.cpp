@@ -32,6 +32,10 @@ std::vector<std::string> prove(const forge::LevelResult& r) {
     std::string why = forge::judgeVisibility(forge::measureChange(r.a, r.b, boxOf(area)), rule);
     if (!why.empty()) problems.push_back("difference " + std::to_string(k + 1) + ": " + why);
   }
+  // The shipped levels' fairness, as a phone shows the picture: clear, big enough, no look-alike
+  // mirror, no kind edited over and over.
+  for (const std::string& p : forge::verifyLevelFairness(r.a, r.b, r.areas, forge::editFactsOf(r))) problems.push_back(p);
+  for (const std::string& p : forge::blackPatchProblems(r.a, r.b)) problems.push_back(p);
   return problems;
 }
 

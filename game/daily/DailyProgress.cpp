@@ -31,7 +31,7 @@ int DailyProgress::recordWin(const CalendarDate& date, int stars) {
   long gap = last ? date.dayNumber() - last->dayNumber() : 2;
   if (gap < 0) return streak;
   if (gap == 0 && streak > 0) return streak;
-  streak = gap == 1 && streak > 0 ? streak + 1 : 1;
+  streak = gap == 1 && streak > 0 ? Prefs::saturatingAdd(streak, 1) : 1;
   prefs_.setInt(kStreakKey, streak);
   prefs_.setString(kLastKey, date.text());
   return streak;

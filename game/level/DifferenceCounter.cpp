@@ -131,13 +131,13 @@ void DifferenceCounter::win() {
   Prefs& prefs = e.prefs();
   thisLevel = prefs.getInt(StoredKeys::kActiveLevel);
   peers::clearTutorial();
-  prefs.setInt(StoredKeys::kWins, prefs.getInt(StoredKeys::kWins) + 1);
+  prefs.setInt(StoredKeys::kWins, Prefs::saturatingAdd(prefs.getInt(StoredKeys::kWins), 1));
   if (thisLevel <= 4) startRoutine(requestReview(), "requestReview");
   reportLevel(e, AnalyticsNames::kLevelComplete, thisLevel);
   std::string passed = StoredKeys::levelWon(thisLevel);
   if (prefs.getString(passed) != "1") {
     prefs.setString(passed, "1");
-    prefs.setInt(StoredKeys::kLevelsWon, prefs.getInt(StoredKeys::kLevelsWon) + 1);
+    prefs.setInt(StoredKeys::kLevelsWon, Prefs::saturatingAdd(prefs.getInt(StoredKeys::kLevelsWon), 1));
   }
   clock->running = false;
   starsEarned = starsFor(clock->secondsLeft);

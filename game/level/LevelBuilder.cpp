@@ -10,7 +10,9 @@
 #include "game/level/LevelClock.h"
 #include "game/level/LevelRecord.h"
 #include "game/level/StoredKeys.h"
+#include "game/menu/Translations.h"
 #include "platform/Engine.h"
+#include "platform/LocalForms.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Notice.h"
 
@@ -101,10 +103,8 @@ void LevelBuilder::buildLevel() {
   int n = currentLevel();
   if (std::string why = unplayableBecause(n); !why.empty()) {
     if (auto* c = clock.tryGet()) c->running = false;
-    Notice::show(engine(), "Level " + std::to_string(n) + " cannot be played: " +
-                               (recordsProblem.empty() ? "its level record is damaged or missing."
-                                                       : "the level records cannot be read.") +
-                               " Back to the menu.");
+    Notice::show(engine(), Translations::format(recordsProblem.empty() ? "notice.levelDamaged" : "notice.levelsUnreadable",
+                                                engine().systemLanguage(), {{"n", std::to_string(n)}}));
     startRoutine(leaveForTheMenu(), "leaveForTheMenu");
     throw std::runtime_error("level " + std::to_string(n) + " cannot be played: " + why + "; back to the menu");
   }
@@ -131,7 +131,8 @@ void LevelBuilder::buildDailyLevel(const CalendarDate& day) {
   if (!level || !level->ok()) {
     // Never expected: the generator has several tries at a fair level for each day.
     if (auto* c = clock.tryGet()) c->running = false;
-    Notice::show(engine(), "The daily puzzle of " + day.text() + " cannot be played. Back to the menu.");
+    Notice::show(engine(), Translations::format("notice.dailyUnplayable", engine().systemLanguage(),
+                                                {{"date", formatDate(day.year, day.month, day.day, engine().systemLanguage())}}));
     startRoutine(leaveForTheMenu(), "leaveForTheMenu");
     throw std::runtime_error("no daily puzzle for " + day.text() +
                              (level && !level->problems.empty() ? ": " + level->problems.front() : std::string()) +

@@ -157,6 +157,40 @@ std::string LevelRecord::fault(const std::string& record) {
     std::string shown = v[i].size() > 24 ? v[i].substr(0, 24) + "..." : v[i];
     return "number " + std::to_string(i + 1) + " (\"" + shown + "\") is not a number";
   }
+  return placementFault(v);
+}
+
+std::string LevelRecord::placementFault(const std::vector<std::string>& v) {
+  // Numbers that parse can still place nothing a player can win: an area far off the picture
+  // (35 times 1e38 passed), or two areas on top of one another, which one tap cannot tell
+  // apart. Each area must lie on the 1200x800 picture and be at least a unit across, and no
+  // area's centre may lie inside another.
+  struct Box {
+    double left, right, bottom, top;
+  };
+  std::vector<Box> boxes;
+  constexpr double kHalfWide = 600, kHalfHigh = 400, kSlack = 0.5;
+  for (int k = 0; k < 5; ++k) {
+    auto at = [&](int i) { return static_cast<double>(*parseNumber(v[static_cast<std::size_t>(kGroup * k + i)])); };
+    double w = std::fabs(at(2) * at(4)), h = std::fabs(at(3) * at(5));
+    Box b{at(0) - w / 2, at(0) + w / 2, at(1) - h / 2, at(1) + h / 2};
+    std::string area = "area " + std::to_string(k + 1);
+    if (!(w >= 1 && h >= 1)) return area + " is less than a unit across";
+    if (!(b.left >= -kHalfWide - kSlack && b.right <= kHalfWide + kSlack && b.bottom >= -kHalfHigh - kSlack &&
+          b.top <= kHalfHigh + kSlack))
+      return area + " lies outside the 1200x800 picture";
+    for (std::size_t j = 0; j < boxes.size(); ++j) {
+      const Box& o = boxes[j];
+      // On top of one another: the centre of one inside the other, where a tap meant for one
+      // finds the other.
+      auto holds = [](const Box& a, const Box& c) {
+        double cx = (c.left + c.right) / 2, cy = (c.bottom + c.top) / 2;
+        return cx > a.left && cx < a.right && cy > a.bottom && cy < a.top;
+      };
+      if (holds(o, b) || holds(b, o)) return area + " lies on top of area " + std::to_string(j + 1);
+    }
+    boxes.push_back(b);
+  }
   return "";
 }
 

@@ -37,6 +37,9 @@ class LevelRecord {
   // What keeps a record from placing its five areas ("it has 34 numbers, 35 are needed",
   // "number 12 (\"nan\") is not a number"), or "" when it places them.
   static std::string fault(const std::string& record);
+  // The part of fault() past the numbers themselves: areas that lie off the picture or on top
+  // of one another. V holds at least kNumbers texts that parse.
+  static std::string placementFault(const std::vector<std::string>& v);
   // The records of ASSETS/levels.txt checked for levels 1 to `levels`: one message for each
   // fault, naming the file and, for a bad record, its line. Empty when every level can be built.
   static std::vector<std::string> check(const std::string& assetDir, int levels);

@@ -1,10 +1,12 @@
 #include "game/menu/Translations.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/menu/TranslatedLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/ui/Text.h"
 
 namespace fark::game {
@@ -170,6 +172,52 @@ const Entry kTable[] = {
       "Nessun video al momento — riprova più tardi", "Сейчас нет видео — попробуй позже",
       "今は動画がありません。あとでもう一度どうぞ", "지금은 영상이 없어요. 나중에 다시 해 보세요",
       "暂时没有视频，请稍后再试", "暫時沒有影片，請稍後再試", "لا يوجد فيديو الآن — حاول لاحقًا"}},
+    {"notice.noSaving",
+     {"Your progress cannot be saved in this run.", "Bu oturumda ilerlemen kaydedilemiyor.",
+      "Dein Fortschritt kann in dieser Sitzung nicht gespeichert werden.",
+      "Ta progression ne peut pas être enregistrée pendant cette partie.",
+      "Tu progreso no se puede guardar en esta partida.", "Seu progresso não pode ser salvo nesta sessão.",
+      "I tuoi progressi non possono essere salvati in questa sessione.",
+      "В этот раз твой прогресс не удастся сохранить.", "今回はプレイの記録を保存できません。",
+      "이번에는 진행 상황을 저장할 수 없어요.", "本次无法保存你的进度。", "本次無法儲存你的進度。",
+      "لا يمكن حفظ تقدمك في هذه الجلسة."}},
+    {"notice.levelDamaged",
+     {"Level {n} cannot be played: its level record is damaged or missing. Back to the menu.",
+      "{n}. bölüm oynanamıyor: bölüm kaydı bozuk ya da eksik. Menüye dönülüyor.",
+      "Level {n} kann nicht gespielt werden: Seine Leveldaten sind beschädigt oder fehlen. Zurück zum Menü.",
+      "Le niveau {n} ne peut pas être joué : ses données sont endommagées ou manquantes. Retour au menu.",
+      "No se puede jugar el nivel {n}: sus datos están dañados o faltan. Volviendo al menú.",
+      "O nível {n} não pode ser jogado: os dados dele estão danificados ou ausentes. Voltando ao menu.",
+      "Il livello {n} non si può giocare: i suoi dati sono danneggiati o mancanti. Si torna al menu.",
+      "Уровень {n} нельзя сыграть: его данные повреждены или отсутствуют. Возвращаемся в меню.",
+      "ステージ{n}は遊べません。ステージのデータが壊れているか、見つかりません。メニューに戻ります。",
+      "레벨 {n}: 플레이할 수 없어요. 레벨 데이터가 손상되었거나 없어요. 메뉴로 돌아갑니다.",
+      "第{n}关无法进行：关卡数据已损坏或缺失。返回菜单。", "第{n}關無法進行：關卡資料已損壞或遺失。返回選單。",
+      "لا يمكن لعب المرحلة {n}: بياناتها تالفة أو مفقودة. العودة إلى القائمة."}},
+    {"notice.levelsUnreadable",
+     {"Level {n} cannot be played: the level records cannot be read. Back to the menu.",
+      "{n}. bölüm oynanamıyor: bölüm kayıtları okunamıyor. Menüye dönülüyor.",
+      "Level {n} kann nicht gespielt werden: Die Leveldaten können nicht gelesen werden. Zurück zum Menü.",
+      "Le niveau {n} ne peut pas être joué : les données des niveaux sont illisibles. Retour au menu.",
+      "No se puede jugar el nivel {n}: no se pueden leer los datos de los niveles. Volviendo al menú.",
+      "O nível {n} não pode ser jogado: não é possível ler os dados dos níveis. Voltando ao menu.",
+      "Il livello {n} non si può giocare: non è possibile leggere i dati dei livelli. Si torna al menu.",
+      "Уровень {n} нельзя сыграть: не удаётся прочитать данные уровней. Возвращаемся в меню.",
+      "ステージ{n}は遊べません。ステージのデータを読み込めません。メニューに戻ります。",
+      "레벨 {n}: 플레이할 수 없어요. 레벨 데이터를 읽을 수 없어요. 메뉴로 돌아갑니다.",
+      "第{n}关无法进行：无法读取关卡数据。返回菜单。", "第{n}關無法進行：無法讀取關卡資料。返回選單。",
+      "لا يمكن لعب المرحلة {n}: تعذّرت قراءة بيانات المراحل. العودة إلى القائمة."}},
+    {"notice.dailyUnplayable",
+     {"The daily puzzle of {date} cannot be played. Back to the menu.",
+      "{date} tarihli günün bulmacası oynanamıyor. Menüye dönülüyor.",
+      "Das Tagesrätsel vom {date} kann nicht gespielt werden. Zurück zum Menü.",
+      "Le défi du {date} ne peut pas être joué. Retour au menu.",
+      "No se puede jugar el reto diario del {date}. Volviendo al menú.",
+      "O desafio do dia {date} não pode ser jogado. Voltando ao menu.",
+      "La sfida del giorno {date} non si può giocare. Si torna al menu.",
+      "Задачу дня за {date} нельзя сыграть. Возвращаемся в меню.", "{date}のパズルは遊べません。メニューに戻ります。",
+      "{date} 퍼즐은 플레이할 수 없어요. 메뉴로 돌아갑니다.", "{date}的每日挑战无法进行。返回菜单。",
+      "{date}的每日挑戰無法進行。返回選單。", "لا يمكن لعب لغز يوم {date}. العودة إلى القائمة."}},
     {"review.title",
      {"Enjoying Fark?", "Fark'ı sevdin mi?", "Gefällt dir Fark?", "Tu aimes Fark ?", "¿Te gusta Fark?",
       "Está gostando do Fark?", "Ti piace Fark?", "Нравится Fark?", "Farkを楽しんでいますか？", "Fark가 마음에 드세요?",
@@ -187,6 +235,16 @@ const Entry kTable[] = {
     {"review.submit",
      {"Submit", "Gönder", "Senden", "Envoyer", "Enviar", "Enviar", "Invia", "Отправить", "送信", "제출", "提交", "提交",
       "إرسال"}},
+    {"notice.savefailed",
+     {"Your progress could not be saved. The game keeps trying.", "İlerlemen kaydedilemedi. Oyun denemeye devam ediyor.",
+      "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel versucht es weiter.",
+      "Ta progression n'a pas pu être enregistrée. Le jeu continue d'essayer.",
+      "No se pudo guardar tu progreso. El juego sigue intentándolo.",
+      "Não foi possível salvar seu progresso. O jogo continua tentando.",
+      "Non è stato possibile salvare i tuoi progressi. Il gioco continua a provare.",
+      "Не удалось сохранить прогресс. Игра продолжает попытки.", "進行状況を保存できませんでした。保存を試み続けます。",
+      "진행 상황을 저장하지 못했어요. 계속 다시 시도합니다.", "无法保存你的进度。游戏会继续尝试。", "無法儲存你的進度。遊戲會繼續嘗試。",
+      "تعذّر حفظ تقدّمك. تواصل اللعبة المحاولة."}},
 };
 
 const Entry* lookup(std::string_view key) {
@@ -203,6 +261,19 @@ const std::vector<std::string>& Translations::languages() {
       "Russian", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional", "Arabic"};
   return names;
 }
+
+std::string Translations::refusal(const std::string& language) {
+  const std::vector<std::string>& offered = languages();
+  if (std::find(offered.begin(), offered.end(), language) != offered.end()) return "";
+  std::string list;
+  for (const std::string& name : offered) list += (list.empty() ? "" : ", ") + name;
+  const std::vector<std::string>& known = languageNames();
+  if (std::find(known.begin(), known.end(), language) != known.end())
+    return language + " is not offered: the game's texts are not translated into it (the game speaks " + list + ")";
+  return "\"" + language + "\" names no language the game speaks (" + list + ")";
+}
+
+bool Translations::isRightToLeft(const std::string& language) { return language == "Arabic" || language == "Hebrew"; }
 
 std::vector<std::string_view> Translations::keys() {
   std::vector<std::string_view> out;
@@ -226,6 +297,17 @@ std::string Translations::text(std::string_view key, const std::string& language
   for (std::size_t k = 0; k < names.size(); ++k)
     if (names[k] == language) column = k;
   return texts(key).at(column);
+}
+
+std::string Translations::format(std::string_view key, const std::string& language,
+                                 const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string out = text(key, language);
+  for (const auto& [name, value] : values) {
+    const std::string mark = "{" + name + "}";
+    for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + value.size()))
+      out.replace(at, mark.size(), value);
+  }
+  return out;
 }
 
 TranslatedLabel& Translations::attach(GameObject& label, std::string_view key, bool typewriter) {

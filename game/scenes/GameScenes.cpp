@@ -6,6 +6,7 @@
 #include "game/scenes/LoaderScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/services/ReviewDialogWords.h"
+#include "game/view/ScreenRelayout.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -16,6 +17,7 @@ void registerScenes(Engine& engine) {
   engine.registerScene(2, levelScene());
   engine.registerScene(3, adScene());
   giveReviewDialogItsWords(engine);
+  engine.setScreenResizedHook(relayOutLoadedScenes);
 }
 
 void decodeFirstScenes(Engine& engine) {

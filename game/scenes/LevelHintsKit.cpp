@@ -92,7 +92,9 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
   // anywhere else on it goes through to the picture, where it costs nothing while a page is
   // up, and a difference under the card can still be found.
   float bandH = bands.bottomHigh - bands.bottomLow;
-  float cardH = bandH * 0.5f, cardW = W * 0.94f;
+  // Side by side, the band is lower and the screen wide: the card keeps a readable shape
+  // in the middle rather than a strip across both pictures.
+  float cardH = bandH * (bands.sideBySide ? 0.62f : 0.5f), cardW = W * (bands.sideBySide ? 0.6f : 0.94f);
   float cardY = bands.bottomHigh + bandH * 0.04f + cardH / 2;
   // Child 0 of the Tutorial: shown by the set-up on level 1 only.
   GameObject& panel = kit::image(s, &holder,
@@ -102,10 +104,19 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
   panel.setTraceActive(true);
   const char* keys[4] = {"tutorial.page1", "tutorial.page2", "tutorial.page3", "tutorial.page4"};
   float next = cardH * 0.5f;
+  const Vec2 pageBox{cardW - next * 1.6f, cardH * 0.7f};
+  // One text size for the whole card: the size at which its longest page fits, so the text
+  // does not jump from page to page.
+  int pageSize = 64;
+  Engine& e = s.engine();
+  const std::string language = e.systemLanguage();
+  for (const char* key : keys)
+    pageSize = std::min(pageSize, e.fonts().bestFit("DejaVuSans-Bold", Translations::text(key, language), pageBox, 6,
+                                                    64, true));
   for (int i = 0; i < 4; ++i) {
     Text& page = kit::label(s, &panel,
-                            {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, {cardW - next * 1.6f, cardH * 0.7f}, "",
-                             6, 64, kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
+                            {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, pageBox, "", 6, pageSize,
+                             kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
     page.wrap = true;
     Translations::attach(page.gameObject(), keys[i]);
     page.gameObject().setTraceActive(true);
@@ -127,8 +138,11 @@ void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
   // Moved by the Tutorial onto the lower picture's top edge.
   GameObject& edge = kit::group(s, &holder, "TutorialTextHolder", {0, 0});
   t.textTransform = &edge;
-  t.findText = &textLine(s, edge, "TutorialText", "tutorial.find", W, true).gameObject();
-  t.timeText = &textLine(s, edge, "TimeTutorialText", "tutorial.time", W, false).gameObject();
+  // As wide as the Tutorial makes it when it starts: the line keeps clear of the screen's
+  // sides, where phones round their corners, and on wider screens spans about the pictures.
+  float lineW = std::min((W / H) / 0.5625f <= 1 ? W : W * 0.7f, W * 0.94f);
+  t.findText = &textLine(s, edge, "TutorialText", "tutorial.find", lineW, true).gameObject();
+  t.timeText = &textLine(s, edge, "TimeTutorialText", "tutorial.time", lineW, false).gameObject();
 
   GameObject& templates = s.create("TutorialTemplates", &holder);
   templates.setActive(false);

@@ -21,6 +21,7 @@
 #include "game/scenes/LevelHintsKit.h"
 #include "game/scenes/LevelZoomKit.h"
 #include "game/scenes/SceneKit.h"
+#include "game/view/MirrorForReading.h"
 #include "game/view/PictureLayout.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -155,12 +156,23 @@ void build(Scene& s) {
 
   // Zoom and pan, the hint, the Tutorial and the reward buttons come last: they find the
   // objects above by name.
-  Camera& upper = e.findIncludingInactive("üstkamera")->require<Camera>();
-  Camera& lower = e.findIncludingInactive("altkamera")->require<Camera>();
+  // This scene's own cameras: the scene may be built again beside the live one, to lay it
+  // out for a new screen size.
+  auto camera = [&](const char* name) -> Camera& {
+    GameObject* found = nullptr;
+    s.forEach([&](GameObject& o) {
+      if (!found && o.name() == name) found = &o;
+    });
+    if (!found) throw MissingObject(std::string("level scene: no \"") + name + "\"");
+    return found->require<Camera>();
+  };
+  Camera& upper = camera("üstkamera");
+  Camera& lower = camera("altkamera");
   LevelZoomDef zoom;
   zoom.upperPicture = w.pictures[0];
   addLevelZoom(s, upper, lower, zoom);
   addLevelHints(s);
+  mirrorForReading(s);
 }
 
 std::vector<std::string> pictures(Engine& e) {

@@ -40,6 +40,8 @@ struct Bands {
   float topItem = 0;                    // height of the top bar's elements
   float slot = 0, button = 0;           // the star slots and the video buttons
   Vec2 margin;                          // kept from the screen's edges
+  bool bottomInOneRow = false;          // the video buttons either side of the star row
+  bool sideBySide = false;              // the pictures next to each other (a landscape screen)
 };
 Bands barBands(float W, float H);
 

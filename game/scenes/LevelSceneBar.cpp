@@ -67,17 +67,25 @@ void buildBar(Wiring& w) {
   w.spotText = &kit::label(s, w.infoPanel, {"SpotText", {eh * 0.42f, 0}, {infoW - eh * 1.2f, eh * 0.6f}, "0/5", 6, 100, kit::colors::ink})
                     .gameObject();
 
-  // --- bottom bar: the star row above the two video buttons -------------------------------
-  // Padding under the buttons and over the row, a smaller gap between them, the whole
-  // centred in the band.
+  // --- bottom bar: the star row and the two video buttons ----------------------------------
+  // Stacked, the row stands above the buttons, with padding under the buttons and over the
+  // row and a smaller gap between them; in one row the buttons stand either side of it. The
+  // whole is centred in the band.
   float bh = w.bands.bottomHigh - w.bands.bottomLow;
   float slot = w.bands.slot, side = w.bands.button;
-  float pad = side * 0.2f, content = side * 1.4f + slot * 1.25f;
-  float base = w.bands.bottomLow + std::max(0.f, (bh - content) / 2);
-  float buttonY = base + pad + side / 2, rowY = base + pad + side + slot * 0.25f + slot / 2;
+  float buttonY = 0, rowY = 0, buttonDx = side * 1.1f;
+  if (w.bands.bottomInOneRow) {
+    buttonY = rowY = (w.bands.bottomLow + w.bands.bottomHigh) / 2;
+    buttonDx = slot * 3.1f + side * 0.9f;
+  } else {
+    float pad = side * 0.2f, content = side * 1.4f + slot * 1.25f;
+    float base = w.bands.bottomLow + std::max(0.f, (bh - content) / 2);
+    buttonY = base + pad + side / 2;
+    rowY = base + pad + side + slot * 0.25f + slot / 2;
+  }
 
-  w.hintButton = &videoButton(s, overlay, "HintButton", {W / 2 - side * 1.1f, buttonY}, side, "UI/icon_hint", nullptr);
-  w.timeButton = &videoButton(s, overlay, "TimeButton", {W / 2 + side * 1.1f, buttonY}, side, "UI/icon_time", "+30");
+  w.hintButton = &videoButton(s, overlay, "HintButton", {W / 2 - buttonDx, buttonY}, side, "UI/icon_hint", nullptr);
+  w.timeButton = &videoButton(s, overlay, "TimeButton", {W / 2 + buttonDx, buttonY}, side, "UI/icon_time", "+30");
 
   for (int i = 0; i < 5; ++i) {
     float x = W / 2 + (static_cast<float>(i) - 2) * slot * 1.3f;

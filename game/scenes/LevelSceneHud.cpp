@@ -26,6 +26,8 @@ Bands barBands(float W, float H) {
   b.slot = plan.slot;
   b.button = plan.button;
   b.margin = plan.margin;
+  b.bottomInOneRow = plan.bottomInOneRow;
+  b.sideBySide = plan.kind == SplitScreen::Kind::SideBySide;
   return b;
 }
 
@@ -34,6 +36,7 @@ void buildHud(Wiring& w) {
   GameObject& hud = kit::canvas(s, "HudCanvas", 0);
   Image& back = kit::image(s, &hud, {"Background", {w.W / 2, w.H / 2}, {w.W, w.H}, "UI/background"});
   back.preserveAspect = false;
+  back.coversRect = true;
   back.gameObject().add<FitToScreen>().isBackground = true;
 
   // The bars live in a layer 3413.333 units high scaled onto the screen: the unit the

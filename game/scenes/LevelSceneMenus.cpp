@@ -26,7 +26,9 @@ struct MenuSizes {
 };
 
 MenuSizes sizes(const Wiring& w) {
-  float pw = std::min(w.W * 0.84f, w.H * 0.47f);
+  // In landscape the height is the limit: the panel takes more of it, since the pictures
+  // either side leave the width free.
+  float pw = std::min(w.W * 0.84f, w.H * (w.W > w.H ? 0.6f : 0.47f));
   return {pw, pw * 0.92f, pw * 0.2f, {pw * 0.42f, pw * 0.17f}};
 }
 

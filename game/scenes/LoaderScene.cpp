@@ -14,8 +14,9 @@ namespace {
 void build(Scene& s) {
   // The records are checked once, as the game starts, so that a broken install is named in
   // the log before anyone opens a level.
-  for (const std::string& fault : LevelRecord::check(s.engine().resources().assetDir(), DifferenceCounter::kLastLevel))
-    log::error(fault);
+  if (!s.isLayoutCopy())
+    for (const std::string& fault : LevelRecord::check(s.engine().resources().assetDir(), DifferenceCounter::kLastLevel))
+      log::error(fault);
   GameObject& canvas = kit::canvas(s, "LoaderCanvas", 1000);
   kit::LoadingScreen screen = kit::loadingScreen(s, canvas, true);
   SceneSwitcher& flow = s.create("Loader").add<SceneSwitcher>();

@@ -27,6 +27,7 @@
 #include "game/scenes/RateButtonKit.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/SettingsKit.h"
+#include "game/view/MirrorForReading.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -194,25 +195,33 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
   screen.setActive(false);  // the animations show it the first time it opens
   b.levelSelect = &screen;
 
-  // The page shrinks on screens narrower than 9:16 so it keeps clear of both sides.
-  const float pageScale = std::min(1.f, f.width * 0.92f / 956);
+  // The page shrinks on screens narrower than 9:16 so it keeps clear of both sides. In
+  // landscape the page buttons stand either side of it and the star total under it, so the
+  // page takes the height they leave.
+  const bool wide = f.W > f.H;
+  const float pageScale = wide ? 1.25f : std::min(1.f, f.width * 0.92f / 956);
+  const Vec2 pageAt{0, wide ? -40.f : 10.f};
   const Vec3 pageScales{pageScale, pageScale, 1};
-  kit::image(s, &screen, {"PageFrame", {0, 10}, {956, 1106}, "UI/panel", Color::white(), 96})
+  kit::image(s, &screen, {"PageFrame", pageAt, {956, 1106}, "UI/panel", Color::white(), 96})
       .gameObject()
       .setLocalScale(pageScales);
-  Image& page = kit::image(s, &screen, {"FakePanel", {0, 10}, {900, 1050}, "", Color::white(), 0, false, false});
+  Image& page = kit::image(s, &screen, {"FakePanel", pageAt, {900, 1050}, "", Color::white(), 0, false, false});
   page.gameObject().setLocalScale(pageScales);
-  GameObject& panel = kit::group(s, &screen, "LevelPanel", {0, 10}, {900, 1050});
+  GameObject& panel = kit::group(s, &screen, "LevelPanel", pageAt, {900, 1050});
   panel.setLocalScale(pageScales);
+  const float sideX = 956 * pageScale / 2 + 80 + 165;
+  const Vec2 prevAt = wide ? Vec2{-sideX, pageAt.y} : Vec2{-220, -770};
+  const Vec2 nextAt = wide ? Vec2{sideX, pageAt.y} : Vec2{220, -770};
+  const Vec2 totalAt = wide ? Vec2{0, -840} : Vec2{0, -640};
 
   Button& back = kit::button(s, &screen,
                              {"LevelSelectBackButton", {-f.width / 2 + std::max(95.f, f.width * 0.035f + 65), 810}, {130, 130}, "UI/button_round",
                               Color::white(), 0, "UI/icon_back", 0.6f},
                              switchScreens);
   Button& prev = kit::button(
-      s, &screen, {"PrevPageButton", {-220, -770}, {330, 120}, "UI/button", Color::white(), 0, "UI/icon_prev", 0.8f});
+      s, &screen, {"PrevPageButton", prevAt, {330, 120}, "UI/button", Color::white(), 0, "UI/icon_prev", 0.8f});
   Button& next = kit::button(
-      s, &screen, {"NextPageButton", {220, -770}, {330, 120}, "UI/button", Color::white(), 0, "UI/icon_next", 0.8f});
+      s, &screen, {"NextPageButton", nextAt, {330, 120}, "UI/button", Color::white(), 0, "UI/icon_next", 0.8f});
 
   const float headerW = std::min(640.f, f.width - 250);
   Image& header = kit::image(s, &screen, {"LevelSelectHeader", {60, 810}, {headerW, 150}, "UI/panel", Color::white(), 70});
@@ -223,7 +232,7 @@ void buildLevelSelect(Scene& s, GameObject& canvas, const Frame& f, Built& b, Re
 
   // Progress at a glance, between the page and its buttons: the stars earned, and a ring over
   // the first level not yet passed, drawn above the buttons.
-  GameObject& total = kit::group(s, &screen, "StarTotalRow", {0, -640}, {420, 100});
+  GameObject& total = kit::group(s, &screen, "StarTotalRow", totalAt, {420, 100});
   kit::image(s, &total, {"StarTotalIcon", {-150, 0}, {96, 96}, "UI/star"});
   kit::label(s, &total, {"StarTotal", {50, 2}, {290, 84}, "0/300", 20, 70, Color::white(), 5, kInk, Align::Left});
   Image& mark = kit::image(s, &screen, {"NextLevelMark", {0, 0}, {270, 320}, "UI/level_border", kNextMark, 60});
@@ -298,7 +307,7 @@ void build(Scene& s) {
   const Frame f = frameOf(e);
   // Back in the menu, the level scene plays one of the hundred levels until the daily puzzle
   // is chosen again.
-  DailyPuzzle::clearChoice();
+  if (!s.isLayoutCopy()) DailyPuzzle::clearChoice();
 
   // Tree order is waking order: the sound player and the animations set their instances
   // before anything needs them.
@@ -314,7 +323,8 @@ void build(Scene& s) {
 
   GameObject& canvas = kit::canvas(s, "MenuCanvas", 0);
   kit::image(s, &canvas, {"Background", {f.W / 2, f.H / 2}, {f.W, f.H}, "UI/background", Color::white(), 0, false,
-                          false});
+                          false})
+      .coversRect = true;
   GameObject& templates = kit::group(s, &canvas, "Templates", {0, 0});
   templates.setActive(false);
 
@@ -344,6 +354,7 @@ void build(Scene& s) {
   anim.levelSelect = b.levelSelect;
   anim.darkBackground = b.darkness;
   anim.popupMenu = b.settingsPanel;
+  mirrorForReading(s);
 }
 
 std::vector<std::string> pictures(Engine& e) {

@@ -90,6 +90,7 @@ LoadingScreen loadingScreen(Scene& scene, GameObject& canvasObj, bool active) {
   // It catches every touch, so nothing below reacts while a scene loads.
   Image& back = image(scene, &canvasObj,
                       {"LoadingScreen", {W / 2, H / 2}, {W, H}, "UI/background", Color::white(), 0, true, false});
+  back.coversRect = true;
   GameObject& screen = back.gameObject();
   float titleW = std::min(W * 0.78f, H * 0.44f);
   image(scene, &screen, {"Title", {0, H * 0.12f}, {titleW, titleW * 0.39f}, "UI/title"});

@@ -1,6 +1,7 @@
 #include "game/view/FitToScreen.h"
 
 #include "platform/Engine.h"
+#include "platform/ui/Image.h"
 
 namespace fark::game {
 
@@ -17,10 +18,13 @@ void FitToScreen::onFirstFrame() {
   try {
     rect = &gameObject();
     Engine& e = engine();
-    if (height / width / 1.77777f < 0.74f)
-      rect->setSize({1080, 1920});
-    else
-      rect->setSize({static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())});
+    float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
+    rect->setSize({W, H});
+    if (GameObject* parent = rect->parent(); parent && !parent->hasRect()) rect->setLocalPosition({W / 2, H / 2, 0});
+    if (Image* img = rect->get<Image>()) {
+      img->preserveAspect = false;
+      img->coversRect = true;
+    }
   } catch (...) {
   }
 }

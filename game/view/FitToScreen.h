@@ -1,5 +1,5 @@
-// Sizes a background UI rect to the screen on its first frame: the 1080x1920 design size on
-// landscape-like screens, the screen itself otherwise.
+// Sizes a background UI rect to the screen on its first frame, centred; its picture covers the
+// rect at its own proportions (cut to fit, never stretched), on every screen shape.
 #pragma once
 #include "platform/Component.h"
 #include "platform/GameObject.h"

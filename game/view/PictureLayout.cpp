@@ -1,9 +1,11 @@
 #include "game/view/PictureLayout.h"
 
 #include "game/menu/MenuAnimations.h"
+#include "game/menu/Translations.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
+#include "platform/TweenRunner.h"
 
 namespace fark::game {
 
@@ -40,6 +42,22 @@ void PictureLayout::layOutShortScreen() { layOut(); }
 void PictureLayout::layOutTallScreen() { layOut(); }
 
 void PictureLayout::layOut() {
+  place(true);
+  MenuAnimations::instance->dropTopBarIn();
+}
+
+void PictureLayout::layOutAgain() {
+  Vec2 size = bottomBar->size();
+  bottomBarWidth = size.x;
+  bottomBarHeight = size.y;
+  topBarHeight = topBar->size().y;
+  sceneUpperPixelHeight = -1;
+  // Before the first layout there is nothing to move: the first one comes as it would have.
+  if (laidOut_) place(false);
+}
+
+void PictureLayout::place(bool slide) {
+  laidOut_ = true;
   begin();
   Camera& T = upperCamera->require<Camera>();
   Camera& B = lowerCamera->require<Camera>();
@@ -52,7 +70,7 @@ void PictureLayout::layOut() {
   bars.topBarHeight = topBarHeight;
   bars.bottomBarHeight = bottomBarHeight;
   bars.upperPixelHeight = sceneUpperPixelHeight;
-  plan = planSplitScreen(width, H, bars);
+  plan = planSplitScreen(width, H, bars, Translations::isRightToLeft(engine().systemLanguage()));
 
   if (plan.kind == SplitScreen::Kind::ShortScreen) {
     // The top bar stays as the scene made it; the bottom bar is stretched by twice m, always
@@ -78,12 +96,18 @@ void PictureLayout::layOut() {
   // Each picture slides sideways into its place: from the left edge on the small screens,
   // from beyond the screen's sides everywhere else.
   Rect b = plan.lower, t = plan.upper;
+  if (!slide) {
+    // A slide still under way would carry on to the old places.
+    engine().tweens().killAll(&B);
+    engine().tweens().killAll(&T);
+    B.viewport = b;
+    T.viewport = t;
+    return;
+  }
   B.viewport = {plan.lowerFromX, b.y, b.w, b.h};
   tween::viewport(B, b, plan.slideSeconds);
   T.viewport = {plan.upperFromX, t.y, t.w, t.h};
   tween::viewport(T, t, plan.slideSeconds);
-
-  MenuAnimations::instance->dropTopBarIn();
 }
 
 }  // namespace fark::game

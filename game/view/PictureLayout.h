@@ -32,10 +32,16 @@ class PictureLayout : public Behaviour<PictureLayout> {
   void layOutShortScreen();
   void layOutTallScreen();
   void layOut();
+  // The screen's size changed: the bars and viewports go to their places on the new screen at
+  // once, with no slide and no second entrance of the bars. The bars' sizes at creation are
+  // read again (the scene's layout for the new size has just set them).
+  void layOutAgain();
 
   SplitScreen plan;  // the last layout's plan
  private:
   void begin();
+  void place(bool slide);
+  bool laidOut_ = false;
 };
 
 }  // namespace fark::game

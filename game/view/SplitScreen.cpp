@@ -89,17 +89,35 @@ SplitScreen tallScreen(float W, float H) {
   return s;
 }
 
-// Every other screen: the bars as tall as their elements need, the pictures as large as the
-// rest allows, centred between them.
+// The one-row bottom bar: the star row in the middle, a video button either side of it.
+float oneRowHeight(float slot, float button) { return std::max(slot, button); }
+
+float topBandHeight(const SplitScreen& s) { return s.topItem + 2 * std::max(s.margin.y, 0.12f * s.topItem); }
+
+// The row keeps the screen's margin from the bottom edge, and as much again above it.
+float bottomBandHeight(const SplitScreen& s) {
+  if (s.bottomInOneRow) return oneRowHeight(s.slot, s.button) + 2 * std::max(s.margin.y, 0.12f * s.button);
+  return bottomContentHeight(s.slot, s.button) + 2 * std::max(0.f, s.margin.y - 0.2f * s.button);
+}
+
+// Other portrait screens: the bars as tall as their elements need, the pictures as large as
+// the rest allows, centred between them. On tablets the star row and the video buttons share
+// one row, so the pictures get the height a second row would take.
 SplitScreen fitted(float W, float H) {
   SplitScreen s;
   s.kind = SplitScreen::Kind::Fitted;
   s.margin = screenMargin(W, H);
-  s.topItem = std::min(W * 0.12f, H * 0.055f);
-  s.slot = std::min(W * 0.11f, H * 0.045f);
-  s.button = std::min(W * 0.15f, H * 0.058f);
-  float top = s.topItem + 2 * std::max(s.margin.y, 0.12f * s.topItem);
-  float bottom = bottomContentHeight(s.slot, s.button) + 2 * std::max(0.f, s.margin.y - 0.2f * s.button);
+  s.topItem = std::min(W * 0.12f, H * 0.05f);
+  s.slot = std::min(W * 0.11f, H * 0.04f);
+  s.button = std::min(W * 0.15f, H * 0.05f);
+  // Phones keep the row above the buttons: in one row their buttons would be too small for
+  // the "+30" under the clock.
+  s.bottomInOneRow = W / H > 0.7f && bottomRowWidth(s.slot, s.button) <= W - 2 * s.margin.x;
+  if (!s.bottomInOneRow) {
+    s.slot = std::min(W * 0.11f, H * 0.045f);
+    s.button = std::min(W * 0.15f, H * 0.058f);
+  }
+  float top = topBandHeight(s), bottom = bottomBandHeight(s);
   float edgeGap = H * kPictureGap / 2;  // between each bar and its picture
   float room = H - top - bottom - 2 * edgeGap - H * kPictureGap;
   float ph = std::max(1.f, std::min(room / 2, W * kMaxPictureWidth / kPictureAspect));
@@ -117,6 +135,43 @@ SplitScreen fitted(float W, float H) {
   s.topHigh = H;
   s.bottomLow = 0;
   s.bottomHigh = lowerY - edgeGap;
+  return s;
+}
+
+// A screen wider than tall: the two pictures side by side, as large as the width and the
+// height between the bars allow, the top bar above them and the one-row bottom bar below.
+SplitScreen sideBySide(float W, float H, bool mirrored) {
+  SplitScreen s;
+  s.kind = SplitScreen::Kind::SideBySide;
+  s.bottomInOneRow = true;
+  s.margin = screenMargin(W, H);
+  // The bars' elements take their size from the height, within what the width can hold in a
+  // row: on a very wide screen a row of 1:2 would otherwise be all bar.
+  s.topItem = std::min(H * 0.075f, W * 0.05f);
+  s.button = std::min(H * 0.08f, W * 0.055f);
+  s.slot = s.button * 0.8f;
+  float gap = W * kPictureGap;  // between the pictures
+  float edgeGap = H * kPictureGap / 2;
+  float top = topBandHeight(s), bottom = bottomBandHeight(s);
+  float room = H - top - bottom - 2 * edgeGap;
+  float widthRoom = (W - 2 * s.margin.x - gap) / 2;
+  float ph = std::max(1.f, std::min(room, widthRoom / kPictureAspect));
+  float pw = ph * kPictureAspect;
+  float slack = std::max(0.f, room - ph);
+  float y = bottom + edgeGap + slack / 2;
+  float left = (W - 2 * pw - gap) / 2, right = left + pw + gap;
+  float w = pw / W, h = ph / H;
+  float upperX = mirrored ? right : left, lowerX = mirrored ? left : right;
+  s.upper = {upperX / W, y / H, w, h};
+  s.lower = {lowerX / W, y / H, w, h};
+  // Each slides in from its own side of the screen.
+  s.upperFromX = mirrored ? 1 : -w;
+  s.lowerFromX = mirrored ? -w : 1;
+  s.slideSeconds = 0.33;
+  s.topLow = y + ph;
+  s.topHigh = H;
+  s.bottomLow = 0;
+  s.bottomHigh = y - edgeGap;
   return s;
 }
 
@@ -138,8 +193,15 @@ Vec2 screenMargin(float W, float H) {
   return {W * share, H * share};
 }
 
-SplitScreen planSplitScreen(float W, float H, const SceneBars& bars) {
+float bottomBarContentHeight(const SplitScreen& s) {
+  return s.bottomInOneRow ? oneRowHeight(s.slot, s.button) : bottomContentHeight(s.slot, s.button);
+}
+
+float bottomRowWidth(float slot, float button) { return 6.2f * slot + 2.8f * button; }
+
+SplitScreen planSplitScreen(float W, float H, const SceneBars& bars, bool mirrored) {
   if (W <= 0 || H <= 0) return fitted(std::max(W, 1.f), std::max(H, 1.f));
+  if (W > H) return sideBySide(W, H, mirrored);
   float aspect = (W / H) / 0.5625f;
   SplitScreen original = H <= 1280 ? shortScreen(W, H, bars) : tallScreen(W, H);
   if ((H <= 1280 || aspect <= 1) && isSound(original, W, H)) return original;

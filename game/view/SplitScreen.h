@@ -2,9 +2,10 @@
 // anything is built: the scene places the bar elements over the bands, and the layout later
 // slides the cameras' viewports into the same places.
 //
-// Phones of the 9:16 family keep the game's original formulas. Every other screen (tablets,
-// short wide phones, landscape) is fitted: the bars get what their elements need and the two
-// 3:2 pictures get the rest, as wide as the screen allows.
+// Phones of the 9:16 family keep the game's original formulas. Other portrait screens (tablets,
+// short wide phones) are fitted: the bars get what their elements need and the two 3:2 pictures
+// get the rest, as wide as the screen allows. A screen wider than it is tall puts the pictures
+// side by side between the bars.
 #pragma once
 #include "platform/Math.h"
 
@@ -19,8 +20,11 @@ struct SceneBars {
 };
 
 struct SplitScreen {
-  enum class Kind { ShortScreen, TallScreen, Fitted };
+  enum class Kind { ShortScreen, TallScreen, Fitted, SideBySide };
   Kind kind = Kind::Fitted;
+  // The star row and the two video buttons in one row, the buttons either side of the row,
+  // rather than the row above the buttons: a lower bar, where height is short.
+  bool bottomInOneRow = false;
 
   Rect upper, lower;              // the viewports once the slide has ended
   float upperFromX = 0, lowerFromX = 0;
@@ -40,6 +44,13 @@ struct SplitScreen {
 // A screen taller than 9:16 gets wider margins: its corners are rounded and cut by notches.
 Vec2 screenMargin(float W, float H);
 
-SplitScreen planSplitScreen(float W, float H, const SceneBars& bars);
+// `mirrored`: a right-to-left language, whose reading starts at the right: the upper (original)
+// picture stands on the right when the pictures are side by side.
+SplitScreen planSplitScreen(float W, float H, const SceneBars& bars, bool mirrored = false);
+
+// The bottom bar's content height for a plan's slot and button sizes.
+float bottomBarContentHeight(const SplitScreen& s);
+// The width one row of star slots and video buttons takes.
+float bottomRowWidth(float slot, float button);
 
 }  // namespace fark::game

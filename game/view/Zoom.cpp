@@ -1,6 +1,7 @@
 #include "game/view/Zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 
@@ -35,6 +36,11 @@ void Zoom::onFrame() {
 void Zoom::zoomCamera(float increment) {
   Camera& first = *cameras.at(0);
   Camera& second = *cameras.at(1);
+  // Fingers at the ends of the float range give an infinite or NaN step, and a NaN size
+  // passes every clamp: both pictures would vanish for the rest of the level.
+  if (!std::isfinite(increment)) increment = 0;
+  for (Camera* c : {&first, &second})
+    if (!std::isfinite(c->orthographicSize)) c->orthographicSize = kResetSize;
   first.orthographicSize = std::clamp(first.orthographicSize - increment, minSize, maxSize);
   second.orthographicSize = std::clamp(second.orthographicSize - increment, minSize, maxSize);
   float s = (kResetSize - first.orthographicSize) / 10 * 2 + 1;

@@ -158,6 +158,15 @@ struct Builder {
       if (w / h > ar) w = h * ar; else h = w / ar;
       r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
+    if (img.sprite && img.coversRect && img.sprite->image && img.sprite->height() > 0 && r.w > 0 && r.h > 0) {
+      float sw = static_cast<float>(img.sprite->width()), sh = static_cast<float>(img.sprite->height());
+      Rect src{0, 0, sw, sh};
+      if (r.w / r.h > sw / sh) src.h = sw * r.h / r.w; else src.w = sh * r.w / r.h;
+      src.x = (sw - src.w) / 2;
+      src.y = (sh - src.h) / 2;
+      if (c.a > 0.001f) rawQuad(img.sprite->image, src, flip(r), c);
+      return;
+    }
     if (img.sprite && img.sliceBorder > 0 && img.sprite->image)
       sliced(img.sprite, r, c, static_cast<float>(img.sliceBorder), std::fabs(scale.x));
     else

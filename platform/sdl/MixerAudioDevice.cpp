@@ -12,6 +12,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SafeRead.h"
+#include "platform/WavLength.h"
+#include "platform/sdl/AudioLibraryMessages.h"
 
 namespace fark::sdl {
 
@@ -43,12 +45,18 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   };
   // SDL_mixer's channels are global: a second device would play over the first one's.
   if (g_open) return silent("the mixer is already in use");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
+  audioOpeningStarts();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    audioOpeningEnds();
+    return silent(SDL_GetError());
+  }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioOpeningEnds();
     return silent(why);
   }
+  audioOpeningEnds();
   g_open = true;
   std::unique_ptr<MixerAudioDevice> d(new MixerAudioDevice());
   Mix_AllocateChannels(kFirstChannels);
@@ -92,6 +100,11 @@ bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip,
   // the frame loop); the stream then decodes from those bytes as it plays, a few megabytes
   // instead of the whole track at the output format.
   auto file = std::make_shared<FileRead>(readRegularFile(path, kMaxSoundBytes));
+  if (file->ok())
+    if (std::string why = wavProblem(file->bytes); !why.empty()) {
+      file->status = FileRead::Status::Failed;
+      file->reason = "skipped: " + why;
+    }
   Mix_Music* m = file->ok() ? Mix_LoadMUS_RW(SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size())), 1)
                             : nullptr;
   if (!m) {
@@ -146,6 +159,13 @@ void* MixerAudioDevice::chunkFor(const AudioSource& src, const AudioClip& clip) 
   // Read through the same door as every other file, so a pipe at a sound's path cannot stop
   // the frame loop.
   FileRead file = readRegularFile(path, kMaxSoundBytes);
+  // Checked before the mixer sees it: loading converts to the device's rate, and a lying
+  // header would ask for gigabytes.
+  if (file.ok())
+    if (std::string why = wavProblem(file.bytes); !why.empty()) {
+      file.status = FileRead::Status::Failed;
+      file.reason = "skipped: " + why;
+    }
   Mix_Chunk* c = file.ok() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)
                            : nullptr;
   if (!c) {
@@ -196,7 +216,13 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
       release(it->second.main);
       it->second.main = -1;
     }
+#if FARK_WEB
+    awaited_ = {};
+    std::error_code ec;
+    if (!playStream(src, clip, loop) && !std::filesystem::exists(pathOf(src, clip), ec)) awaited_ = {&src, clip, loop, SDL_GetTicks()};
+#else
     playStream(src, clip, loop);
+#endif
     return;
   }
   if (stream_.owner == &src && !oneShot) endStream();
@@ -231,6 +257,9 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
 
 void MixerAudioDevice::stop(const AudioSource& src) {
   if (stream_.owner == &src) endStream();
+#if FARK_WEB
+  if (awaited_.owner == &src) awaited_ = {};
+#endif
   auto it = sources_.find(&src);
   if (it == sources_.end()) return;
   Playing& p = it->second;
@@ -281,7 +310,23 @@ bool MixerAudioDevice::isPlaying(const AudioSource& src) const {
   return std::any_of(p.oneShots.begin(), p.oneShots.end(), [](int ch) { return Mix_Playing(ch) != 0; });
 }
 
+#if FARK_WEB
+void MixerAudioDevice::startAwaitedStream() {
+  // A look at the file system four times a second is plenty for music that is on its way.
+  if (!awaited_.owner || SDL_GetTicks() - awaited_.checkedMs < 250) return;
+  awaited_.checkedMs = SDL_GetTicks();
+  std::error_code ec;
+  if (!std::filesystem::exists(pathOf(*awaited_.owner, awaited_.clip), ec)) return;
+  Awaited now = awaited_;
+  awaited_ = {};
+  if (playStream(*now.owner, now.clip, now.loop)) log::info("sound " + now.clip.path + " arrived and plays");
+}
+#endif
+
 void MixerAudioDevice::update() {
+#if FARK_WEB
+  startAwaitedStream();
+#endif
   updateStream();
   bool reap = g_finished.exchange(false);
   for (auto it = sources_.begin(); it != sources_.end();) {

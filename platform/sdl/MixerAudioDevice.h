@@ -70,6 +70,18 @@ class MixerAudioDevice : public AudioDevice {
   std::vector<std::shared_ptr<void>> playingChunk_;
   std::set<std::string> missing_;
   Stream stream_;
+#if FARK_WEB
+  // A stream the page has not fetched yet (the site sends the music after the first screens):
+  // it starts when its file comes, unless its source stopped meanwhile.
+  struct Awaited {
+    const AudioSource* owner = nullptr;
+    AudioClip clip;
+    bool loop = false;
+    std::uint32_t checkedMs = 0;
+  };
+  Awaited awaited_;
+  void startAwaitedStream();
+#endif
 };
 
 }  // namespace fark::sdl

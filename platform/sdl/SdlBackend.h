@@ -26,6 +26,9 @@ struct WindowOptions {
   bool vsync = true;
   int maxFps = 60;             // frames are also paced by this where vsync does not wait
   int maxFrameMicros = 100000; // one frame never advances the clocks further (a stalled window)
+  // Opens the window where and as large as it was when the game last closed (kept in the
+  // preferences); off when the game's screen was asked for on the command line.
+  bool restorePlace = true;
 };
 
 // Opens the window and runs the engine in it until the game quits or the window closes.

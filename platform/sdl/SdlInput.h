@@ -16,6 +16,11 @@ class SdlInput {
  public:
   SdlInput(int screenWidth, int screenHeight) : w_(screenWidth), h_(screenHeight) {}
   void translate(const SDL_Event& e, std::vector<InputEvent>& out);
+  // The game's screen after the window was resized.
+  void setScreen(int screenWidth, int screenHeight) {
+    w_ = screenWidth;
+    h_ = screenHeight;
+  }
   // Without a touch screen, Ctrl + drag stands in for two fingers: the second mirrors the mouse
   // around the point where the press began.
   bool pinching() const { return pinch_; }

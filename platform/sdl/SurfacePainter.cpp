@@ -5,8 +5,15 @@
 #include <algorithm>
 #include <cstring>
 
+// SSE2 wherever the compiler targets it (a browser's SIMD translates it too); AVX2 only on x86,
+// chosen at run time, since the program is built for processors that may lack it.
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#define FARK_PAINTER_SSE2 1
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define FARK_PAINTER_AVX2 1
+#endif
 #endif
 
 namespace fark::sdl {
@@ -23,50 +30,11 @@ inline std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std
   return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-// Rows this long and longer are written past the cache, as SDL's own copy does: a frame's worth
-// of picture rows would only push out what the next frame reads.
-constexpr std::size_t kStreamBytes = 1024;
-
-#if defined(__SSE2__)
-// Asks for the next row while this one is worked on: each row starts a new page, where the
-// hardware's own prefetching has to start over.
-inline void prefetchRow(const std::uint8_t* p, std::size_t n) {
-  for (std::size_t i = 0; i < n; i += 64) _mm_prefetch(reinterpret_cast<const char*>(p + i), _MM_HINT_T0);
-}
-
+#if defined(FARK_PAINTER_SSE2)
 // a·b/255 rounded, in each 16-bit lane (both below 256).
 inline __m128i mul255x8(__m128i a, __m128i b) {
   __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
   return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-
-// Copies n bytes to a 4-byte aligned row; the part from the first 16-byte boundary on goes
-// through non-temporal stores.
-void streamRow(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
-  std::size_t head = (16 - (reinterpret_cast<std::uintptr_t>(dst) & 15)) & 15;
-  if (head > n) head = n;
-  std::memcpy(dst, src, head);
-  std::size_t i = head;
-  for (; i + 64 <= n; i += 64) {
-    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
-    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 32));
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 48));
-    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), a);
-    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 16), b);
-    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 32), c);
-    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 48), d);
-  }
-  std::memcpy(dst + i, src + i, n - i);
-}
-
-void streamFill(std::uint8_t* dst, std::uint32_t v, std::size_t pixels) {
-  auto* d = reinterpret_cast<std::uint32_t*>(dst);
-  std::size_t i = 0;
-  for (; i < pixels && (reinterpret_cast<std::uintptr_t>(d + i) & 15) != 0; ++i) d[i] = v;
-  const __m128i four = _mm_set1_epi32(static_cast<int>(v));
-  for (; i + 4 <= pixels; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), four);
-  for (; i < pixels; ++i) d[i] = v;
 }
 #endif
 
@@ -89,35 +57,124 @@ void blendRowScalar(std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, 
   }
 }
 
-void blendRow(std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, bool plain) {
-  int x = 0;
-#if defined(__SSE2__)
-  // Four pixels at a time in 16-bit lanes. With no blending to do (alpha 0 or 255) the same
-  // sums leave the pixel or give the source, so the scalar path's shortcuts change nothing.
+#if defined(FARK_PAINTER_SSE2)
+// Four pixels at a time in 16-bit lanes. With no blending to do (alpha 0 or 255) the same sums
+// leave the pixel or give the source, so a run of four such pixels is skipped or copied whole:
+// most pixels of a framed picture are one or the other.
+int blendRowSse2(std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, bool plain) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i tint = _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
   const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
   const __m128i full = _mm_set1_epi16(255);
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
   auto half = [&](__m128i s, __m128i d) {
     if (!plain) s = mul255x8(s, tint);
     __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     __m128i ia = _mm_sub_epi16(full, sa);
     return _mm_add_epi16(mul255x8(_mm_or_si128(s, alphaLanes), sa), mul255x8(d, ia));
   };
+  int x = 0;
   for (; x + 4 <= n; x += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + static_cast<std::ptrdiff_t>(x) * 4));
+    const __m128i alpha = _mm_and_si128(s, alphaBytes);
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
+    if (clear == 0xffff) continue;
+    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d32 + x), s);
+      continue;
+    }
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d32 + x));
     __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d32 + x), _mm_packus_epi16(lo, hi));
   }
+  return x;
+}
+
+#endif  // FARK_PAINTER_SSE2
+
+#if defined(FARK_PAINTER_AVX2)
+// Helpers of the AVX2 path only, always inlined into it: their 256-bit arguments never cross
+// a call, so the calling convention the warning is about never applies.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+__attribute__((target("avx2"), always_inline)) inline __m256i mul255x16(__m256i a, __m256i b) {
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Source (tinted unless plain) over destination, both as 16-bit lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i blendLanes(__m256i s, __m256i d, __m256i tint, bool plain) {
+  const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+  if (!plain) s = mul255x16(s, tint);
+  __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
+  return _mm256_add_epi16(mul255x16(_mm256_or_si256(s, alphaLanes), sa), mul255x16(d, ia));
+}
+#pragma GCC diagnostic pop
+
+// The same sums eight pixels at a time (unpacking and packing work within each 128-bit half,
+// so the pixels come back in their order).
+__attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, bool plain) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i tint = _mm256_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+  const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sp + static_cast<std::ptrdiff_t>(x) * 4));
+    if (_mm256_testz_si256(s, alphaBytes)) continue;
+    if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBytes), alphaBytes)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d32 + x), s);
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d32 + x));
+    __m256i lo = blendLanes(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint, plain);
+    __m256i hi = blendLanes(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint, plain);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d32 + x), _mm256_packus_epi16(lo, hi));
+  }
+  return x;
+}
+#endif
+
+// Pixels the wide path leaves (fewer than its step, or all of them without one) go one at a time.
+void blendRow(SurfacePainter::Simd simd, std::uint32_t* d32, const std::uint8_t* sp, int n, Rgba8 c, bool plain) {
+  int x = 0;
+#if defined(FARK_PAINTER_SSE2)
+#if defined(FARK_PAINTER_AVX2)
+  if (simd == SurfacePainter::Simd::Avx2) x = blendRowAvx2(d32, sp, n, c, plain);
+#endif
+  if (simd != SurfacePainter::Simd::None) x += blendRowSse2(d32 + x, sp + static_cast<std::ptrdiff_t>(x) * 4, n - x, c, plain);
+#else
+  (void)simd;
 #endif
   blendRowScalar(d32 + x, sp + static_cast<std::ptrdiff_t>(x) * 4, n - x, c, plain);
 }
 
 }  // namespace
 
-SurfacePainter::SurfacePainter(SDL_Surface* surface) : surface_(surface) { setClip(nullptr); }
+SurfacePainter::Simd SurfacePainter::widest() {
+#if defined(FARK_PAINTER_AVX2)
+  static const Simd found = __builtin_cpu_supports("avx2") ? Simd::Avx2 : Simd::Sse2;
+  return found;
+#elif defined(FARK_PAINTER_SSE2)
+  return Simd::Sse2;
+#else
+  return Simd::None;
+#endif
+}
+
+const char* SurfacePainter::nameOf(Simd simd) {
+  switch (simd) {
+    case Simd::Avx2: return "avx2";
+    case Simd::Sse2: return "sse2";
+    case Simd::None: break;
+  }
+  return "none";
+}
+
+SurfacePainter::SurfacePainter(SDL_Surface* surface, Simd simd) : surface_(surface), simd_(std::min(simd, widest())) {
+  setClip(nullptr);
+}
 
 int SurfacePainter::width() const { return surface_->w; }
 int SurfacePainter::height() const { return surface_->h; }
@@ -134,15 +191,6 @@ void SurfacePainter::fill(SDL_Rect dst, Rgba8 c) {
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);
   if (c.a == 255) {
     const std::uint32_t v = pack(c.r, c.g, c.b, 255);
-#if defined(__SSE2__)
-    if (static_cast<std::size_t>(r.w) * 4 >= kStreamBytes) {
-      for (int y = r.y; y < r.y + r.h; ++y)
-        streamFill(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch + static_cast<std::ptrdiff_t>(r.x) * 4, v,
-                   static_cast<std::size_t>(r.w));
-      _mm_sfence();
-      return;
-    }
-#endif
     // One row by hand, the rest copied from it: memcpy's wide stores beat a loop of pixels.
     auto* first = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y) * surface_->pitch) + r.x;
     std::fill(first, first + r.w, v);
@@ -155,7 +203,7 @@ void SurfacePainter::fill(SDL_Rect dst, Rgba8 c) {
   const std::uint32_t a = c.a, ia = 255 - c.a;
   const std::uint32_t srcRB = (static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.b) << 16) * a;
   const std::uint32_t srcGA = (static_cast<std::uint32_t>(c.g) | 255u << 16) * a;
-#if defined(__SSE2__)
+#if defined(FARK_PAINTER_SSE2)
   const __m128i zero = _mm_setzero_si128(), inverse = _mm_set1_epi16(static_cast<short>(ia));
   const auto lane = [&](std::uint32_t v) { return static_cast<short>(v * a + 128); };
   const __m128i source = _mm_setr_epi16(lane(c.r), lane(c.g), lane(c.b), lane(255), lane(c.r), lane(c.g), lane(c.b), lane(255));
@@ -167,8 +215,7 @@ void SurfacePainter::fill(SDL_Rect dst, Rgba8 c) {
   for (int y = r.y; y < r.y + r.h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch) + r.x;
     int x = 0;
-#if defined(__SSE2__)
-    if (y + 1 < r.y + r.h) prefetchRow(reinterpret_cast<const std::uint8_t*>(row) + surface_->pitch, static_cast<std::size_t>(r.w) * 4);
+#if defined(FARK_PAINTER_SSE2)
     for (; x + 4 <= r.w; x += 4) {
       __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
@@ -193,33 +240,14 @@ void SurfacePainter::copy(const std::uint8_t* src, int srcPitch, SDL_Rect s, int
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);
   const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
   const std::size_t rowBytes = static_cast<std::size_t>(r.w) * 4;
-  bool streamed = false;
   for (int y = 0; y < r.h; ++y) {
     const std::uint8_t* sp = src + static_cast<std::ptrdiff_t>(sy + y) * srcPitch + static_cast<std::ptrdiff_t>(sx) * 4;
     auto* dp = base + static_cast<std::ptrdiff_t>(r.y + y) * surface_->pitch + static_cast<std::ptrdiff_t>(r.x) * 4;
-#if defined(__SSE2__)
-    if (y + 1 < r.h) {
-      prefetchRow(sp + srcPitch, rowBytes);
-      if (!(plain && opaque)) prefetchRow(dp + surface_->pitch, rowBytes);
-    }
-#endif
-    if (plain && opaque) {
-#if defined(__SSE2__)
-      if (rowBytes >= kStreamBytes) {
-        streamRow(dp, sp, rowBytes);
-        streamed = true;
-        continue;
-      }
-#endif
-      std::memcpy(dp, sp, rowBytes);
-      continue;
-    }
-    blendRow(reinterpret_cast<std::uint32_t*>(dp), sp, r.w, c, plain);
+    // The C library's copy uses the widest stores the processor has, and ordinary ones: the
+    // frame stays in the cache for what is blended over it next.
+    if (plain && opaque) std::memcpy(dp, sp, rowBytes);
+    else blendRow(simd_, reinterpret_cast<std::uint32_t*>(dp), sp, r.w, c, plain);
   }
-#if defined(__SSE2__)
-  // Later reads of these pixels, on any thread, see the streamed stores.
-  if (streamed) _mm_sfence();
-#endif
 }
 
 }  // namespace fark::sdl

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -11,6 +12,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowPlace.h"
 #include "platform/sdl/WindowShake.h"
 
 namespace fark {
@@ -56,8 +58,11 @@ int runWindowed(Engine& engine, const WindowOptions& opts, std::function<void(En
     return 1;
   }
   {
-    const int W = engine.screenWidth(), H = engine.screenHeight();
-    sdl::SdlWindow window(W, H, opts, &engine.fonts());
+    const int W = engine.screenWidth();
+    int H = engine.screenHeight();
+    std::optional<sdl::WindowPlace> stored;
+    if (opts.restorePlace) stored = sdl::readWindowPlace(engine.prefs());
+    sdl::SdlWindow window(W, H, opts, &engine.fonts(), stored);
     if (!window.ok()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return 1;
@@ -68,6 +73,15 @@ int runWindowed(Engine& engine, const WindowOptions& opts, std::function<void(En
     // by frames: a scene appears as soon as its pictures are in.
     engine.setLoadPacing(Engine::LoadPacing::AsDecoded);
     sdl::SdlInput input(W, H);
+    // The game's screen takes the window's shape, live: portrait to landscape and back.
+    auto followWindow = [&] {
+      int gw = 0, gh = 0;
+      if (!window.followWindowSize(gw, gh)) return;
+      engine.resizeScreen(gw, gh);
+      input.setScreen(gw, gh);
+      H = gh;
+    };
+    followWindow();
     std::vector<InputEvent> events;
     const std::int64_t frameUs = opts.maxFps > 0 ? 1000000 / opts.maxFps : 0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -76,7 +90,15 @@ int runWindowed(Engine& engine, const WindowOptions& opts, std::function<void(En
       Uint64 frameStart = SDL_GetPerformanceCounter();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.refreshScale();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          window.notePlace();
+          followWindow();
+        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MOVED) window.notePlace();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+          if (!e.key.repeat) window.toggleFullScreen();
+          continue;
+        }
         events.clear();
         input.translate(e, events);
         for (const InputEvent& ev : events) {
@@ -101,6 +123,7 @@ int runWindowed(Engine& engine, const WindowOptions& opts, std::function<void(En
       std::int64_t spent = micros(frameStart, SDL_GetPerformanceCounter());
       if (frameUs > 0 && spent < frameUs) SDL_Delay(static_cast<Uint32>((frameUs - spent) / 1000));
     }
+    sdl::writeWindowPlace(engine.prefs(), window.place());
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return 0;

@@ -24,6 +24,8 @@ void LocalAnalytics::logEvent(const std::string& name, const std::map<std::strin
   if (path_.empty()) return;
   if (!file_ && !failed_) {
     std::string why;
+    // A record that only grows is started afresh past a few megabytes; the older one stays.
+    rotateWhenPast(path_, kMaxFileBytes);
     file_ = openRegularForAppend(path_, why);
     if (!file_) {
       // Reported once: analytics never hold the game up.

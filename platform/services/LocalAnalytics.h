@@ -1,6 +1,7 @@
 // Analytics kept on the device: one JSON line per event in DATA/analytics.jsonl, and the same
 // event in the trace.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace fark {
 
 class LocalAnalytics : public Analytics {
  public:
+  // Past this the record is moved to analytics.jsonl.1 as the next run opens it.
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;
   // An empty path writes only to the trace.
   explicit LocalAnalytics(std::string path);
   ~LocalAnalytics() override;

@@ -16,6 +16,9 @@ class Image : public Behaviour<Image> {
   bool catchesTouches = true;
   // Keeps the sprite's proportions inside the rect (letterboxed) instead of stretching it.
   bool preserveAspect = false;
+  // Fills the whole rect with the sprite at its own proportions, cutting what hangs over the
+  // rect's sides (a background on any screen shape); never stretched.
+  bool coversRect = false;
   // Draws the sprite as nine slices with corners of this many sprite pixels (0: stretched).
   int sliceBorder = 0;
   float alpha() const { return color.a; }

@@ -125,6 +125,45 @@ TEST_F(AudioSourceTest, AClipOfUnknownLengthPlaysUntilStopped) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+// SDL_mixer converts a clip to the device's rate as it loads: the header decides the memory.
+TEST(WavProblemTest, OnlyHeadersTheMixerCanLoadInBoundedMemoryPass) {
+  auto le = [](std::uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  auto wav = [&](std::uint32_t rate, int channels, int bits, std::uint32_t bytes, int format = 1) {
+    int frame = channels * bits / 8;
+    return "RIFF" + le(36 + bytes, 4) + "WAVE" + "fmt " + le(16, 4) + le(format, 2) + le(channels, 2) + le(rate, 4) +
+           le(rate * frame, 4) + le(frame, 2) + le(bits, 2) + "data" + le(bytes, 4) + std::string(bytes, '\0');
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* problem;  // "" when it passes
+  } cases[] = {
+      {"a click at 44.1 kHz", wav(44100, 1, 16, 26000), ""},
+      {"music at 22.05 kHz", wav(22050, 1, 16, 22050 * 2 * 100), ""},
+      {"the lowest rate", wav(8000, 2, 8, 1000), ""},
+      {"the highest rate", wav(96000, 2, 24, 6000), ""},
+      {"one hertz", wav(1, 1, 8, 1000), "it declares 1 Hz"},
+      {"a rate a hair too high", wav(96001, 1, 16, 1000), "it declares 96001 Hz"},
+      {"six minutes", wav(8000, 1, 8, 8000 * 360), "it lasts 360 seconds"},
+      {"no channels", wav(44100, 0, 16, 100), "0 channels"},
+      {"twelve bits", wav(44100, 1, 12, 100), "12 bits"},
+      {"compressed", wav(44100, 1, 16, 100, 2), "not PCM"},
+      {"a header alone", wav(44100, 1, 16, 0).substr(0, 30), "cut short"},
+      {"not a WAV", "OggS and so on", "not a WAV"},
+  };
+  for (const Case& c : cases) {
+    std::string p = wavProblem(c.bytes);
+    if (std::string(c.problem).empty())
+      EXPECT_EQ(p, "") << c.what;
+    else
+      EXPECT_NE(p.find(c.problem), std::string::npos) << c.what << ": " << p;
+  }
+}
+
 TEST(WavLengthTest, ReadsTheLengthFromTheHeaderAndZeroFromAnythingElse) {
   test::TempDir dir;
   auto write = [&](const std::string& name, const std::string& bytes) {

@@ -175,7 +175,7 @@ TEST_P(PipeInTheDataFolder, DoesNotHoldTheGameUp) {
   ASSERT_EQ(::mkfifo((dir.path() / GetParam()).c_str(), 0644), 0);
   auto r = runFark(headless() + "--quit-after 1");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(slurp(dir.path() / "prefs.json").find("\"activeLevel\": 1"), std::string::npos) << "progress saved";
+  EXPECT_NE(slurp(dir.path() / "prefs.json").find("\"activeLevel\":1"), std::string::npos) << "progress saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PipeInTheDataFolder, ::testing::Values("fark.log", "analytics.jsonl", "prefs.json.tmp"),

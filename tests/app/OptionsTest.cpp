@@ -25,7 +25,7 @@ TEST(OptionsTest, NothingGivenMeansTheDefaults) {
   EXPECT_TRUE(o.language.empty());
   EXPECT_FALSE(o.ads.has_value()) << "the settings file decides unless --ads is given";
   EXPECT_FALSE(o.quitAfter.has_value());
-  EXPECT_FALSE(o.screenshot.has_value());
+  EXPECT_TRUE(o.screenshots.empty());
   EXPECT_FALSE(o.headless);
   EXPECT_DOUBLE_EQ(o.step, 1.0 / 60);
 }
@@ -49,11 +49,23 @@ TEST(OptionsTest, EveryOptionIsRead) {
   EXPECT_EQ(o.scriptFile, script);
   EXPECT_EQ(o.traceFile, "/tmp/t.jsonl");
   EXPECT_DOUBLE_EQ(*o.quitAfter, 12.5);
-  ASSERT_TRUE(o.screenshot.has_value());
-  EXPECT_DOUBLE_EQ(o.screenshot->at, 3);
-  EXPECT_EQ(o.screenshot->file, shot);
+  ASSERT_EQ(o.screenshots.size(), 1u);
+  EXPECT_DOUBLE_EQ(o.screenshots[0].at, 3);
+  EXPECT_EQ(o.screenshots[0].file, shot);
   EXPECT_DOUBLE_EQ(o.step, 0.02);
   EXPECT_EQ(o.date, "2024-02-29");
+}
+
+TEST(OptionsTest, ScreenshotsMayBeAskedForSeveralTimesInOneRun) {
+  std::string here = FARK_SOURCE_DIR;
+  std::string a = here + "/a.png", b = here + "/b.png";
+  auto r = parse({"--headless", "--screenshot", "2.5", a.c_str(), "--screenshot", "0.5", b.c_str()});
+  ASSERT_FALSE(r.exit) << r.message;
+  ASSERT_EQ(r.options.screenshots.size(), 2u);
+  EXPECT_DOUBLE_EQ(r.options.screenshots[0].at, 2.5);
+  EXPECT_EQ(r.options.screenshots[0].file, a);
+  EXPECT_DOUBLE_EQ(r.options.screenshots[1].at, 0.5);
+  EXPECT_EQ(r.options.screenshots[1].file, b);
 }
 
 TEST(OptionsTest, ScreensFromTheSmallestPhoneToTheLargestTabletAreTaken) {
@@ -105,6 +117,7 @@ TEST(OptionsTest, BadCommandLinesAreRejectedWithStatusTwoNamingTheOption) {
       {{"--screen", " 1080x1920"}, "--screen"},
       {{"--lang", "english"}, "--lang"},
       {{"--lang", "Klingon"}, "--lang"},
+      {{"--lang", "Greek"}, "not offered"},  // a language the platform names but the game does not speak
       {{"--ads", "sometimes"}, "--ads"},
       {{"--ads", "Always"}, "--ads"},
       {{"--quit-after", "-1"}, "--quit-after"},
@@ -120,6 +133,9 @@ TEST(OptionsTest, BadCommandLinesAreRejectedWithStatusTwoNamingTheOption) {
       {{"--headless", "--step", "0"}, "--step"},
       {{"--headless", "--step", "-0.1"}, "--step"},
       {{"--headless", "--step", "2"}, "--step"},
+      {{"--headless", "--step", "1e-300"}, "--step"},  // the microsecond clock would never move
+      {{"--headless", "--step", "0.0009"}, "--step"},
+      {{"--screenshot", "1", "a.png", "--screenshot", "later", "b.png"}, "--screenshot"},
       {{"--headless", "--step", "fast"}, "--step"},
       {{"--step", "0.01"}, "--headless"},  // a step means nothing in a window
       {{"--script", "/no/such/script.txt"}, "--script"},

@@ -40,19 +40,44 @@ class ProgramTest : public ::testing::Test {
   test::TempDir dir;
 };
 
-TEST_F(ProgramTest, ABadOptionEndsWithStatusTwoAndSaysWhy) {
-  auto r = runFark("--screen 100");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("--screen"), std::string::npos) << r.output;
-  EXPECT_EQ(runFark("--help").status, 0);
-}
+// Bad input of every kind ends the run with status 2 before anything runs, naming what was
+// wrong. In a case's text, DIR stands for the test's data folder.
+struct BadInput {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> files;  // written in DIR first
+  const char* args;
+  std::vector<const char*> said;     // each in the program's output
+  std::vector<const char*> notMade;  // files in DIR the run must not leave
+};
 
-TEST_F(ProgramTest, ABadDateEndsWithStatusTwoBeforeAnythingRuns) {
-  auto r = runFark(headless() + "--quit-after 0.1 --date 2026-02-30");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("--date"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("2026-02-30"), std::string::npos) << r.output;
-  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json"));
+TEST_F(ProgramTest, BadInputEndsWithStatusTwoBeforeAnythingRunsAndSaysWhy) {
+  const BadInput cases[] = {
+      {"an option's bad value", {}, "--screen 100", {"--screen"}, {}},
+      {"a date that does not exist",
+       {},
+       "--headless --data-dir DIR --quit-after 0.1 --date 2026-02-30",
+       {"--date", "2026-02-30"},
+       {"prefs.json"}},
+      {"a script's bad line",
+       {{"run.script", "at 0 tap 1 1\n# fine so far\nat 1 tap-diff upper 9\n"}},
+       "--headless --data-dir DIR --quit-after 1 --script DIR/run.script --trace DIR/trace.jsonl",
+       {"DIR/run.script:3: "},
+       {"trace.jsonl", "prefs.json"}},
+      {"a bad settings value", {{"settings.json", R"({"adsMode": "maybe"})"}}, "--headless --data-dir DIR --quit-after 0.1", {"settings.json", "adsMode"}, {}},
+  };
+  for (const BadInput& c : cases) {
+    test::TempDir data;  // a fresh one for each case
+    auto inDir = [&](std::string text) {
+      for (std::size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, data.str());
+      return text;
+    };
+    for (const auto& [name, text] : c.files) put(data.path() / name, text);
+    const Result r = runFark(inDir(c.args));
+    EXPECT_EQ(r.status, 2) << c.what << ": " << r.output;
+    for (const char* words : c.said) EXPECT_NE(r.output.find(inDir(words)), std::string::npos) << c.what << ": " << r.output;
+    for (const char* name : c.notMade) EXPECT_FALSE(fs::exists(data.path() / name)) << c.what << ": " << name << " was made";
+  }
+  EXPECT_EQ(runFark("--help").status, 0) << "asking for help is no bad input";
 }
 
 TEST_F(ProgramTest, AScriptWinsTheDailyPuzzleOfAFixedDateFromAFreshDataFolder) {
@@ -90,31 +115,12 @@ TEST_F(ProgramTest, AScriptWinsTheDailyPuzzleOfAFixedDateFromAFreshDataFolder) {
   EXPECT_EQ(stored["activeLevel"], 1);
 }
 
-TEST_F(ProgramTest, ABadScriptLineStopsTheRunBeforeItStarts) {
-  fs::path script = dir.path() / "run.script";
-  put(script, "at 0 tap 1 1\n# fine so far\nat 1 tap-diff upper 9\n");
-  fs::path trace = dir.path() / "trace.jsonl";
-  auto r = runFark(headless() + "--quit-after 1 --script " + script.string() + " --trace " + trace.string());
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find(script.string() + ":3: "), std::string::npos) << r.output;
-  EXPECT_FALSE(fs::exists(trace)) << "nothing ran";
-  EXPECT_FALSE(fs::exists(dir.path() / "prefs.json"));
-}
-
-TEST_F(ProgramTest, ABadSettingsFileIsNamedAndStopsTheRun) {
-  put(dir.path() / "settings.json", R"({"adsMode": "maybe"})");
-  auto r = runFark(headless() + "--quit-after 0.1");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("adsMode"), std::string::npos) << r.output;
-}
-
 TEST_F(ProgramTest, AHeadlessRunTracesItsFramesAndQuitsOnTime) {
   fs::path trace = dir.path() / "trace.jsonl";
   fs::path script = dir.path() / "run.script";
   put(script, "at 0.25 tap-object NoSuchButton\nat 0.5 tap 10 10\n");
   auto r = runFark(headless() + "--quit-after 1 --step 0.05 --script " + script.string() + " --trace " + trace.string());
-  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_EQ(r.status, 1) << "a script line that could not run fails the run: " << r.output;
   auto lines = traceLines(trace);
   ASSERT_FALSE(lines.empty());
   bool loaded = false;

@@ -142,6 +142,62 @@ TEST_F(PrefsTest, AFailedSaveKeepsTheOldFileAndTheValuesAndTriesAgain) {
   EXPECT_EQ(Prefs(dir.path()).getInt("activeLevel"), 5);
 }
 
+// A full disk is not asked sixty times a second: the end-of-frame save waits 1 s, then 2, 4 ...
+// up to a minute; once the cause is gone the next due save goes through.
+TEST_F(PrefsTest, AFailingSaveIsRetriedAfterAGrowingPauseAndToldOnce) {
+  Prefs p(dir.path());
+  fs::create_directory(prefsFile() + ".tmp");
+  p.setInt("activeLevel", 5);
+  EXPECT_FALSE(p.flushIfDue(10.0));
+  EXPECT_TRUE(p.takeNewSaveFailure());
+  EXPECT_FALSE(p.takeNewSaveFailure()) << "told once";
+  EXPECT_NE(p.saveProblem().find("cannot create"), std::string::npos) << p.saveProblem();
+  fs::remove(prefsFile() + ".tmp");
+  // Each step: the time of an end-of-frame save, and whether the disk is asked then.
+  EXPECT_FALSE(p.flushIfDue(10.5)) << "within the first second nothing is tried";
+  EXPECT_FALSE(fs::exists(prefsFile()));
+  fs::create_directory(prefsFile() + ".tmp");
+  EXPECT_FALSE(p.flushIfDue(11.0));  // tried, refused: the pause grows to 2 s
+  fs::remove(prefsFile() + ".tmp");
+  EXPECT_FALSE(p.flushIfDue(12.9));
+  EXPECT_FALSE(fs::exists(prefsFile()));
+  EXPECT_TRUE(p.flushIfDue(13.0));
+  EXPECT_TRUE(p.saveProblem().empty());
+  EXPECT_FALSE(p.takeNewSaveFailure());
+  EXPECT_EQ(Prefs(dir.path()).getInt("activeLevel"), 5);
+}
+
+TEST_F(PrefsTest, WhatIsSavedIsCompactAndNeverOverTheLimitItIsReadUnder) {
+  Prefs p(dir.path());
+  p.setInt("a", 1);
+  p.setString("b", "x");
+  ASSERT_TRUE(p.flush());
+  EXPECT_EQ(readFile(prefsFile()), "{\"a\":1,\"b\":\"x\"}\n");
+  p.setString("big", std::string(Prefs::kMaxFileBytes, 'x'));
+  EXPECT_FALSE(p.flush());
+  EXPECT_NE(p.saveProblem().find("over the 4194304 the game reads back"), std::string::npos) << p.saveProblem();
+  EXPECT_EQ(readFile(prefsFile()), "{\"a\":1,\"b\":\"x\"}\n") << "the good file stays";
+}
+
+TEST_F(PrefsTest, ASaveGuardThatSaysNoKeepsTheFileAsItWas) {
+  Prefs p(dir.path());
+  std::string verdict = "the data folder was replaced";
+  p.setSaveGuard([&] { return verdict; });
+  p.setInt("activeLevel", 3);
+  EXPECT_FALSE(p.flush());
+  EXPECT_FALSE(fs::exists(prefsFile()));
+  EXPECT_EQ(p.saveProblem(), verdict);
+  verdict.clear();
+  EXPECT_TRUE(p.flush());
+}
+
+TEST(PrefsSaturatingAdd, HoldsAtTheThirtyTwoBitLimits) {
+  struct Case {
+    int a, b, sum;
+  } cases[] = {{1, 1, 2}, {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, 5, INT_MAX}, {INT_MIN, -1, INT_MIN}, {-5, 3, -2}};
+  for (auto c : cases) EXPECT_EQ(Prefs::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
+
 TEST_F(PrefsTest, InMemoryStoreNeverTouchesTheDisk) {
   Prefs p("");
   p.setInt("a", 1);

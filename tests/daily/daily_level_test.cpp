@@ -52,12 +52,19 @@ TEST(DailyLevel, OneDateGivesTheSameBytesEveryTime) {
   EXPECT_FALSE(a.pictures[0]->pixels == a.pictures[1]->pixels);
 }
 
-TEST(DailyLevel, PassesTheCheckerOnEveryWeekday) {
-  // One week: each weekday has its own difficulty.
+TEST(DailyLevel, PassesTheCheckerOnEveryWeekdayAndGetsHarderFromMondayToSunday) {
+  // One week, Monday 2026-12-21 to Sunday 2026-12-27: each weekday has its own difficulty, each
+  // above the day before.
+  ASSERT_EQ(day("2026-12-21").weekday(), day("2026-12-28").weekday());
+  int dayBefore = 0;
   for (long n = day("2026-12-21").dayNumber(); n < day("2026-12-28").dayNumber(); ++n) {
     const CalendarDate d = CalendarDate::fromDayNumber(n);
     DailyLevel level = makeDailyLevel(d);
     ASSERT_TRUE(level.ok()) << d.text() << ": " << level.problems.front();
+    EXPECT_GT(level.difficultyLevel, dayBefore) << d.text() << " is no harder than the day before";
+    EXPECT_GE(level.difficultyLevel, 1) << d.text() << ": on the hundred levels' curve";
+    EXPECT_LE(level.difficultyLevel, 100) << d.text() << ": on the hundred levels' curve";
+    dayBefore = level.difficultyLevel;
     std::array<double, forge::kRecordNumbers> numbers{};
     std::string err;
     ASSERT_TRUE(forge::parseRecord(level.record, numbers, &err)) << d.text() << ": " << err;
@@ -68,9 +75,23 @@ TEST(DailyLevel, PassesTheCheckerOnEveryWeekday) {
       EXPECT_GE(a.w, 100) << d.text() << ": big enough to tap";
       EXPECT_GE(a.h, 100) << d.text() << ": big enough to tap";
     }
-    auto problems = forge::verifyLevelPictures(toForge(*level.pictures[0]), toForge(*level.pictures[1]), areas);
+    const forge::Image a = toForge(*level.pictures[0]), b = toForge(*level.pictures[1]);
+    auto problems = forge::verifyLevelPictures(a, b, areas);
+    EXPECT_TRUE(problems.empty()) << d.text() << ": " << problems.front();
+    // Fair on a phone: every difference plain at the size the screen shows it, and no hole of
+    // pure black in the drawing (the edits' own facts are the generator's, judged in its tests).
+    problems = forge::verifyLevelFairness(a, b, areas, {});
+    for (const std::string& p : forge::blackPatchProblems(a, b)) problems.push_back(p);
     EXPECT_TRUE(problems.empty()) << d.text() << ": " << problems.front();
   }
+}
+
+TEST(DailyLevel, TheWeekStartsOverOnMonday) {
+  // After the hardest puzzle of a week, the easiest of the next.
+  const DailyLevel sunday = makeDailyLevel(day("2027-01-03")), monday = makeDailyLevel(day("2027-01-04"));
+  ASSERT_TRUE(sunday.ok());
+  ASSERT_TRUE(monday.ok());
+  EXPECT_LT(monday.difficultyLevel, sunday.difficultyLevel);
 }
 
 TEST(DailyLevel, TwoDatesDiffer) {

@@ -153,7 +153,7 @@ TEST_F(DailyPlay, ADayWhoseLevelWasNeverMadeSaysSoAndGoesBackToTheMenu) {
   g.te.step();
   auto told = test::eventsWith(g.trace, "text", "object", Notice::kTextObject);
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_NE(told[0]["text"].get<std::string>().find("2031-01-01"), std::string::npos);
+  EXPECT_NE(told[0]["text"].get<std::string>().find("January 1, 2031"), std::string::npos);
   g.te.stepSeconds(3);
   EXPECT_EQ(g.te->sceneByIndex(2), nullptr);
   EXPECT_NE(g.te->sceneByIndex(1), nullptr) << "back on the menu";

@@ -39,6 +39,15 @@ TEST(DailyProgress, StreakCountsConsecutiveWonDaysAndRestartsAfterAGap) {
   }
 }
 
+TEST(DailyProgress, ARunAtTheThirtyTwoBitTopStaysThereInsteadOfWrapping) {
+  Prefs prefs("");
+  prefs.setInt(DailyProgress::kStreakKey, 2147483647);
+  prefs.setString(DailyProgress::kLastKey, "2026-12-24");
+  DailyProgress progress(prefs);
+  EXPECT_EQ(progress.recordWin(day("2026-12-25"), 2), 2147483647);
+  EXPECT_EQ(prefs.getInt(DailyProgress::kStreakKey), 2147483647);
+}
+
 TEST(DailyProgress, RunStandsWhileTheLastWinIsTodayOrYesterday) {
   Prefs prefs("");
   DailyProgress progress(prefs);

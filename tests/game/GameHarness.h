@@ -73,8 +73,9 @@ enum class Side { Upper = 0, Lower = 1 };
 
 class GameHarness {
  public:
-  explicit GameHarness(int w = 1080, int h = 1920, std::string assets = realAssets(), std::string dataDir = "")
-      : te(config(w, h, std::move(assets), dataDir.empty() ? data.str() : dataDir)) {
+  explicit GameHarness(int w = 1080, int h = 1920, std::string assets = realAssets(), std::string dataDir = "",
+                       std::string language = "")
+      : te(config(w, h, std::move(assets), dataDir.empty() ? data.str() : dataDir, std::move(language))) {
     // The game's own offline services, with analytics and the store review recorded here.
     auto services = makeLocalServices(*te, Settings{});
     auto a = std::make_unique<RecordingAnalytics>();
@@ -87,10 +88,11 @@ class GameHarness {
     game::registerScenes(*te);
   }
 
-  static EngineConfig config(int w, int h, std::string assets, std::string dataDir) {
+  static EngineConfig config(int w, int h, std::string assets, std::string dataDir, std::string language = "") {
     EngineConfig c = TestEngine::screen(w, h);
     c.assetDir = std::move(assets);
     c.dataDir = std::move(dataDir);
+    if (!language.empty()) c.language = std::move(language);
     return c;
   }
 

@@ -1,4 +1,4 @@
-// Every screen a phone or tablet has, from 4:3 to 9:21 and landscape: the level in each of its
+// Every screen a phone or tablet has, from 4:3 to 9:21, and landscape ones: the level in each of its
 // states, the main menu, level select and the settings, laid out and read back from the
 // engine's objects.
 #include <gtest/gtest.h>
@@ -46,9 +46,22 @@ class EveryScreen : public testing::TestWithParam<ScreenSize> {
       EXPECT_GE(r.w, vp.w * 0.97f) << which << ": and nearly all its width";
       EXPECT_GE(r.w, W() * 0.3f) << which << ": a picture a player can play";
     }
-    EXPECT_LE(seen[0].y + seen[0].h, top.y + test::kPixel) << "the upper picture runs under the top bar";
-    EXPECT_LE(seen[1].y + seen[1].h, seen[0].y + test::kPixel) << "the pictures overlap";
-    EXPECT_GE(seen[1].y, bottom.y + bottom.h - test::kPixel) << "the lower picture runs under the bottom bar";
+    for (const Rect& r : seen) {
+      EXPECT_LE(r.y + r.h, top.y + test::kPixel) << "a picture runs under the top bar";
+      EXPECT_GE(r.y, bottom.y + bottom.h - test::kPixel) << "a picture runs under the bottom bar";
+    }
+    EXPECT_FALSE(test::overlaps(seen[0], seen[1])) << "the pictures overlap";
+    if (W() > H()) {
+      // Side by side, as large as the screen allows: the width is the limit, or the height
+      // left between the bars.
+      EXPECT_NEAR(seen[0].y, seen[1].y, 1) << "side by side";
+      EXPECT_LE(seen[0].x + seen[0].w, seen[1].x + test::kPixel) << "the upper picture on the left";
+      float byWidth = (seen[0].w + seen[1].w) / W(), byHeight = seen[0].h / (top.y - bottom.y - bottom.h);
+      EXPECT_TRUE(byWidth >= 0.9f || byHeight >= 0.9f)
+          << "the pictures take " << byWidth << " of the width and " << byHeight << " of the height between the bars";
+    } else {
+      EXPECT_LE(seen[1].y + seen[1].h, seen[0].y + test::kPixel) << "the upper picture above the lower";
+    }
     EXPECT_GE(bottom.y, -test::kPixel);
     EXPECT_LE(top.y + top.h, H() + test::kPixel);
   }

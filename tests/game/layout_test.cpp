@@ -6,7 +6,9 @@
 #include "game/view/PictureLayout.h"
 #include "game/view/SplitScreen.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Passes.h"
+#include "platform/ui/Image.h"
 #include "tests/game/GameHarness.h"
 
 namespace fark {
@@ -126,8 +128,14 @@ TEST(Layout, BarElementsSitOnTheBarsAndThePicturesFillTheirViewports) {
     EXPECT_LT(right("PauseButton"), left("TimerPanel"));
     EXPECT_LT(right("TimerPanel"), left("InfoPanel"));
     EXPECT_LT(right("HintButton"), left("TimeButton"));
-    EXPECT_GT(uiScreenRect(g.obj("Slot3")).y, uiScreenRect(g.obj("HintButton")).y + uiScreenRect(g.obj("HintButton")).h)
-        << "the star row stands above the buttons";
+    // Stacked, the star row stands above the buttons; in one row it stands between them.
+    if (g.obj("Layout").require<game::PictureLayout>().plan.bottomInOneRow) {
+      EXPECT_LT(right("HintButton"), left("Slot1"));
+      EXPECT_LT(right("Slot5"), left("TimeButton"));
+    } else {
+      EXPECT_GT(uiScreenRect(g.obj("Slot3")).y, uiScreenRect(g.obj("HintButton")).y + uiScreenRect(g.obj("HintButton")).h)
+          << "the star row stands above the buttons";
+    }
     // The pictures stay between the bars.
     Rect upper = g.camera(Side::Upper).pixelRect(), lower = g.camera(Side::Lower).pixelRect();
     EXPECT_LE(upper.y + upper.h, top.low + 0.5f);
@@ -145,14 +153,14 @@ TEST(Layout, BarElementsSitOnTheBarsAndThePicturesFillTheirViewports) {
   }
 }
 
-// Tablets and landscape: the bars are as tall as what they hold, and the pictures take the
-// rest, as large as a 3:2 picture can be there.
+// Tablets in portrait: the bars are as tall as what they hold, and the pictures take the rest,
+// as large as a 3:2 picture can be there.
 TEST(Layout, OnTabletsTheBarsHoldTheirElementsAndThePicturesTakeTheRest) {
   REQUIRE_REAL_ASSETS();
   struct Case {
     int w, h;
     float minWidth;  // of the pictures, as a share of the screen's width
-  } cases[] = {{768, 1024, 0.7f}, {1536, 2048, 0.7f}, {1620, 2160, 0.7f}, {2048, 2732, 0.7f}, {1920, 1080, 0.3f}};
+  } cases[] = {{768, 1024, 0.8f}, {1536, 2048, 0.8f}, {1620, 2160, 0.8f}, {2048, 2732, 0.8f}};
   for (auto c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     GameHarness g(c.w, c.h);
@@ -201,13 +209,24 @@ TEST(Layout, EveryScreenTheProgramTakesIsPlannedWithTwoWholePicturesBetweenTheBa
         EXPECT_LE(v.y + v.h, 1.f + kEps);
         EXPECT_NEAR((v.w * W) / (v.h * H), 1.5f, 0.06f) << "a 3:2 picture shows whole at the reset size";
       }
-      EXPECT_LE((p.upper.y + p.upper.h) * H, p.topLow + 0.5f);
-      EXPECT_LE((p.lower.y + p.lower.h) * H, p.upper.y * H + 0.5f);
-      EXPECT_GE(p.lower.y * H, p.bottomHigh - 0.5f);
+      for (const Rect& v : {p.upper, p.lower}) {
+        EXPECT_LE((v.y + v.h) * H, p.topLow + 0.5f);
+        EXPECT_GE(v.y * H, p.bottomHigh - 0.5f);
+      }
+      if (w > h) {
+        EXPECT_EQ(p.kind, game::SplitScreen::Kind::SideBySide);
+        EXPECT_NEAR(p.upper.y, p.lower.y, kEps) << "side by side";
+        EXPECT_LE((p.upper.x + p.upper.w) * W, p.lower.x * W + 0.5f) << "the upper picture on the left";
+      } else {
+        EXPECT_LE((p.lower.y + p.lower.h) * H, p.upper.y * H + 0.5f) << "the upper picture above the lower";
+      }
       EXPECT_GT(p.topItem, 0.f);
       EXPECT_LE(p.topItem, p.topHigh - p.topLow - 2 * p.margin.y + 0.5f) << "the top bar holds its elements";
       EXPECT_GT(p.slot, 0.f);
-      EXPECT_LE(1.4f * p.button + 1.25f * p.slot, p.bottomHigh - p.bottomLow + 0.5f) << "the bottom bar holds its own";
+      EXPECT_LE(game::bottomBarContentHeight(p), p.bottomHigh - p.bottomLow + 0.5f) << "the bottom bar holds its own";
+      if (p.bottomInOneRow) {
+        EXPECT_LE(game::bottomRowWidth(p.slot, p.button), W - 2 * p.margin.x + 0.5f) << "the row fits the width";
+      }
       ++planned;
     }
   EXPECT_GT(planned, 150);
@@ -222,7 +241,7 @@ TEST(Layout, ThePhonesOfTheNineBySixteenFamilyKeepTheOriginalFormulas) {
   } cases[] = {{540, 960, Kind::ShortScreen},  {720, 1280, Kind::ShortScreen}, {1080, 1920, Kind::TallScreen},
                {1080, 2400, Kind::TallScreen}, {1440, 3200, Kind::TallScreen}, {480, 800, Kind::Fitted},
                {600, 1280, Kind::Fitted},      {768, 1024, Kind::Fitted},      {1536, 2048, Kind::Fitted},
-               {1920, 1080, Kind::Fitted}};
+               {1920, 1080, Kind::SideBySide}, {1024, 768, Kind::SideBySide}, {2560, 1440, Kind::SideBySide}};
   for (auto c : cases) {
     const float H = static_cast<float>(c.h);
     game::SceneBars bars{kBarLayerHeight, kTopBarHeight, kBottomBarHeight,
@@ -231,15 +250,29 @@ TEST(Layout, ThePhonesOfTheNineBySixteenFamilyKeepTheOriginalFormulas) {
   }
 }
 
-TEST(Layout, TheBackgroundTakesTheScreenOrTheDesignSize) {
-  struct Case {
-    int w, h;
-    Vec2 size;
-  } cases[] = {{1920, 1080, {1080, 1920}}, {1080, 1920, {1080, 1920}}, {1536, 2048, {1536, 2048}}, {720, 1280, {720, 1280}}};
-  for (auto c : cases) {
-    GameHarness g(c.w, c.h);
+// The background covers the whole screen, whatever its shape, and its picture is cut to fit
+// rather than stretched.
+TEST(Layout, TheBackgroundCoversTheScreenWithoutStretching) {
+  REQUIRE_REAL_ASSETS();
+  for (auto [w, h] : {std::pair{1920, 1080}, {1080, 1920}, {1536, 2048}, {720, 1280}, {2560, 1080}}) {
+    GameHarness g(w, h);
     g.openLevel(2, 0);
-    EXPECT_EQ(g.obj("Background").size(), c.size) << c.w << "x" << c.h;
+    GameObject& back = g.obj("Background");
+    EXPECT_EQ(uiScreenRect(back), (Rect{0, 0, static_cast<float>(w), static_cast<float>(h)})) << w << "x" << h;
+    const Image& img = back.require<Image>();
+    ASSERT_TRUE(img.sprite && img.sprite->image);
+    DrawList list;
+    buildDrawList(*g.te, list);
+    int drawn = 0;
+    for (const DrawCmd& c : list.cmds) {
+      if (c.image != img.sprite->image) continue;
+      ++drawn;
+      EXPECT_EQ(c.dst, (Rect{0, 0, static_cast<float>(w), static_cast<float>(h)})) << w << "x" << h;
+      EXPECT_NEAR(c.src.w / c.src.h, c.dst.w / c.dst.h, 0.01f) << w << "x" << h << ": the picture is stretched";
+      EXPECT_LE(c.src.w, static_cast<float>(img.sprite->width()) + kEps);
+      EXPECT_LE(c.src.h, static_cast<float>(img.sprite->height()) + kEps);
+    }
+    EXPECT_EQ(drawn, 1) << w << "x" << h;
   }
 }
 

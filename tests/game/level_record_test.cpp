@@ -126,6 +126,27 @@ INSTANTIATE_TEST_SUITE_P(
         RecordsCase{"doubled_space",
                     [](auto& a) { writeRecords(a, 100, 2, "0  " + goodRecord().substr(2)); },
                     {"ASSETS/levels.txt:2: level 2 cannot be played: number 2 is missing"}},
+        // Numbers that parse, yet place nothing that can be won.
+        RecordsCase{"huge_finite_numbers",
+                    [](auto& a) {
+                      std::string r;
+                      for (int i = 0; i < 35; ++i) r += (i ? " " : "") + std::string("1e38");
+                      writeRecords(a, 100, 9, r);
+                    },
+                    {"ASSETS/levels.txt:9: level 9 cannot be played: area 1 lies outside the 1200x800 picture"}},
+        RecordsCase{"five_areas_at_one_point",
+                    [](auto& a) {
+                      std::string r;
+                      for (int k = 0; k < 5; ++k) r += (k ? " " : "") + std::string("10 20 80 60 1 1 1");
+                      writeRecords(a, 100, 4, r);
+                    },
+                    {"ASSETS/levels.txt:4: level 4 cannot be played: area 2 lies on top of area 1"}},
+        RecordsCase{"area_past_the_edge",
+                    [](auto& a) { writeRecords(a, 100, 60, goodRecord().substr(0, goodRecord().rfind(" 200 7")) + " 200 380 100 100 1 1 1"); },
+                    {"ASSETS/levels.txt:60: level 60 cannot be played: area 5 lies outside the 1200x800 picture"}},
+        RecordsCase{"area_of_no_size",
+                    [](auto& a) { writeRecords(a, 100, 61, "0 7 100 0 1 1 1" + goodRecord().substr(goodRecord().find(" 50 7"))); },
+                    {"ASSETS/levels.txt:61: level 61 cannot be played: area 1 is less than a unit across"}},
         RecordsCase{"blank_line_and_short_file",
                     [](auto& a) { writeRecords(a, 50, 5, ""); },
                     {"50 records for 100 levels: levels 51 to 100 cannot be played",

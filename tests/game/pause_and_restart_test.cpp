@@ -31,7 +31,7 @@ TEST(Pause, BackKeyPressesWithinSixTenthsOfASecondToggleOnce) {
   struct Case {
     double apart;
     bool pausedAfter;
-  } cases[] = {{0.3, true}, {0.7, false}};
+  } cases[] = {{0.3, true}, {0.55, true}, {0.65, false}, {0.7, false}};
   for (auto c : cases) {
     GameHarness g;
     g.openLevel(2);

@@ -57,10 +57,13 @@ TEST(Popups, TheBarsEnterFromOutsideAndASecondEntranceReturnsToTheSamePlaces) {
   MenuAnimations& anim = *MenuAnimations::instance;
   const char* names[] = {"PauseButton", "TimerPanel", "InfoPanel", "HintButton", "TimeButton",
                          "Slot1",       "Slot2",      "Slot3",     "Slot4",      "Slot5"};
+  // Wholly outside the screen, not a pixel showing: the top bar above it, the rest below.
+  const float screenH = static_cast<float>(g.te->screenHeight());
   for (int i = 0; i < 10; ++i) {
-    GameObject& o = g.obj(names[i]);
-    float y = o.position().y, h = o.size().y;
-    EXPECT_FLOAT_EQ(y, i < 3 ? h * 1.2f + 1920 : -1.2f * h) << names[i] << " waits outside";
+    const Rect r = uiScreenRect(g.obj(names[i]));
+    ASSERT_GT(r.h, 0) << names[i];
+    if (i < 3) EXPECT_GE(r.y, screenH) << names[i] << " waits wholly above the screen";
+    else EXPECT_LE(r.y + r.h, 0) << names[i] << " waits wholly below the screen";
   }
   g.te.stepSeconds(3);
   std::vector<Vec3> shown;

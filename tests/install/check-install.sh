@@ -12,6 +12,9 @@ problems=0
 fail() { echo "install: $*" >&2; problems=$((problems + 1)); }
 
 prefix=$work/prefix
+# A folder of someone else's, there before the install: the removal below must leave it.
+mkdir -p "$prefix/share/man/man1"
+echo "not ours" >"$prefix/share/man/man1/other.1"
 # Part by part, as the package is made: a whole install would overwrite the build's
 # install_manifest.txt, which a player's own install needs for removing it again.
 for part in game fonts; do
@@ -52,6 +55,17 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/shar
   fail "the metainfo does not launch $id.desktop"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo lacks release $version"
 zcat "$prefix/share/man/man6/fark.6.gz" | grep -q '^\.TH FARK 6 .*"fark '"$version"'"' || fail "no fark(6) man page for $version"
+
+# Removal by the manifests takes every file and every folder the install made, and nothing else.
+cp -a "$prefix" "$work/spare"
+cmake -D MANIFESTS="$build/install_manifest_game.txt;$build/install_manifest_fonts.txt" \
+  -D FOLDERS="$build/install_folders_game.txt;$build/install_folders_fonts.txt" -P "$src/cmake/Uninstall.cmake" \
+  >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log"; fail "the uninstall failed"; }
+left=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./share ./share/man ./share/man/man1 ./share/man/man1/other.1 " ] ||
+  fail "the uninstall left behind (or took) more than the folder that was there before: $left"
+rm -rf "$prefix"
+mv "$work/spare" "$prefix"
 
 # Moved after installing, as a relocated or unpacked tree is, and run from a folder of its own.
 mv "$prefix" "$work/moved"

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "Generator.h"
 #include "Manifest.h"
+#include "Png.h"
 #include "Report.h"
 #include "TestKit.h"
 
@@ -20,6 +22,9 @@ std::vector<std::string> risingReport(std::map<int, double> scoreOf = {}, std::m
                                       int shortLevel = 0) {
     std::vector<std::string> rows = {reportHeader()};
     const int columns = int(std::count(rows[0].begin(), rows[0].end(), '\t')) + 1;
+    int scoreColumn = 0;
+    std::istringstream head(rows[0]);
+    for (std::string name; std::getline(head, name, '\t') && name != "level_score";) ++scoreColumn;
     for (int n = 1; n <= kLevelCount; ++n) {
         double score = scoreOf.count(n) ? scoreOf[n] : 30 + 0.3 * n;
         for (int k = 1; k <= kDiffs - (n == shortLevel); ++k) {
@@ -29,7 +34,7 @@ std::vector<std::string> risingReport(std::map<int, double> scoreOf = {}, std::m
             f[4] = k <= cloudsAt[n] ? "cloud" : "duck";
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.2f", score);
-            f[size_t(columns - 1)] = buf;
+            f[size_t(scoreColumn)] = buf;
             std::string row;
             for (size_t i = 0; i < f.size(); ++i) row += (i ? "\t" : "") + f[i];
             rows.push_back(row);
@@ -115,6 +120,41 @@ TEST_F(DrawnSet, LateLevelsAreSubtlerYetTappableAndFair) {
     }
     EXPECT_LT(deLate, 0.9 * deEarly) << "late levels should change colours less";
     EXPECT_LT(seenLate, 0.4 * seenEarly) << "late levels should change fewer pixels";
+}
+
+TEST_F(DrawnSet, OneWorkerDrawsTheVeryBytesOfAllWorkers) {
+    test::ScratchDir alone("report-one-job");
+    std::ostringstream log;
+    GenSummary s = generate(GenOptions{alone.path(), 1, 0, 1}, log);
+    ASSERT_TRUE(s.errors.empty()) << log.str();
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir_->path())) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), dir_->path()).string();
+        std::vector<uint8_t> many, one;
+        ASSERT_TRUE(readFile(e.path().string(), many)) << rel;
+        ASSERT_TRUE(readFile(alone / rel, one)) << rel << " is missing from the one-worker set";
+        EXPECT_TRUE(many == one) << rel << " differs between one worker and all of them";
+        ++files;
+    }
+    EXPECT_GT(files, 2 * kLevelCount);
+}
+
+TEST_F(DrawnSet, LateLevelsAreHarderBySubtletyNotBySmallerObjects) {
+    // Columns: 17 object_side, 19 clutter.
+    auto median = [&](int from, int to, int col) {
+        std::vector<double> v;
+        for (size_t i = 1; i < report_.size(); ++i) {
+            const int level = int(column(report_[i], 0));
+            if (level >= from && level <= to) v.push_back(column(report_[i], col));
+        }
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double early = median(1, 10, 17), late = median(91, 100, 17);
+    EXPECT_GE(late, 0.7 * early) << "the median edited object of levels 91-100 is " << late << " units, of levels 1-10 " << early;
+    EXPECT_GT(median(91, 100, 19), median(1, 10, 19)) << "late edits should sit among more clutter";
 }
 
 }  // namespace

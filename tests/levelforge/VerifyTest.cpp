@@ -1,14 +1,17 @@
 // The record checker on hand-made pictures: each rule it guards, broken one at a time.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "Generator.h"
+#include "LevelBuilder.h"
 #include "Manifest.h"
 #include "Png.h"
 #include "Pool.h"
 #include "Record.h"
 #include "Render.h"
+#include "Report.h"
 #include "TestKit.h"
 #include "Verify.h"
 
@@ -23,7 +26,7 @@ using test::plainImage;
 const Rgb kGround = hex(0x88CC66);
 const Rgb kMark = hex(0xCC3344);
 
-// Upper and lower level picture differing by five 20x20 squares, and areas that hold exactly
+// Upper and lower level picture differing by five 30x30 squares (plain on a phone), and areas that hold exactly
 // them. The pictures have the shipped density; the areas are in units.
 struct Pair {
     Image a = plainLevelPicture(kGround), b = plainLevelPicture(kGround);
@@ -31,7 +34,7 @@ struct Pair {
     Pair() {
         const double xs[5] = {100, 350, 600, 850, 1050}, ys[5] = {100, 600, 350, 120, 650};
         for (int k = 0; k < kDiffs; ++k) {
-            fillUnits(b, xs[k], ys[k], 20, 20, kMark);
+            fillUnits(b, xs[k], ys[k], 30, 30, kMark);
             areas[size_t(k)] = {xs[k] - 45, ys[k] - 45, 110, 110};
         }
     }
@@ -102,6 +105,18 @@ protected:
         }
         runTasks(tasks, defaultJobs());
         writeFile(*dir_ / "levels.txt", std::vector<uint8_t>(text.begin(), text.end()), &err);
+        // Each edit a 60-unit toy gone, a level scoring as the builder aims.
+        std::string report = reportHeader() + "\n";
+        const char* toys[kDiffs] = {"block", "teddy", "drum", "robot", "top"};
+        for (int n = 1; n <= kLevelCount; ++n)
+            for (int k = 1; k <= kDiffs; ++k) {
+                char row[240];
+                std::snprintf(row, sizeof row, "%d\ttoyroom\t%d\tmissing\t%s\t0\t0\t110\t110\t12100\t900\t900\t50\t900\t900\t900\t1\t60\t0\t0.05\t30\t%.2f\t700\t0",
+                              n, k, toys[k - 1], targetScore(n));
+                report += row;
+                report += "\n";
+            }
+        writeFile(*dir_ / "levels-report.tsv", std::vector<uint8_t>(report.begin(), report.end()), &err);
         Image page = plainImage(kPageSize, kPageSize, kGround);
         for (int pg = 1; pg <= kPageCount; ++pg) writePng(*dir_ / pagePicturePath(pg), page, &err);
         ASSERT_TRUE(writeUiAndSounds(dir_->path(), defaultJobs()).empty());

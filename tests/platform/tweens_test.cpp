@@ -45,6 +45,36 @@ TEST(Easing, CurvePassesThroughItsKeys) {
   EXPECT_LT(c.evaluate(0.25f), 0.8f);
 }
 
+TEST(Easing, CurveFollowsItsTangentsBetweenKeys) {
+  // Segments of unequal length, tangents neither zero nor equal. Halfway along a Hermite
+  // segment of length d the value is (p0 + p1) / 2 + d (m0 - m1) / 8; a quarter of the way it
+  // is 27/32 p0 + 9/64 d m0 + 5/32 p1 - 3/64 d m1.
+  const Curve c({{0, 0, 0, 2}, {0.25f, 0.5f, 1, 1}, {1, 1, 0, 0}});
+  struct Case {
+    float t, want;
+  } cases[] = {
+      {0.125f, 0.25f + 0.25f * (2 - 1) / 8},                              // 0.28125
+      {0.625f, 0.75f + 0.75f * (1 - 0) / 8},                              // 0.84375
+      {0.4375f, 27.f / 32 * 0.5f + 9.f / 64 * 0.75f * 1 + 5.f / 32 * 1},  // 0.68359375
+  };
+  for (const Case& k : cases) EXPECT_NEAR(c.evaluate(k.t), k.want, 1e-5f) << "at " << k.t;
+  // The buttons' curve, halfway along each of its segments: held back at first by the flat
+  // start, then over the target by the overshoot's tangent.
+  const Curve buttons = Curve::easeInOut();
+  EXPECT_NEAR(buttons.evaluate(0.35f), 0.53f + 0.7f * (0 - 0.6f) / 8, 1e-5f);  // 0.4775
+  EXPECT_NEAR(buttons.evaluate(0.85f), 1.03f + 0.3f * (0.6f - 0) / 8, 1e-5f);   // 1.0525
+}
+
+TEST_F(TweensTest, ATweenOnTheButtonsCurveTakesItsShape) {
+  tween::move(*obj, {100, 0, 0}, 1.0, Ease(Curve::easeInOut()));
+  te.stepSeconds(0.35);
+  EXPECT_NEAR(obj->position().x, 47.75, 0.01);
+  te.stepSeconds(0.5);
+  EXPECT_NEAR(obj->position().x, 105.25, 0.01) << "past the target before it settles";
+  te.stepSeconds(0.15);
+  EXPECT_FLOAT_EQ(obj->position().x, 100);
+}
+
 TEST_F(TweensTest, MovesInGameTimeWithTheDefaultEase) {
   tween::move(*obj, {100, 0, 0}, 1.0);
   te.stepSeconds(0.5);

@@ -5,6 +5,7 @@
 // folder is free, as a player would, and at the end every win of every copy is stored.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,7 +42,6 @@ std::string winsFromTheMenu(int first, int last, double& end) {
   for (int level = first; level <= last; ++level) {
     for (int k = 1; k <= 5; ++k, t += 0.3) s << "at " << t << " tap-diff upper " << k << "\n";
     t += 2.5;
-    if (level <= 4) s << "at " << t - 0.5 << " tap-object ReviewLaterButton\n";
     if (level < last) s << "at " << t << " tap-object WinNextButton\n";
     t += 1.5;
   }
@@ -54,6 +54,11 @@ TEST(OneCopyPerFolder, ThreeCopiesAtOnceLoseNoWin) {
   test::TempDir data, scripts;
   // Not a first run, so every copy starts on the menu, whichever gets in first.
   std::ofstream(data.path() / "prefs.json") << "{\"activeLevel\": 1}\n";
+  // The store review was asked for just now: whichever copy wins first, no dialog stands in
+  // the way of the scripts' taps.
+  std::ofstream(data.path() / "review.json")
+      << "{\"lastShown\": " << std::chrono::duration_cast<std::chrono::seconds>(
+                                   std::chrono::system_clock::now().time_since_epoch()).count() << "}\n";
   std::vector<Copy> copies = {{"a", 1, 3, ""}, {"b", 4, 5, ""}, {"c", 6, 8, ""}};
   double longest = 0;
   for (auto& c : copies) {

@@ -58,6 +58,26 @@ bool waitForTrace(const fs::path& trace, const std::function<bool(const nlohmann
   return false;
 }
 
+// The event number `n` (from 0) of those in the run's trace `pred` accepts, the trace re-read
+// until it has one or the time is up; null when it never came.
+nlohmann::json nthInTrace(const fs::path& trace, const std::function<bool(const nlohmann::json&)>& pred, std::size_t n,
+                          std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    std::size_t seen = 0;
+    for (auto& e : readTrace(trace.string()).events)
+      if (pred(e) && seen++ == n) return e;
+    if (std::chrono::steady_clock::now() >= end) return nullptr;
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+// Waits until the game has traced an event at game time `t` or later: the game's own clock,
+// not the wall's, so a slow machine only makes the wait longer.
+bool waitForGameTime(const fs::path& trace, double t, std::chrono::milliseconds limit) {
+  return waitForTrace(trace, [&](const nlohmann::json& e) { return e.value("t", -1.0) >= t; }, limit);
+}
+
 bool isEvent(const nlohmann::json& e, const char* ev, const char* key, const char* value) {
   return e.value("ev", "") == ev && e.contains(key) && e[key] == value;
 }
@@ -80,7 +100,8 @@ class RealWindow : public ::testing::Test {
     g.stepSeconds(1);
     ASSERT_TRUE(g.stepUntilSettled());
     using Side = app::ScriptCommand::Side;
-    const std::pair<Side, int> diffs[] = {{Side::Upper, 1}, {Side::Upper, 2}, {Side::Lower, 3}, {Side::Upper, 4}, {Side::Lower, 5}};
+    // Level 1's tutorial panel covers the lower right of the lower picture: what lies there is tapped above.
+    const std::pair<Side, int> diffs[] = {{Side::Upper, 1}, {Side::Upper, 2}, {Side::Upper, 3}, {Side::Upper, 4}, {Side::Lower, 5}};
     for (auto [side, k] : diffs) {
       auto t = app::ScriptTargets::differenceArea(g.engine(), side, k);
       ASSERT_TRUE(t.ok) << t.error;
@@ -122,12 +143,13 @@ TEST_F(RealWindow, FiveClicksOnTheDifferencesWinLevelOne) {
 
   fs::path data = dir_.path() / "data", trace = dir_.path() / "window.jsonl";
   ChildProgram game({std::string(FARK_BIN_DIR) + "/fark", "--data-dir", data.string(), "--assets", FARK_TEST_ASSETS,
-                     "--trace", trace.string(), "--quit-after", "60"},
+                     "--trace", trace.string(), "--quit-after", "600"},
                     (dir_.path() / "fark.out").string(), {"DISPLAY=" + disp, "SDL_AUDIODRIVER=dummy"});
-  // The last of the level's bars slides in; then the pictures stand still.
-  ASSERT_TRUE(waitForTrace(trace, [](auto& e) { return isEvent(e, "menu", "object", "Slot5"); }, 30s))
-      << "level 1 never came up in the window";
-  std::this_thread::sleep_for(800ms);
+  // The last of the level's bars slides in; 0.8 s of the game's time later the pictures stand
+  // still (the tutorial's typing and the clock trace that time as it passes).
+  const nlohmann::json lastBar = nthInTrace(trace, [](auto& e) { return isEvent(e, "menu", "object", "Slot5"); }, 0, 120s);
+  ASSERT_FALSE(lastBar.is_null()) << "level 1 never came up in the window";
+  ASSERT_TRUE(waitForGameTime(trace, lastBar.value("t", 0.0) + 0.8, 120s)) << "the game's time stood still after the bars came in";
 
   const std::string env = "DISPLAY=" + disp + " ";
   std::istringstream geo(runText(env + "xdotool search --sync --onlyvisible --name '^Fark$' getwindowgeometry --shell"));
@@ -145,19 +167,39 @@ TEST_F(RealWindow, FiveClicksOnTheDifferencesWinLevelOne) {
   };
   const RgbImage shotBefore = captureScreen(disp);
 
+  // Each click waits for the game to take the one before as a tap, and 0.35 s of its time after.
   for (int k = 0; k < 5; ++k) {
     click(points_[static_cast<std::size_t>(k)]);
-    std::this_thread::sleep_for(350ms);
+    const nlohmann::json tap = nthInTrace(trace, [](auto& e) { return e.value("ev", "") == "tap"; }, static_cast<std::size_t>(k), 120s);
+    ASSERT_FALSE(tap.is_null()) << "click " << k + 1 << " was never taken as a tap";
+    waitForGameTime(trace, tap.value("t", 0.0) + 0.35, 10s);
   }
-  ASSERT_TRUE(waitForTrace(trace, [](auto& e) { return isEvent(e, "menu", "object", "Winmenu"); }, 15s))
+  ASSERT_TRUE(waitForTrace(trace, [](auto& e) { return isEvent(e, "menu", "object", "Winmenu"); }, 120s))
       << "no win menu after the five clicks";
-  if (waitForTrace(trace, [](auto& e) { return isEvent(e, "review", "result", "shown"); }, 3s)) {
-    std::this_thread::sleep_for(1s);
+  // The first win asks for a review (the probe found its button), however long it takes to show.
+  ASSERT_TRUE(waitForTrace(trace, [](auto& e) { return isEvent(e, "review", "result", "shown"); }, 120s))
+      << "the first win did not ask for a review";
+  // "Not now" answers once the dialog has come in; a click while it still moves is clicked again.
+  bool dismissed = false;
+  for (int attempt = 0; attempt < 20 && !dismissed; ++attempt) {
     click(points_[5]);
+    dismissed = waitForTrace(trace, [](auto& e) { return isEvent(e, "review", "result", "dismissed"); }, 3s);
   }
-  // The stars show one by one over the next seconds.
-  std::this_thread::sleep_for(3500ms);
-  const RgbImage shotAfter = captureScreen(disp);
+  ASSERT_TRUE(dismissed) << "the review's \"not now\" never answered a click";
+
+  // The stars show one by one over the next seconds: the screen is read until its middle looks
+  // as the headless frame does, or long after it should have.
+  const RgbImage ref = readPng(reference_.string());
+  const int rx = 250, ry = 700, rw = 580, rh = 500;  // game pixels inside the panel
+  const int ax = static_cast<int>(ox + rx * scale), ay = static_cast<int>(oy + ry * scale);
+  const int aw = static_cast<int>(rw * scale), ah = static_cast<int>(rh * scale);
+  RgbImage shotAfter = captureScreen(disp);
+  double likeHeadless = meanDifference(shotAfter, ax, ay, aw, ah, ref, rx, ry, 1 / scale);
+  for (auto end = std::chrono::steady_clock::now() + 120s; likeHeadless >= 25 && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(250ms);
+    shotAfter = captureScreen(disp);
+    likeHeadless = meanDifference(shotAfter, ax, ay, aw, ah, ref, rx, ry, 1 / scale);
+  }
   game.kill();
 
   // What the game did with the clicks.
@@ -182,11 +224,6 @@ TEST_F(RealWindow, FiveClicksOnTheDifferencesWinLevelOne) {
     writePng(shotBefore, (fs::path(keep) / "before.png").string());
     writePng(shotAfter, (fs::path(keep) / "after.png").string());
   }
-  const RgbImage ref = readPng(reference_.string());
-  const int rx = 250, ry = 700, rw = 580, rh = 500;  // game pixels inside the panel
-  const int ax = static_cast<int>(ox + rx * scale), ay = static_cast<int>(oy + ry * scale);
-  const int aw = static_cast<int>(rw * scale), ah = static_cast<int>(rh * scale);
-  const double likeHeadless = meanDifference(shotAfter, ax, ay, aw, ah, ref, rx, ry, 1 / scale);
   const double changed = meanDifference(shotAfter, ax, ay, aw, ah, shotBefore, ax, ay, 1);
   EXPECT_LT(likeHeadless, 25) << "the window's middle does not look like the win menu of the headless frame";
   EXPECT_GT(changed, 25) << "the window's middle did not change with the win";

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -69,6 +71,15 @@ class MixerDevice : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     frame();
   }
+  // Frames until the sound is over, for as long as a starved mixer thread could need: a sound
+  // that ends is seen to end, on a slow machine later. False when it never ended.
+  bool framesUntilSilent(const AudioSource& s, std::chrono::seconds limit = std::chrono::seconds(30)) {
+    for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+      if (!s.isPlaying()) return true;
+      waitAndFrame(10);
+    }
+    return !s.isPlaying();
+  }
 
   TempDir dir;
   std::unique_ptr<Engine> engine;
@@ -111,8 +122,7 @@ TEST_F(MixerDevice, FinishedSoundsGiveBackTheirChannels) {
   src->play();
   src->playOneShot(clip("short.wav", 0.05));
   EXPECT_TRUE(src->isPlaying());
-  waitAndFrame(300);
-  EXPECT_FALSE(src->isPlaying());
+  EXPECT_TRUE(framesUntilSilent(*src));
   EXPECT_TRUE(device->channelsOf(*src).empty());
 }
 
@@ -124,8 +134,7 @@ TEST_F(MixerDevice, LoopKeepsPlayingUntilTurnedOff) {
   EXPECT_TRUE(src->isPlaying()) << "a 50 ms loop still plays after 300 ms";
   // Off: the round playing now is the last.
   src->setLoop(false);
-  waitAndFrame(300);
-  EXPECT_FALSE(src->isPlaying());
+  EXPECT_TRUE(framesUntilSilent(*src));
   // And on again while a single round plays: it carries on past its end.
   src->play();
   src->setLoop(true);
@@ -164,8 +173,7 @@ TEST_F(MixerDevice, AStreamedClipPlaysThroughTheMusicStreamLoopsAndFollowsItsGai
   EXPECT_TRUE(device->streams(other));
   // Loop off: the round in progress is the last.
   other.setLoop(false);
-  waitAndFrame(300);
-  EXPECT_FALSE(other.isPlaying());
+  EXPECT_TRUE(framesUntilSilent(other));
   src->stop();
   EXPECT_FALSE(src->isPlaying());
 }
@@ -216,19 +224,26 @@ TEST_F(MixerDevice, AMissingClipIsSilentAndReportedOnce) {
 }
 
 TEST(MixerWithoutDevice, GivesNothingAndSaysSoOnce) {
-  LogCapture log;
-  const char* before = SDL_getenv("SDL_AUDIODRIVER");
-  std::string keep = before ? before : "";
-  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  auto a = sdl::MixerAudioDevice::open();
-  auto b = sdl::MixerAudioDevice::open();
-  SDL_setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-  EXPECT_EQ(a, nullptr);
-  EXPECT_EQ(b, nullptr);
-  EXPECT_LE(log.linesContaining("no audio device: running silent"), 1);
+  // The warning is given once a process: a process of its own, so no earlier test has used it
+  // up, tries twice and tells how often it was said.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int said = 0;
+        {
+          LogCapture log;
+          SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+          auto a = sdl::MixerAudioDevice::open();
+          auto b = sdl::MixerAudioDevice::open();
+          said = a || b ? -1 : log.linesContaining("no audio device: running silent");
+        }
+        std::fprintf(stderr, "opened %s, said so %d times\n", said < 0 ? "a device" : "nothing", said);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "opened nothing, said so 1 times");
   // The program keeps going with the engine's silent device.
   Engine e(EngineConfig{});
-  e.setAudioDevice(std::move(a));
+  e.setAudioDevice(nullptr);
   e.iterate(16667);
 }
 

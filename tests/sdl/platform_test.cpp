@@ -1,10 +1,17 @@
-// Desktop device facts: the language comes from the system's locales unless overridden, and
-// vibrating without a rumble device shakes the window's picture briefly.
+// Desktop device facts: the language comes from the system's locales unless overridden,
+// vibrating without a rumble device shakes the window's picture briefly, and the internet counts
+// as reachable while some interface other than the loopback is up with an address.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -72,9 +79,57 @@ TEST(Vibration, WithoutARumbleDeviceShakesThePictureBriefly) {
   EXPECT_FALSE(shake.active(now + 200));
 }
 
+// Runs `body` in a child process inside a network namespace of its own, holding only the
+// loopback (brought up), and hands back what it said. Empty when no namespace can be made here
+// (it takes root, or an unprivileged user namespace).
+std::string inANetworkOfItsOwn(const std::function<std::string()>& body) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string said;
+    if (::unshare(CLONE_NEWNET) == 0 && std::system("ip link set lo up >/dev/null 2>&1") == 0) said = body();
+    if (!said.empty() && ::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string got;
+  char buf[256];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return got;
+}
+
 TEST(Reachability, FollowsTheNetworkInterfaces) {
-  auto p = makeSdlPlatform("");
-  EXPECT_EQ(p->internetReachable(), sdl::SdlPlatform::anyNetworkInterfaceUp());
+  const std::string said = inANetworkOfItsOwn([] {
+    auto ip = [](const std::string& args) { return std::system(("ip " + args + " >/dev/null 2>&1").c_str()) == 0; };
+    auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
+    // A platform made now reads the interfaces afresh.
+    auto fresh = [] { return sdl::SdlPlatform("").internetReachable(); };
+    std::string r = "loopback only " + yes(fresh());
+    if (!ip("link add fark0 type veth peer name fark1")) return r;
+    ip("link set fark0 up");
+    r += "; up without an address " + yes(fresh());
+    ip("addr add 10.211.0.1/24 dev fark0");
+    sdl::SdlPlatform asked("");
+    r += "; up with IPv4 " + yes(asked.internetReachable());
+    ip("link set fark0 down");
+    r += "; down " + yes(fresh());
+    SDL_Delay(1100);
+    r += "; down, asked a second later " + yes(asked.internetReachable());
+    ip("addr del 10.211.0.1/24 dev fark0");
+    ip("-6 addr add fd00:fa::1/64 dev fark0 nodad");
+    ip("link set fark0 up");
+    r += "; up with IPv6 only " + yes(fresh());
+    return r;
+  });
+  if (said.empty()) GTEST_SKIP() << "no network namespace of its own can be made here";
+  if (said == "loopback only no") GTEST_SKIP() << "the loopback alone is not reachable; no virtual interface can be made here";
+  EXPECT_EQ(said,
+            "loopback only no; up without an address no; up with IPv4 yes; down no; down, asked a second later no; "
+            "up with IPv6 only yes");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The painter writes the software renderer's pixels four at a time and streams long opaque
-// rows past the cache. Every pixel must still be the rounded blend of its own source and
-// destination, at any start column and width (the wide path's tails), and nothing outside the
-// clip may be touched.
+// The painter writes the software renderer's pixels eight or four at a time, skipping or copying
+// runs with no or whole alpha. Every pixel must still be the rounded blend of its own source and
+// destination, at any start column and width (the wide paths' tails), at every level of
+// instructions the processor runs, and nothing outside the clip may be touched.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -26,6 +26,23 @@ int times(int a, int b) { return static_cast<int>(std::lround(a * b / 255.0)); }
 std::uint8_t background(int x, int y, int k) { return static_cast<std::uint8_t>((x * 7 + y * 31 + k * 67) % 256); }
 std::uint8_t source(int x, int y, int k) {
   return static_cast<std::uint8_t>(k == 3 ? (x * 37 + y * 11) % 256 : (x * 13 + y * 5 + k * 101) % 256);
+}
+// The alpha of a framed picture: runs of no alpha and of whole alpha of every length around the
+// wide steps, with single see-through pixels among them.
+std::uint8_t framedAlpha(int x, int y) {
+  const int run = (x + y) / 11 % 4;
+  if (run == 0) return 0;
+  if (run == 1) return 255;
+  if (run == 2) return x % 5 == 0 ? 128 : 255;
+  return x % 7 == 0 ? 255 : 0;
+}
+
+// Every level of wide instructions this processor has, the plain one-pixel path included.
+std::vector<SurfacePainter::Simd> levelsHere() {
+  std::vector<SurfacePainter::Simd> out;
+  for (auto s : {SurfacePainter::Simd::None, SurfacePainter::Simd::Sse2, SurfacePainter::Simd::Avx2})
+    if (s <= SurfacePainter::widest()) out.push_back(s);
+  return out;
 }
 
 struct Surface {
@@ -93,32 +110,37 @@ TEST(SurfacePainter, OpaqueFillAndCopyWriteExactlyTheirRectangle) {
 
 TEST(SurfacePainter, BlendedCopyIsTheRoundedBlendOfEveryPixelTintedAndFaded) {
   const Rgba8 tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 40, 255, 255}, {10, 250, 90, 33}};
-  for (const Rgba8& tint : tints) {
-    for (const Span& span : kSpans) {
-      Surface surface;
-      SurfacePainter painter(surface.s);
-      painter.setClip(nullptr);
-      std::vector<std::uint8_t> src(static_cast<std::size_t>(W) * H * 4);
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-          for (int k = 0; k < 4; ++k) src[static_cast<std::size_t>((y * W + x) * 4 + k)] = source(x, y, k);
-      painter.copy(src.data(), W * 4, {1, 0, span.w, 4}, span.x, 1, tint, false);
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-          const bool inside = y >= 1 && y < 5 && x >= span.x && x < span.x + span.w;
-          const std::uint8_t* s = inside ? src.data() + ((y - 1) * W + x - span.x + 1) * 4 : nullptr;
-          const int sa = s ? times(s[3], tint.a) : 0;
-          const int tintOf[3] = {tint.r, tint.g, tint.b};
-          for (int k = 0; k < 4; ++k) {
-            const int d = background(x, y, k);
-            int want = d;
-            if (inside) want = k == 3 ? sa + times(d, 255 - sa) : times(times(s[k], tintOf[k]), sa) + times(d, 255 - sa);
-            ASSERT_EQ(surface.at(x, y)[k], want) << "tint " << int{tint.r} << "," << int{tint.a} << " span " << span.x << "+"
-                                                 << span.w << " at " << x << "," << y << " channel " << k;
-          }
+  for (const SurfacePainter::Simd level : levelsHere())
+    for (const bool framed : {false, true})
+      for (const Rgba8& tint : tints) {
+        for (const Span& span : kSpans) {
+          Surface surface;
+          SurfacePainter painter(surface.s, level);
+          ASSERT_EQ(painter.simd(), level);
+          painter.setClip(nullptr);
+          std::vector<std::uint8_t> src(static_cast<std::size_t>(W) * H * 4);
+          for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+              for (int k = 0; k < 4; ++k)
+                src[static_cast<std::size_t>((y * W + x) * 4 + k)] = k == 3 && framed ? framedAlpha(x, y) : source(x, y, k);
+          painter.copy(src.data(), W * 4, {1, 0, span.w, 4}, span.x, 1, tint, false);
+          for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+              const bool inside = y >= 1 && y < 5 && x >= span.x && x < span.x + span.w;
+              const std::uint8_t* s = inside ? src.data() + ((y - 1) * W + x - span.x + 1) * 4 : nullptr;
+              const int sa = s ? times(s[3], tint.a) : 0;
+              const int tintOf[3] = {tint.r, tint.g, tint.b};
+              for (int k = 0; k < 4; ++k) {
+                const int d = background(x, y, k);
+                int want = d;
+                if (inside) want = k == 3 ? sa + times(d, 255 - sa) : times(times(s[k], tintOf[k]), sa) + times(d, 255 - sa);
+                ASSERT_EQ(surface.at(x, y)[k], want)
+                    << SurfacePainter::nameOf(level) << (framed ? " framed" : "") << " tint " << int{tint.r} << "," << int{tint.a}
+                    << " span " << span.x << "+" << span.w << " at " << x << "," << y << " channel " << k;
+              }
+            }
         }
-    }
-  }
+      }
 }
 
 TEST(SurfacePainter, ClipCutsWideRowsToo) {

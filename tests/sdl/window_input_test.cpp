@@ -52,11 +52,11 @@ class FarkInAWindow : public ::testing::Test {
     if (!x_->running()) GTEST_SKIP() << x_->problem();
     trace_ = dir_.file("trace.jsonl");
     std::filesystem::create_directories(dir_.path() / "data");
-    pid_ = x_->spawn({fark_, "--screen", "1080x1920", "--lang", "English", "--trace", trace_, "--data-dir", dir_.file("data"), "--quit-after", "60"},
+    pid_ = x_->spawn({fark_, "--screen", "1080x1920", "--lang", "English", "--trace", trace_, "--data-dir", dir_.file("data"), "--quit-after", "600"},
                      {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"});
     ASSERT_GT(pid_, 0) << "fark did not start";
     int status = 0;
-    std::string found = x_->run({"timeout", "15", "xdotool", "search", "--sync", "--name", "^Fark$"}, &status);
+    std::string found = x_->run({"timeout", "120", "xdotool", "search", "--sync", "--name", "^Fark$"}, &status);
     ASSERT_EQ(status, 0) << "no window titled Fark appeared";
     window_ = found.substr(0, found.find('\n'));
     std::string geo = x_->run({"xdotool", "getwindowgeometry", "--shell", window_});
@@ -76,8 +76,8 @@ class FarkInAWindow : public ::testing::Test {
         if (e.value("action", "") == "loaded" && e.value("index", -1) == 2) return true;
       return false;
     };
-    for (int i = 0; i < 600 && !levelLoaded(); ++i) std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(levelLoaded()) << "level 1 did not load within 30 s";
+    for (int i = 0; i < 2400 && !levelLoaded(); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(levelLoaded()) << "level 1 did not load within 120 s";
     // Then its intro: bars and buttons slide in and the tutorial types its first line. A press
     // made while a panel slides under the pointer is released on another target, and is no tap;
     // the line typed out in full (its text seen a second time) comes after the last slide.
@@ -91,8 +91,8 @@ class FarkInAWindow : public ::testing::Test {
       }
       return false;
     };
-    for (int i = 0; i < 600 && !introDone(); ++i) std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(introDone()) << "level 1's intro did not finish within 30 s";
+    for (int i = 0; i < 2400 && !introDone(); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(introDone()) << "level 1's intro did not finish within 120 s";
   }
 
   void TearDown() override {
@@ -102,13 +102,20 @@ class FarkInAWindow : public ::testing::Test {
     }
   }
 
-  void xdo(std::vector<std::string> args) {
+  // Each input goes once the game has traced the ones before it (`inputs` is how many this one
+  // makes), so they reach it in frames of their own, as a hand's would, however slow the machine.
+  void xdo(std::vector<std::string> args, std::size_t inputs) {
     args.insert(args.begin(), "xdotool");
     x_->run(args);
-    // Apart by more than a frame, as a hand would be.
-    std::this_thread::sleep_for(60ms);
+    sent_ += inputs;
+    for (auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+      if (ofKind(readTrace(trace_), "input").size() >= sent_) return;
+      std::this_thread::sleep_for(20ms);
+    }
+    ADD_FAILURE() << "the game did not trace " << args[1] << " " << args.back() << " within 60 s";
   }
-  void moveTo(int x, int y) { xdo({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)}); }
+  // The pointer's moves are not traced: the press or release after one carries its position.
+  void moveTo(int x, int y) { xdo({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)}, 0); }
 
   // Where a window pixel lands in the game, top-left origin: SDL letterboxes the picture.
   Vec2 game(int wx, int wy) const {
@@ -128,26 +135,23 @@ class FarkInAWindow : public ::testing::Test {
   std::unique_ptr<XvfbServer> x_;
   pid_t pid_ = -1;
   int winW_ = 0, winH_ = 0;
+  std::size_t sent_ = 0;
 };
 
 TEST_F(FarkInAWindow, SeesEachInputWhereItWasMade) {
   const int tapX = 100, tapY = 200, fromX = 300, fromY = 600, toX = 200, toY = 450;
   moveTo(tapX, tapY);
-  xdo({"click", "1"});
+  xdo({"click", "1"}, 2);
   moveTo(fromX, fromY);
-  xdo({"mousedown", "1"});
+  xdo({"mousedown", "1"}, 1);
   for (int i = 1; i <= 5; ++i) moveTo(fromX + (toX - fromX) * i / 5, fromY + (toY - fromY) * i / 5);
-  xdo({"mouseup", "1"});
-  xdo({"click", "4"});
-  xdo({"click", "5"});
-  xdo({"key", "Escape"});
+  xdo({"mouseup", "1"}, 1);
+  xdo({"click", "4"}, 1);
+  xdo({"click", "5"}, 1);
+  xdo({"key", "Escape"}, 1);
 
-  std::vector<json> all;
-  for (int i = 0; i < 100; ++i) {
-    all = readTrace(trace_);
-    if (!ofKind(all, "input", "back").empty() && !ofKind(all, "tap").empty()) break;
-    std::this_thread::sleep_for(50ms);
-  }
+  // The tap is traced in the frame that takes the click's release, before the inputs after it.
+  const std::vector<json> all = readTrace(trace_);
   auto downs = ofKind(all, "input", "down"), ups = ofKind(all, "input", "up");
   auto wheels = ofKind(all, "input", "wheel"), backs = ofKind(all, "input", "back");
   auto taps = ofKind(all, "tap");

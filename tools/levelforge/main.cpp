@@ -84,7 +84,10 @@ int main(int argc, char** argv) {
     }
     if (!icons.empty()) return forge::writeAppIcons(icons, std::cerr) == 0 ? 0 : 1;
     if (!verify.empty()) {
-        int problems = forge::verifyDir(verify, std::cout, jobs > 0 ? jobs : forge::defaultJobs());
+        const int workers = jobs > 0 ? jobs : forge::defaultJobs();
+        // The folder holds pictures, records and the report; how the scenes were composed is
+        // judged again from the seed they were drawn from.
+        int problems = forge::verifyDir(verify, std::cout, workers) + forge::verifyPlan(seed, std::cout, workers);
         if (problems) {
             std::cout << "levelforge --verify " << verify << ": " << problems << " problems\n";
             return 1;

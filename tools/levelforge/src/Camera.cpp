@@ -1,5 +1,6 @@
 #include "Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Rng.h"
@@ -38,6 +39,13 @@ void applyCamera(Scene& s) {
         if (c.mirror) {
             o.flip = !o.flip;
             o.rot = -o.rot;
+        }
+        // A close-up keeps in the picture what the wide view had in it, clear of the frame,
+        // rather than losing the front row and the highest flyers to the edge.
+        if (c.zoom != 1 && !kindTraits(o.kind).cropped) {
+            const double room = 14, half = o.size * kindInfo(o.kind).aspect / 2;
+            o.y = std::clamp(o.y, o.size + room, kPicH - room);
+            o.x = std::clamp(o.x, half + room, kPicW - half - room);
         }
     }
     for (Box& b : s.keepOut) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Layout.h"
+#include "Recolour.h"
 #include "Render.h"
 
 namespace forge {
@@ -45,7 +46,9 @@ const Box kPicture{0, 0, kPicW, kPicH};
 
 // A level that measures easier than its target asks for a difficulty past 1: the edits get
 // smaller still, but colour steps, moves and growth keep the floors that make them plain.
-double Difficulty::targetSize() const { return std::max(24.0, 200 * std::pow(0.23, t)); }
+// Objects shrink a little over the set, never to specks: late levels are hard by subtle edits
+// among clutter (a part, a pattern, a shape), not by size.
+double Difficulty::targetSize() const { return std::max(kMinEditedSide + 15, 190 * std::pow(0.5, t)); }
 double Difficulty::colourDeltaE() const { return std::max(26.0, lerp(70, 26, t)); }
 double Difficulty::moveDistance() const { return std::max(20.0, lerp(95, 20, t)); }
 double Difficulty::sizeFactor() const { return std::max(1.22, lerp(1.55, 1.22, t)); }
@@ -69,28 +72,41 @@ double Difficulty::kindWeight(DiffKind k) const {
 
 namespace {
 
-// A new colour as far from the old one as the difficulty asks, always with a lightness step
-// so the change never rests on hue alone.
-Rgb recolour(Rgb old, const Difficulty& d, Rng& rng) {
+// A new colour from those the kind really comes in (or a shade of its own), the one nearest the distance the
+// difficulty asks, always with a lightness step so the change never rests on hue alone. A
+// slight shade of the alternative keeps two recolours of one kind from matching exactly.
+Rgb recolour(Rgb old, const std::string& kind, const Difficulty& d, Rng& rng) {
+    // Besides the kind's own colours, a lighter or darker shade of its colour now: a faded
+    // awning or a darker car is as plausible, and lets a late level ask for a quieter step.
+    std::vector<Rgb> alts = colourAlternatives(kind);
+    for (double step : {0.2, 0.32, 0.45}) {
+        alts.push_back(mix(old, Rgb{1, 1, 1}, step));
+        alts.push_back(mix(old, Rgb{0, 0, 0}, step));
+    }
     Lab lo = toLab(old);
     double want = d.colourDeltaE();
     double minDL = std::max(14.0, lerp(26, 14, d.t));
-    Rgb best = old;
-    double bestScore = 1e9;
-    for (int i = 0; i < 48; ++i) {
-        double h = rng.uni(), s = rng.range(0.45, 0.85), l = rng.range(0.3, 0.78);
-        Rgb c = hsl(h, s, l);
+    Rgb best = old, boldest = old;
+    double bestScore = 1e9, boldestDE = -1;
+    for (Rgb alt : alts) {
+        const double shade = rng.range(-0.1, 0.1);
+        // Toward black or white in a straight line: a darker cream stays a greyish cream, where
+        // a darkening that keeps saturation would turn it orange.
+        Rgb c = mix(alt, shade < 0 ? Rgb{0, 0, 0} : Rgb{1, 1, 1}, std::abs(shade));
         Lab lc = toLab(c);
-        double dl = std::abs(lc.L - lo.L);
-        if (dl < minDL) continue;
-        double score = std::abs(deltaE(lo, lc) - want);
+        const double de = deltaE(lo, lc);
+        if (de > boldestDE) {
+            boldestDE = de;
+            boldest = c;
+        }
+        if (std::abs(lc.L - lo.L) < minDL) continue;
+        double score = std::abs(de - want);
         if (score < bestScore) {
             bestScore = score;
             best = c;
         }
     }
-    if (bestScore > 1e8) best = lo.L > 50 ? darken(old, 0.45) : lighten(old, 0.55);
-    return best;
+    return bestScore < 1e8 ? best : boldest;
 }
 
 bool insidePicture(const Box& b, double share) {
@@ -99,7 +115,7 @@ bool insidePicture(const Box& b, double share) {
 
 }  // namespace
 
-bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out) {
+bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rng& rng, Diff& out, const Box* knownInk) {
     const Obj& o = s.objs[size_t(obj)];
     const KindInfo& k = kindInfo(o.kind);
     out = Diff{};
@@ -141,7 +157,8 @@ bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rn
         }
         case DiffKind::Colour: {
             int slot = 0;
-            a.col[slot] = recolour(o.col[slot], d, rng);
+            if (hasFixedColour(k.name)) return false;
+            a.col[slot] = recolour(o.col[slot], k.name, d, rng);
             break;
         }
         case DiffKind::Size: {
@@ -182,14 +199,18 @@ bool proposeDiff(const Scene& s, int obj, DiffKind kind, const Difficulty& d, Rn
     if (kind != DiffKind::Missing && kind != DiffKind::Colour && kind != DiffKind::Part &&
         !fitsAmong(s, a, kind == DiffKind::Added ? -1 : obj))
         return false;
-    Box before = influenceBox(s, o);
-    if (!insidePicture(inkBox(o), 0.999)) return false;
+    const Box inkBefore = knownInk ? *knownInk : inkBox(o);
+    Box before = influenceBox(s, o, inkBefore);
+    if (!insidePicture(inkBefore, 0.999)) return false;
     if (kind == DiffKind::Missing) {
         out.influence = before;
+        out.ink = inkBefore;
     } else {
-        Box ink = inkBox(a);
+        // A new colour paints the very same pixels.
+        const Box ink = kind == DiffKind::Colour ? inkBefore : inkBox(a);
         if (!insidePicture(ink, 0.999)) return false;
-        out.influence = kind == DiffKind::Added ? influenceBox(s, a) : before.unite(influenceBox(s, a));
+        out.ink = ink;
+        out.influence = kind == DiffKind::Added ? influenceBox(s, a, ink) : before.unite(influenceBox(s, a, ink));
     }
     out.influence = out.influence.intersect(kPicture);
     return !out.influence.empty();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,18 @@ struct Shared {
         files += n;
     }
 };
+
+// Every level allocates several pictures of 18.6 MB (and the PNG writer its row buffers) and
+// frees them again. Above its default threshold the allocator maps each afresh and unmaps it on
+// free, so every picture pays a page fault and the kernel's zeroing for each of its pages;
+// kept in the heap, a freed picture's memory serves the next one.
+void keepFreedPicturesForReuse() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    });
+}
 
 bool writeText(const std::string& path, const std::string& text, std::string* err) {
     return writeFile(path, std::vector<uint8_t>(text.begin(), text.end()), err);
@@ -224,6 +237,7 @@ std::vector<uint8_t> levelPngBytes(uint64_t seed, int level, int which) {
 }
 
 GenSummary generate(const GenOptions& opt, std::ostream& log) {
+    keepFreedPicturesForReuse();
     auto t0 = std::chrono::steady_clock::now();
     const int jobs = opt.jobs > 0 ? opt.jobs : defaultJobs();
     Shared sh;

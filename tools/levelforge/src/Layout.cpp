@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "Box.h"
 #include "Render.h"
 
 namespace forge {
+
+namespace {
+constexpr double kEdgeRoom = 14;  // room kept between a thing and the frame
+}  // namespace
 
 Pal pal(std::initializer_list<uint32_t> hexes) {
     Pal p;
@@ -111,9 +116,12 @@ void fillUp(Scene& s, Rng& rng, int want) {
     double ground = kPicH;
     for (const Obj& o : s.objs)
         if (o.layer == kMid && o.y >= s.horizon) ground = std::min(ground, o.y);
+    // Copies are copies: more than one more of a kind reads as a row of the same thing.
+    std::map<int, int> copies;
     for (int attempt = 0; attempt < 600 && int(s.objs.size()) < want; ++attempt) {
         const Obj& t = s.objs[size_t(rng.irange(0, int(s.objs.size()) - 1))];
         if (t.layer != kMid || kindTraits(t.kind).sky) continue;
+        if (copies[t.kind] >= (kindTraits(t.kind).scenery ? 4 : 1)) continue;
         double rowX0 = kPicW, rowX1 = 0;
         int row = 0;
         for (const Obj& o : s.objs)
@@ -126,9 +134,15 @@ void fillUp(Scene& s, Rng& rng, int want) {
         if (row >= 3) {
             o.x = rng.range(std::max(30.0, rowX0 - 60), std::min(kPicW - 30.0, rowX1 + 60));
             o.size = t.size * rng.range(0.75, 1.0);
+            // A row grows at its ends or into a gap between neighbours, never across an open
+            // space to a far shelf.
+            double nearest = kPicW;
+            for (const Obj& r : s.objs)
+                if (r.layer == kMid && std::abs(r.y - t.y) < 4) nearest = std::min(nearest, std::abs(r.x - o.x));
+            if (nearest > 1.2 * o.size * kindInfo(o.kind).aspect + 20) continue;
         } else if (isProp(t.kind) && t.y >= s.horizon && !kindTraits(t.kind).face) {
             // Farther down the picture is nearer: the same thing drawn bigger.
-            o.y = std::clamp(t.y + rng.range(-90, 90), ground, kPicH - 4.0);
+            o.y = std::clamp(t.y + rng.range(-90, 90), ground, kPicH - kEdgeRoom);
             o.x = rng.range(30, kPicW - 30);
             double near = std::max(20.0, o.y - s.horizon + 60), was = std::max(20.0, t.y - s.horizon + 60);
             o.size = t.size * std::clamp(near / was, 0.6, 1.6);
@@ -148,6 +162,7 @@ void fillUp(Scene& s, Rng& rng, int want) {
                 layoutBox(other).intersect(layoutBox(o)).area() > 0.3 * std::min(layoutBox(other).area(), layoutBox(o).area()))
                 crowd = true;
         if (crowd) continue;
+        ++copies[o.kind];
         s.objs.push_back(o);
     }
 }
@@ -177,19 +192,112 @@ Obj& put(Scene& scene, Rng& rng, const Spawn& s, double x, double y, double size
     return scene.objs.back();
 }
 
+namespace {
+// Drawn sizes follow real heights, compressed the way picture books draw them: a teapot stands
+// taller than an apple but not three times as tall.
+constexpr double kSizeExponent = 0.75;
+constexpr double kSizeBand = 1.25;  // how far one thing may stray from its scene's common scale
+double realSpan(int kind) { return std::pow(kindTraits(kind).height, kSizeExponent); }
+double depthOf(const Scene& s, double y) {
+    if (s.flatDepth) return 1;
+    return (y - s.horizon + 300) / (kPicH - s.horizon + 300);
+}
+bool toyVersion(const Scene& s, int kind) { return s.toyScale && kindTraits(kind).height > 1; }
+bool sizedAgainstOthers(const Scene& s, const Obj& o) {
+    if (kindTraits(o.kind).height <= 0 || toyVersion(s, o.kind) || o.layer == kFar || o.layer == kFront) return false;
+    return s.flatDepth || o.y > s.horizon;
+}
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+}  // namespace
+
+void fillSky(Scene& s, Rng& rng, const SkyLife& k) {
+    const size_t first = s.objs.size();
+    const Pal bright = k.bright.empty() ? pal({0xF2545B, 0x3A86FF, 0xFFCA3A, 0x8AC926, 0xFF924C, 0x9D4EDD}) : k.bright;
+    const Pal white = pal({0xFFFFFF, 0xFFF3D6});
+    // Birds fly in one or two flocks; a flock keeps together, its birds within a few lengths of each other.
+    const int flocks = k.birds >= 4 ? 2 : 1;
+    for (int f = 0; f < flocks && k.birds > 0; ++f) {
+        const int count = f == 0 ? (k.birds + 1) / flocks : k.birds / flocks;
+        double cx = flocks == 1 ? rng.range(200, kPicW - 200) : rng.range(f == 0 ? 200 : 650, f == 0 ? 550 : kPicW - 200);
+        double cy = rng.range(k.top + 20, std::max(k.top + 20, k.bottom - 20));
+        spawn(s, rng, {.kind = "bird", .count = count, .layer = kFront, .y0 = std::max(k.top, cy - 70), .y1 = std::min(k.bottom, cy + 70),
+                       .size0 = 34, .size1 = 42, .x0 = std::max(60.0, cx - 220), .x1 = std::min(kPicW - 60.0, cx + 220),
+                       .c0 = pal({0x5DADE2, 0xF25F5C, 0xFFE066, 0xFFFFFF}), .c1 = pal({0xFFB347}), .maxOverlap = 0.0, .variant = 0});
+    }
+    spawn(s, rng, {.kind = "kite", .count = k.kites, .layer = kFront, .y0 = k.top + 110, .y1 = k.bottom, .size0 = 100, .size1 = 120,
+                   .x0 = 80, .x1 = kPicW - 80, .c0 = bright, .c1 = white, .partChance = 0.8, .maxOverlap = 0.0, .rotate = 0.3});
+    spawn(s, rng, {.kind = "balloon", .count = k.balloons, .layer = kFront, .y0 = k.top + 90, .y1 = k.bottom + 30, .size0 = 90,
+                   .size1 = 105, .x0 = 70, .x1 = kPicW - 70, .c0 = bright, .partChance = 0.8, .maxOverlap = 0.0, .rotate = 0.12});
+    spawn(s, rng, {.kind = "plane", .count = k.planes, .layer = kFront, .y0 = k.top + 40, .y1 = k.bottom, .size0 = 62, .size1 = 72,
+                   .x0 = 120, .x1 = kPicW - 120, .c0 = bright, .c1 = white, .partChance = 0.85, .maxOverlap = 0.0, .rotate = 0.1});
+    spawn(s, rng, {.kind = "hotair", .count = k.hotair, .layer = kFront, .y0 = k.top + 110, .y1 = k.bottom + 40, .size0 = 120,
+                   .size1 = 140, .x0 = 90, .x1 = kPicW - 90, .c0 = bright, .c1 = white, .partChance = 0.85, .maxOverlap = 0.0});
+    // Flyers keep to open sky: none is pasted over a tree, a roof or anything else standing.
+    for (size_t i = first; i < s.objs.size(); ++i)
+        for (size_t j = 0; j < first; ++j) {
+            const Obj& o = s.objs[j];
+            if (o.visible && (o.layer == kMid || o.layer == kNear) && layoutBox(o).grown(4).intersects(layoutBox(s.objs[i])))
+                s.objs[i].visible = false;
+        }
+}
+
+void plausibleSizes(Scene& s) {
+    std::vector<double> scales;
+    for (const Obj& o : s.objs)
+        if (sizedAgainstOthers(s, o)) scales.push_back(o.size / (realSpan(o.kind) * depthOf(s, o.y)));
+    if (scales.size() < 4) return;
+    const double m = median(scales);
+    for (Obj& o : s.objs) {
+        if (!sizedAgainstOthers(s, o)) continue;
+        double span = realSpan(o.kind) * depthOf(s, o.y);
+        // Small things drawn too big shrink to their place; a thing drawn too small grows only
+        // a little, and buildings, lighthouses and the like not at all: they may stand far off.
+        const double upper = m * kSizeBand * span, lower = m / kSizeBand * span;
+        if (o.size > upper) o.size = upper;
+        else if (o.size < lower && kindTraits(o.kind).height <= 2.5) o.size = std::min(lower, o.size * 1.3);
+    }
+}
+
 int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer, double y, double x0, double x1,
             double gapMin, double gapMax, double jitter) {
     int placed = 0;
+    // Things on one shelf or table share a scale, so a bunch of grapes never stands as tall as a teapot.
+    std::vector<double> scales;
+    for (const RowItem& it : items)
+        if (kindTraits(kindId(it.kind)).height > 0 && !toyVersion(scene, kindId(it.kind)))
+            scales.push_back(it.size / realSpan(kindId(it.kind)));
+    const double rowScale = median(scales);
+    auto sizeOf = [&](const RowItem& it) {
+        int k = kindId(it.kind);
+        if (rowScale <= 0 || kindTraits(k).height <= 0 || toyVersion(scene, k)) return it.size;
+        return std::clamp(it.size / realSpan(k), rowScale / 1.15, rowScale * 1.15) * realSpan(k);
+    };
     double x = x0 + rng.range(0, gapMax);
+    int previous = -1;
+    // A row of mixed things holds two of one kind, three where the row has few kinds left.
+    const int maxOfKind = items.size() > 1 ? 2 : 1 << 20;
+    std::map<int, int> ofKind;
+    auto usable = [&](const RowItem& it, int cap) {
+        int k = kindId(it.kind);
+        return scene.allows(k) && k != previous && ofKind[k] < cap;
+    };
     while (true) {
-        const RowItem& it = items[size_t(rng.irange(0, int(items.size()) - 1))];
-        if (!scene.allows(it.kind)) {
-            // A left-out kind leaves a gap on the shelf rather than a different row.
-            x += it.size * kindInfo(kindId(it.kind)).aspect * 0.5;
-            if (x > x1) break;
-            continue;
-        }
-        double size = it.size * rng.range(1 - jitter, 1 + jitter);
+        // Never two of a kind side by side: a row of drums reads as one pile. A kind left out or
+        // used up gives way to the next of the row's things; when none is left, the shelf ends.
+        const int start = rng.irange(0, int(items.size()) - 1);
+        int pick = -1;
+        for (int cap = maxOfKind; cap <= maxOfKind + 1 && pick < 0; ++cap)
+            for (int k = 0; k < int(items.size()) && pick < 0; ++k)
+                if (usable(items[size_t((start + k) % int(items.size()))], cap)) pick = (start + k) % int(items.size());
+        if (pick < 0 && items.size() == 1 && scene.allows(items[0].kind)) pick = 0;
+        if (pick < 0) break;
+        const RowItem& it = items[size_t(pick)];
+        previous = items.size() > 1 ? kindId(it.kind) : -1;
+        ++ofKind[kindId(it.kind)];
+        double size = sizeOf(it) * rng.range(1 - jitter, 1 + jitter);
         double w = size * kindInfo(kindId(it.kind)).aspect;
         if (x + w > x1) break;
         Spawn sp{.kind = it.kind, .layer = layer, .c0 = it.c0, .c1 = it.c1, .c2 = it.c2, .partChance = 0.7, .partsOff = it.partsOff};
@@ -206,7 +314,8 @@ int spawn(Scene& scene, Rng& rng, const Spawn& s) {
     if (kind < 0 || !scene.allows(kind)) return 0;
     for (int n = 0; n < s.count; ++n) {
         for (int attempt = 0; attempt < 24; ++attempt) {
-            double y = rng.range(s.y0, s.y1);
+            // Nothing stands crammed on the bottom edge.
+            double y = std::min(rng.range(s.y0, s.y1), kPicH - kEdgeRoom);
             double t = s.y1 > s.y0 ? (y - s.y0) / (s.y1 - s.y0) : 0;
             double size = (s.size0 + (s.size1 - s.size0) * t) * rng.range(1 - s.jitter, 1 + s.jitter);
             double x = rng.range(s.x0, s.x1);
@@ -217,7 +326,7 @@ int spawn(Scene& scene, Rng& rng, const Spawn& s) {
             probe.size = size;
             probe.haze = s.haze;
             Box b = layoutBox(probe);
-            bool ok = true;
+            bool ok = kindTraits(kind).cropped || (b.x0 >= kEdgeRoom && b.x1 <= kPicW - kEdgeRoom && b.y0 >= kEdgeRoom);
             for (const Obj& o : scene.objs) {
                 if (o.layer != s.layer) continue;
                 Box ob = layoutBox(o);

@@ -46,6 +46,19 @@ struct RowItem {
 int fillRow(Scene& scene, Rng& rng, const std::vector<RowItem>& items, int layer, double y, double x0, double x1,
             double gapMin, double gapMax, double jitter = 0.1);
 
+// Things in flight across the upper part of an outdoor picture, so a difference can lie there as
+// well as on the ground: a loose flock of birds, kites, balloons, a plane, a hot-air balloon.
+struct SkyLife {
+    int birds = 0, kites = 0, balloons = 0, planes = 0, hotair = 0;
+    double top = 60, bottom = 250;  // rows the flyers' anchors fall between
+    Pal bright;
+};
+void fillSky(Scene& s, Rng& rng, const SkyLife& sky);
+
+// Brings each thing on the ground, a shelf or a table to a size its real height makes plausible
+// beside the rest of the scene (a real-world size per kind, varied a little).
+void plausibleSizes(Scene& s);
+
 // Approximate drawing box of an object, from its kind's aspect.
 Box layoutBox(const Obj& o);
 

@@ -8,7 +8,9 @@
 #include <memory>
 #include <set>
 
+#include "Recolour.h"
 #include "Render.h"
+#include "Settings.h"
 #include "Theme.h"
 #include "Verify.h"
 
@@ -16,7 +18,7 @@ namespace forge {
 
 namespace {
 
-constexpr int kMaxRounds = 24;
+constexpr int kMaxRounds = 40;
 
 PixelBox pixelBox(const Box& b) {
     return {int(std::floor(b.x0)), int(std::floor(b.y0)), int(std::ceil(b.x1)), int(std::ceil(b.y1))};
@@ -106,22 +108,23 @@ bool isOneOfAKind(int kind) {
 }
 
 // A green cloud or a purple sun is a change nobody would call fair.
-bool hasNaturalColour(int kind) {
-    std::string n = kindInfo(kind).name;
-    return n == "cloud" || n == "sun" || n == "moon" || n == "snowflake" || n == "bubbles" || n == "twinkle";
-}
+bool hasNaturalColour(int kind) { return hasFixedColour(kindInfo(kind).name); }
 
 struct Candidate {
     int obj;
     DiffKind kind;
     double scale;  // square root of the object's drawn area
     double est;    // pixels an edit of this kind roughly changes
+    double clutter;  // clutterAround the object in the first picture
+    bool high;       // in the top third of the picture, where edits are scarce
 };
 
 struct Measured {
     Diff diff;
     ChangeStats stats;
     Area area;
+    int phoneClear = 0;
+    double mirrorShare = 0;
     Hardness hard;
     double score = 0;
     std::shared_ptr<const Patch> patch;
@@ -132,19 +135,31 @@ bool compatible(const Measured& x, const Measured& y) {
            !x.diff.influence.grown(24).intersects(y.diff.influence) && !x.area.overlaps(y.area) && x.diff.obj != y.diff.obj;
 }
 
+// What a five costs besides its distance from the target score: the top of a picture is where
+// players look least, so a five that leaves a third of the picture without a difference, or
+// the top third, pays for it (a five all in one third is never taken).
+constexpr double kHighWeight = 3;
+constexpr double kThirdMissed = 0.25;
+constexpr double kTopMissed = 0.2;
+
 // The five fair edits that fit together whose mean score is nearest the level's target, with
-// no more than perKind of one kind of edit and at most one cloud. Empty when no five fit.
+// no more than perKind of one kind of edit, no more than kMaxEditsPerObjectKind on one kind of
+// object, at most one cloud, and not all in one third of the picture. Empty when no five fit.
 std::vector<int> bestFive(const std::vector<Measured>& pool, double target, int cloud, int perKind) {
     const int n = int(pool.size());
     std::vector<int> cur, best;
     double bestErr = 1e9;
     int kinds[int(DiffKind::Count)] = {};
+    std::vector<int> objectKinds(size_t(kindCount()), 0);
+    int thirds[3] = {};
     int clouds = 0;
     long steps = 0;
     auto dfs = [&](auto&& self, int from, double sum) -> void {
         if (++steps > 200000) return;
         if (int(cur.size()) == kDiffs) {
-            double err = std::abs(sum / kDiffs - target);
+            const int used = (thirds[0] > 0) + (thirds[1] > 0) + (thirds[2] > 0);
+            if (used < 2) return;
+            double err = std::abs(sum / kDiffs - target) + kThirdMissed * (3 - used) + (thirds[0] == 0 ? kTopMissed : 0);
             if (err < bestErr - 1e-9) {
                 bestErr = err;
                 best = cur;
@@ -154,18 +169,25 @@ std::vector<int> bestFive(const std::vector<Measured>& pool, double target, int 
         for (int i = from; i < n; ++i) {
             const Measured& m = pool[size_t(i)];
             if (kinds[int(m.diff.kind)] >= perKind) continue;
+            const int objectKind = m.diff.after.kind;
+            if (objectKinds[size_t(objectKind)] >= kMaxEditsPerObjectKind) continue;
             bool isCloud = m.diff.after.kind == cloud;
             if (isCloud && clouds > 0) continue;
             bool ok = true;
             for (int j : cur)
                 if (!compatible(m, pool[size_t(j)])) ok = false;
             if (!ok) continue;
+            const int third = thirdOf(m.area);
             cur.push_back(i);
             ++kinds[int(m.diff.kind)];
+            ++objectKinds[size_t(objectKind)];
+            ++thirds[third];
             clouds += isCloud;
             self(self, i + 1, sum + m.score);
             cur.pop_back();
             --kinds[int(m.diff.kind)];
+            --objectKinds[size_t(objectKind)];
+            --thirds[third];
             clouds -= isCloud;
         }
     };
@@ -180,21 +202,30 @@ double targetScore(int level) {
     return kFirstScore + (kLastScore - kFirstScore) * t;
 }
 
+std::vector<EditFacts> editFactsOf(const LevelResult& r) {
+    std::vector<EditFacts> out;
+    for (const DiffResult& d : r.diffs) out.push_back({diffKindName(d.kind), d.object, d.hardness.objectSide});
+    return out;
+}
+
 Difficulty difficultyOf(int level) { return Difficulty{std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0)}; }
 
 LevelResult buildLevel(uint64_t seed, int level) {
     LevelResult res;
     res.level = level;
     Scene base = makeScene(seed, level);
-    res.theme = theme(base.theme).name;
+    res.theme = settingName(base);
     res.objects = int(base.objs.size());
     const Difficulty d = difficultyOf(level);
 
     std::vector<Box> ink(base.objs.size());
     for (size_t i = 0; i < base.objs.size(); ++i) ink[i] = inkBox(base.objs[i]);
 
-    Image full = blankPicture();
-    renderScene(base, full, nullptr, &ink);
+    // The background is the same in both pictures and in every round: drawn once, then copied.
+    Image backdrop = blankPicture();
+    renderBackdrop(base, backdrop);
+    Image full = backdrop.copy();
+    renderScene(base, full, nullptr, &ink, &full);
 
     std::vector<Candidate> cands;
     for (size_t i = 0; i < base.objs.size(); ++i) {
@@ -205,6 +236,10 @@ LevelResult buildLevel(uint64_t seed, int level) {
         if (k.name == std::string("cloud") && !base.cloudDifference) continue;
         if (ink[i].w() < 20 || ink[i].h() < 20) continue;
         double scale = std::sqrt(ink[i].area());
+        // Too small to find on a phone, however bold the edit.
+        if (scale < kMinEditedSide) continue;
+        // Only steers which candidates are tried, so an estimate on every third unit will do.
+        const double clutter = clutterAround(full, pixelBox(ink[i].grown(24)), 3);
         for (int kk = 0; kk < int(DiffKind::Count); ++kk) {
             DiffKind kind = DiffKind(kk);
             if (kind == DiffKind::Shape && k.variants < 2) continue;
@@ -212,7 +247,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             if (kind == DiffKind::Flipped && !k.flippable) continue;
             if (kind == DiffKind::Added && isOneOfAKind(o.kind)) continue;
             if (kind == DiffKind::Colour && hasNaturalColour(o.kind)) continue;
-            cands.push_back({int(i), kind, scale, ink[i].area() * shareChanged(kind)});
+            cands.push_back({int(i), kind, scale, ink[i].area() * shareChanged(kind), clutter, ink[i].cy() < kPicH / 3.0});
         }
     }
     // How much a candidate is worth a render at a difficulty: near the object size it asks for,
@@ -220,7 +255,14 @@ LevelResult buildLevel(uint64_t seed, int level) {
     auto weigh = [](const Candidate& c, const Difficulty& dd) {
         double want = dd.targetSize() * (c.kind == DiffKind::Part ? 2.2 : 1.0);
         if (c.est < 0.7 * dd.minSeen() || c.est > 2.0 * dd.maxSeen()) return 0.0;
+        // Late levels pass over the smallest things: their edits go to things a player looks at.
+        if (c.scale < kMinEditedSide + 8 * std::min(dd.t, 1.0)) return 0.0;
         double w = std::exp(-1.6 * std::abs(std::log(c.scale / want))) * dd.kindWeight(c.kind);
+        // Late levels hide their edits in the busy parts of the picture rather than on small things.
+        w *= 1 + 2.5 * std::min(dd.t, 1.0) * std::min(1.0, c.clutter / 0.15);
+        // The top of a picture holds few things; what it holds is tried first, so the set's
+        // differences fill every third of the picture.
+        if (c.high) w *= kHighWeight;
         return w > 1e-4 ? w : 0.0;
     };
 
@@ -232,6 +274,18 @@ LevelResult buildLevel(uint64_t seed, int level) {
     const double target = targetScore(level);
     std::vector<Measured> pool;
 
+    // What the cheap tests leave to measure of an edit, each step only once the ones before
+    // have passed: most edits that fail, fail early. a and b: the pictures paint measured on.
+    auto measurePhone = [&](Measured& m, const Image& a, const Image& b) {
+        m.phoneClear = phoneClearPixels(a, b, pixelBox(m.diff.influence));
+        m.mirrorShare = m.diff.kind == DiffKind::Flipped ? mirrorShareOf(m.phoneClear, m.hard.objectSide) : 0;
+    };
+    auto scoreHardness = [&](Measured& m) {
+        const PixelBox& pb = m.stats.bounds;
+        m.hard.clutter = clutterAround(full, pixelBox(Box{double(pb.x0), double(pb.y0), double(pb.x1), double(pb.y1)}.grown(24)));
+        m.score = hardnessScore(m.hard);
+    };
+
     // Paints both pictures with a set of edits whose regions do not touch, and measures each.
     // a and b are pictures of this level's search whose pixels matter inside the edits' boxes
     // only.
@@ -241,15 +295,15 @@ LevelResult buildLevel(uint64_t seed, int level) {
         for (const Diff& df : diffs) clip.push_back(df.influence);
         std::vector<Box> ink2 = ink;
         for (const Diff& df : diffs) {
-            if (df.kind == DiffKind::Added) ink2.push_back(inkBox(df.after));
-            else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = inkBox(df.after);
+            if (df.kind == DiffKind::Added) ink2.push_back(df.ink);
+            else if (df.kind != DiffKind::Missing) ink2[size_t(df.obj)] = df.ink;
         }
         if (!a.valid()) a = blankPicture();
         if (!b.valid()) b = blankPicture();
         copyBoxes(full, a, clip);
         copyBoxes(full, b, clip);
-        renderScene(base, a, &clip, &ink);
-        renderScene(second, b, &clip, &ink2);
+        renderScene(base, a, &clip, &ink, &backdrop);
+        renderScene(second, b, &clip, &ink2, &backdrop);
         out.clear();
         const double margin = 14 - 6 * d.t;
         for (const Diff& df : diffs) {
@@ -257,15 +311,11 @@ LevelResult buildLevel(uint64_t seed, int level) {
             m.diff = df;
             m.stats = measureChange(a, b, pixelBox(df.influence));
             m.area = areaAround(m.stats.bounds, margin);
-            Box objInk = df.kind == DiffKind::Added ? inkBox(df.after) : ink[size_t(df.obj)];
+            Box objInk = df.kind == DiffKind::Added ? df.ink : ink[size_t(df.obj)];
             m.hard.seen = m.stats.seen[0];
             m.hard.meanDeltaE = m.stats.meanDeltaE;
             m.hard.objectSide = std::sqrt(objInk.area());
             m.hard.kind = kindHardness(df.kind);
-            const PixelBox& pb = m.stats.bounds;
-            m.hard.clutter = clutterAround(full, pixelBox(Box{double(pb.x0), double(pb.y0), double(pb.x1), double(pb.y1)}.grown(24)));
-            m.score = hardnessScore(m.hard);
-            m.patch = takePatch(a, b, df.influence);
             out.push_back(m);
         }
     };
@@ -293,6 +343,8 @@ LevelResult buildLevel(uint64_t seed, int level) {
             dr.object = kindInfo(final[k].diff.after.kind).name;
             dr.area = final[k].area;
             dr.stats = final[k].stats;
+            dr.phoneClear = final[k].phoneClear;
+            dr.mirrorShare = final[k].mirrorShare;
             dr.hardness = final[k].hard;
             dr.score = final[k].score;
             res.score += final[k].score / kDiffs;
@@ -339,7 +391,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
             const Candidate& c = cands[size_t(pick)];
             tried.insert({c.obj, int(c.kind)});
             Diff diff;
-            if (!proposeDiff(base, c.obj, c.kind, dd, rng, diff)) {
+            if (!proposeDiff(base, c.obj, c.kind, dd, rng, diff, &ink[size_t(c.obj)])) {
                 ++misses;
                 continue;
             }
@@ -373,6 +425,9 @@ LevelResult buildLevel(uint64_t seed, int level) {
                     size_t worst = 0;
                     for (size_t i = 1; i < pool.size(); ++i)
                         if (dir * pool[i].score > dir * pool[worst].score) worst = i;
+                    // Its object may hold another edit that suits the level better.
+                    usedObj.erase(pool[worst].diff.obj);
+                    --kindCount[int(pool[worst].diff.kind)];
                     pool.erase(pool.begin() + long(worst));
                 }
                 best.clear();
@@ -385,7 +440,16 @@ LevelResult buildLevel(uint64_t seed, int level) {
             rule.minSeen = relaxed ? std::min(dd.minSeen(), 400) : dd.minSeen();
             std::string why = judgeVisibility(m.stats, rule);
             if (why.empty() && m.stats.touchesEdge) why = "change leaks past its predicted region";
+            if (why.empty() && m.hard.objectSide < kMinEditedSide) why = "too small to find on a phone";
             if (why.empty() && !relaxed && m.stats.seen[0] > dd.maxSeen()) why = "too bold for this level";
+            if (why.empty()) measurePhone(m, searchA, searchB);
+            // Measured here on the edit's own box, where the check measures the finished pictures
+            // over its area: the screen pixels on the box's rim can average a little differently,
+            // so the search keeps a margin above the rules.
+            if (why.empty() && m.phoneClear < kPhoneMinClear + 40) why = "blurs away at phone size";
+            if (why.empty() && m.diff.kind == DiffKind::Flipped && m.mirrorShare < kMinMirrorShare + 0.04)
+                why = "its mirror image looks the same";
+            if (why.empty()) scoreHardness(m);
             if (why.empty() && std::abs(m.score - target) > (relaxed ? 40 : 25)) why = "too far from the level's difficulty";
             if (!why.empty()) {
                 if (std::getenv("LEVELFORGE_DEBUG"))
@@ -395,6 +459,7 @@ LevelResult buildLevel(uint64_t seed, int level) {
                 --kindCount[int(m.diff.kind)];
                 continue;
             }
+            m.patch = takePatch(searchA, searchB, m.diff.influence);
             pool.push_back(m);
         }
         if (int(pool.size()) < kDiffs) continue;

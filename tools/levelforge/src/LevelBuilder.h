@@ -8,6 +8,7 @@
 #include "Manifest.h"
 #include "Image.h"
 #include "Record.h"
+#include "Verify.h"
 #include "Visibility.h"
 
 namespace forge {
@@ -19,6 +20,8 @@ struct DiffResult {
     std::string object;
     Area area;
     ChangeStats stats;
+    int phoneClear = 0;       // screen pixels clearly changed at phone size (phoneClearPixels)
+    double mirrorShare = 0;   // for a mirror: phoneClear over the object's own screen pixels
     Hardness hardness;
     double score = 0;  // hardnessScore
 };
@@ -43,5 +46,7 @@ constexpr double kScoreTolerance = 0.6;
 double targetScore(int level);
 Difficulty difficultyOf(int level);
 LevelResult buildLevel(uint64_t seed, int level);
+// What the fairness check needs of a built level's edits, in its areas' order.
+std::vector<EditFacts> editFactsOf(const LevelResult& r);
 
 }  // namespace forge

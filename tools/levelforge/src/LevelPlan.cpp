@@ -9,6 +9,7 @@
 #include "Layout.h"
 #include "Manifest.h"
 #include "Rng.h"
+#include "Settings.h"
 #include "Theme.h"
 
 namespace forge {
@@ -85,5 +86,7 @@ const LevelPlan& levelPlan(uint64_t seed, int level) {
     if (!slot) slot = std::make_unique<std::vector<LevelPlan>>(planSet(seed));
     return (*slot)[size_t(std::clamp(level, 1, kLevelCount) - 1)];
 }
+
+std::string settingOfLevel(uint64_t seed, int level) { return setting(settingForLevel(seed, level)).name; }
 
 }  // namespace forge

@@ -4,6 +4,7 @@
 // of the seed, so redrawing one level gives the very level the whole run gave.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace forge {
@@ -19,5 +20,7 @@ struct LevelPlan {
 };
 
 const LevelPlan& levelPlan(uint64_t seed, int level);
+// The place a level shows, by name: what the set's count and cap of places are judged on.
+std::string settingOfLevel(uint64_t seed, int level);
 
 }  // namespace forge

@@ -102,7 +102,11 @@ void drawGingerbread(Ctx& c, const Obj& o) {
     smile(c, 0, -74, 6, 2);
     if (o.parts & 1)
         for (int i = 0; i < 3; ++i) shape(c, [&] { circle(cr, 0, -56 + i * 10, 3.2); }, o.col[1], Shade::Flat, 0.5);
-    line(c, [&] { cairo_move_to(cr, -34, -56); cairo_line_to(cr, -30, -50); cairo_move_to(cr, 34, -56); cairo_line_to(cr, 30, -50); }, kWhite, 2, false);
+    // Icing on the wrists and a bow tie.
+    if (o.parts & 2)
+        line(c, [&] { cairo_move_to(cr, -34, -56); cairo_line_to(cr, -30, -50); cairo_move_to(cr, 34, -56); cairo_line_to(cr, 30, -50); }, kWhite, 2, false);
+    if (o.parts & 4)
+        shape(c, [&] { poly(cr, {0, -62, -10, -67, -10, -57}); poly(cr, {0, -62, 10, -67, 10, -57}); }, o.col[1], Shade::Flat, 0.6);
 }
 
 void drawCake(Ctx& c, const Obj& o) {

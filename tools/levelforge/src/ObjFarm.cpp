@@ -185,7 +185,7 @@ void drawScarecrow(Ctx& c, const Obj& o) {
     contactShadow(c, 0, -1, 20, 4);
     line(c, [&] { cairo_move_to(cr, 0, 0); cairo_line_to(cr, 0, -70); cairo_move_to(cr, -38, -58); cairo_line_to(cr, 38, -58); }, hex(0x8B5A3C), 5);
     shape(c, [&] { poly(cr, {-18, -64, 18, -64, 24, -28, -24, -28}); }, o.col[0], Shade::Side);
-    flat(c, [&] { rrect(cr, -6, -50, 10, 10, 1); }, o.col[1]);
+    if (o.parts & 2) flat(c, [&] { rrect(cr, -6, -50, 10, 10, 1); }, o.col[1]);  // a patch on the shirt
     shape(c, [&] { circle(cr, 0, -76, 13); }, hex(0xF5DEB3), Shade::Round);
     flat(c, [&] { circle(cr, -4, -78, 1.8); circle(cr, 4, -78, 1.8); }, hex(0x3A2330));
     smile(c, 0, -72, 5, 1.5);

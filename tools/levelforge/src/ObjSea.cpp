@@ -12,6 +12,8 @@ const Rgb kWhite = hex(0xFFFFFF);
 const Rgb kSand = hex(0xF2D49B);
 }  // namespace
 
+const Rgb kTassel = hex(0xFFFFFF);
+
 void drawUmbrella(Ctx& c, const Obj& o) {
     cairo_t* cr = c.cr;
     contactShadow(c, 10, -1, 60, 7, 0.18);
@@ -36,6 +38,9 @@ void drawUmbrella(Ctx& c, const Obj& o) {
         cairo_restore(cr);
     }
     shape(c, [&] { circle(cr, 6, -104, 4); }, o.col[1], Shade::Flat, 0.6);
+    // Tassels hanging from the canopy's points.
+    if (o.parts & 2)
+        for (int i = 0; i <= 4; ++i) shape(c, [&] { circle(cr, -60 + i * 33, -60, 5); }, kTassel, Shade::Flat, 0.5);
 }
 
 void drawBeachBall(Ctx& c, const Obj& o) {

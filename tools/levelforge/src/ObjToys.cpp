@@ -41,6 +41,15 @@ void drawTeddy(Ctx& c, const Obj& o) {
     flat(c, [&] { ellipse(cr, 0, -70, 4, 3); }, hex(0x3A2330));
     flat(c, [&] { circle(cr, -9, -80, 3); circle(cr, 9, -80, 3); }, hex(0x3A2330));
     if (o.parts & 1) shape(c, [&] { poly(cr, {0, -52, -16, -60, -16, -44}); poly(cr, {0, -52, 16, -60, 16, -44}); circle(cr, 0, -52, 4); }, o.col[1], Shade::Flat, 0.7);
+    // A heart-shaped patch sewn on the tummy, and a smile under the nose.
+    if (o.parts & 2)
+        shape(c, [&] {
+            cairo_move_to(cr, 0, -20);
+            cairo_curve_to(cr, -16, -30, -12, -44, 0, -36);
+            cairo_curve_to(cr, 12, -44, 16, -30, 0, -20);
+            cairo_close_path(cr);
+        }, o.col[2], Shade::Flat, 0.6);
+    if (o.parts & 4) smile(c, 0, -64, 6, 2);
 }
 
 void drawRobot(Ctx& c, const Obj& o) {
@@ -60,6 +69,11 @@ void drawRobot(Ctx& c, const Obj& o) {
         line(c, [&] { cairo_move_to(cr, 0, -90); cairo_line_to(cr, 0, -100); }, kInk, 2.5, false);
         shape(c, [&] { circle(cr, 0, -102, 4); }, hex(0xF2545B), Shade::Flat, 0.6);
     }
+    // Three buttons under the chest panel, and bolts on the head's sides.
+    if (o.parts & 2)
+        for (int i = -1; i <= 1; ++i)
+            shape(c, [&] { circle(cr, i * 10, -24, 3.6); }, i == 0 ? hex(0xFFCA3A) : hex(0xF2545B), Shade::Flat, 0.5);
+    if (o.parts & 4) shape(c, [&] { rrect(cr, -30, -80, 6, 14, 2); rrect(cr, 24, -80, 6, 14, 2); }, darken(o.col[0], 0.3), Shade::Flat, 0.5);
 }
 
 void drawTop(Ctx& c, const Obj& o) {
@@ -94,8 +108,10 @@ void drawDrum(Ctx& c, const Obj& o) {
     cairo_t* cr = c.cr;
     contactShadow(c, 0, -1, 46, 5);
     shape(c, [&] { rrect(cr, -44, -60, 88, 54, 6); }, o.col[0], Shade::Side);
-    line(c, [&] { for (int i = 0; i < 5; ++i) { double x = -40 + i * 20; cairo_move_to(cr, x, -56); cairo_line_to(cr, x + 10, -10); cairo_move_to(cr, x + 20, -56); cairo_line_to(cr, x + 10, -10); } },
-         hex(0xFFF3D6), 2, false);
+    // The zigzag cord that tightens the heads.
+    if (o.parts & 2)
+        line(c, [&] { for (int i = 0; i < 5; ++i) { double x = -40 + i * 20; cairo_move_to(cr, x, -56); cairo_line_to(cr, x + 10, -10); cairo_move_to(cr, x + 20, -56); cairo_line_to(cr, x + 10, -10); } },
+             hex(0xFFF3D6), 2, false);
     shape(c, [&] { ellipse(cr, 0, -62, 44, 10); }, hex(0xFFF8EC), Shade::Flat, 0.8);
     shape(c, [&] { rrect(cr, -46, -12, 92, 8, 3); }, o.col[1], Shade::Flat, 0.8);
     if (o.parts & 1) {

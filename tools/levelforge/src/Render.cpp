@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -296,15 +297,51 @@ Box inkBox(const Obj& o) {
     return Box{x, y, x + w, y + h}.grown(2);
 }
 
-Box influenceBox(const Scene& s, const Obj& o) {
-    Box ink = inkBox(o);
+Box influenceBox(const Scene& s, const Obj& o) { return influenceBox(s, o, inkBox(o)); }
+
+Box influenceBox(const Scene& s, const Obj& o, const Box& ink) {
     if (!kindInfo(o.kind).shadow || o.layer == kFar) return ink;
     double dx, dy;
     shadowOffset(s, o, dx, dy);
     return ink.unite(ink.shifted(dx, dy).grown(kShadowSpread));
 }
 
-void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const std::vector<Box>* inks) {
+void renderBackdrop(const Scene& s, Image& out) {
+    cairo_t* cr = cairo_create(out.surface());
+    cairo_scale(cr, out.pixelsPerUnit(), out.pixelsPerUnit());
+    Ctx c;
+    c.cr = cr;
+    c.haze = s.haze;
+    c.outlinePx *= out.pixelsPerUnit();
+    cairo_save(cr);
+    theme(s.theme).background(c, s);
+    cairo_restore(cr);
+    cairo_destroy(cr);
+    out.flush();
+}
+
+namespace {
+
+// The backdrop's pixels laid into out, inside the clip's pixels (all of them without a clip).
+void layBackdrop(const Image& backdrop, Image& out, const std::vector<Box>* clip) {
+    out.flush();
+    std::vector<PixelBox> boxes;
+    if (clip)
+        for (const Box& b : *clip) boxes.push_back(clipPixels(b, out.pixelsPerUnit()));
+    else
+        boxes.push_back({0, 0, out.width(), out.height()});
+    for (const PixelBox& p : boxes) {
+        const int x0 = std::max(0, p.x0), x1 = std::min(out.width(), p.x1);
+        const int y0 = std::max(0, p.y0), y1 = std::min(out.height(), p.y1);
+        for (int y = y0; y < y1 && x1 > x0; ++y) std::memcpy(out.row(y) + x0, backdrop.row(y) + x0, size_t(x1 - x0) * 4);
+    }
+    out.markDirty();
+}
+
+}  // namespace
+
+void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const std::vector<Box>* inks, const Image* backdrop) {
+    if (backdrop && backdrop != &out) layBackdrop(*backdrop, out, clip);
     std::vector<Box> own;
     if (!inks) {
         own.reserve(s.objs.size());
@@ -330,9 +367,11 @@ void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip, const
     c.haze = s.haze;
     c.outlinePx *= density;
     const Theme& th = theme(s.theme);
-    cairo_save(cr);
-    th.background(c, s);
-    cairo_restore(cr);
+    if (!backdrop) {
+        cairo_save(cr);
+        th.background(c, s);
+        cairo_restore(cr);
+    }
 
     std::vector<const Obj*> order;
     for (const Obj& o : s.objs)

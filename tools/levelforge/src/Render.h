@@ -32,13 +32,20 @@ Image blankPicture();
 // what lets them start as copies of one full render.
 // inks, when given, holds inkBox of every object of s (same order), so a caller that renders a
 // scene several times measures each object once.
+// backdrop, when given, holds the scene's background as renderBackdrop paints it, whole: it is
+// copied in rather than drawn again, which is most of what a clipped repaint costs. It may be
+// out itself, when out holds the backdrop already.
 void renderScene(const Scene& s, Image& out, const std::vector<Box>* clip = nullptr,
-                 const std::vector<Box>* inks = nullptr);
+                 const std::vector<Box>* inks = nullptr, const Image* backdrop = nullptr);
+// The scene's background alone (sky, far planes, ground), over the whole picture.
+void renderBackdrop(const Scene& s, Image& out);
 void drawObject(Ctx& c, const Obj& o);
 // Extents of everything the object itself paints, in picture pixels.
 Box inkBox(const Obj& o);
 // Every pixel an object can influence: its ink plus its blurred drop shadow.
 Box influenceBox(const Scene& s, const Obj& o);
+// The same from the object's inkBox, when the caller has it already.
+Box influenceBox(const Scene& s, const Obj& o, const Box& ink);
 void shadowOffset(const Scene& s, const Obj& o, double& dx, double& dy);
 double outlineWidthFor(const Obj& o);
 

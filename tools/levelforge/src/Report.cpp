@@ -8,7 +8,7 @@ namespace forge {
 
 std::string reportHeader() {
     return "level\ttheme\tindex\tkind\tobject\tx\ty\twidth\theight\tarea_px\tchanged_px\tseen_px\tmean_delta_e\t"
-           "protan_seen\tdeutan_seen\ttritan_seen\tworst_cvd_share\tobject_side\tkind_hardness\tclutter\tscore\tlevel_score";
+           "protan_seen\tdeutan_seen\ttritan_seen\tworst_cvd_share\tobject_side\tkind_hardness\tclutter\tscore\tlevel_score\tphone_clear_px\tmirror_share";
 }
 
 std::vector<std::string> reportRows(const LevelResult& r) {
@@ -19,10 +19,10 @@ std::vector<std::string> reportRows(const LevelResult& r) {
         double worst = 1;
         for (int v = 1; v < 4; ++v) worst = std::min(worst, s.seen[0] ? double(s.seen[v]) / s.seen[0] : 0.0);
         char buf[512];
-        std::snprintf(buf, sizeof buf, "%d\t%s\t%zu\t%s\t%s\t%g\t%g\t%g\t%g\t%g\t%d\t%d\t%.1f\t%d\t%d\t%d\t%.2f\t%.0f\t%.2f\t%.3f\t%.1f\t%.2f", r.level,
+        std::snprintf(buf, sizeof buf, "%d\t%s\t%zu\t%s\t%s\t%g\t%g\t%g\t%g\t%g\t%d\t%d\t%.1f\t%d\t%d\t%d\t%.2f\t%.0f\t%.2f\t%.3f\t%.1f\t%.2f\t%d\t%.3f", r.level,
                       r.theme.c_str(), k + 1, diffKindName(d.kind), d.object.c_str(), d.area.x, d.area.y, d.area.w,
                       d.area.h, d.area.w * d.area.h, s.differing, s.seen[0], s.meanDeltaE, s.seen[1], s.seen[2],
-                      s.seen[3], worst, d.hardness.objectSide, d.hardness.kind, d.hardness.clutter, d.score, r.score);
+                      s.seen[3], worst, d.hardness.objectSide, d.hardness.kind, d.hardness.clutter, d.score, r.score, d.phoneClear, d.mirrorShare);
         rows.push_back(buf);
     }
     return rows;

@@ -55,6 +55,7 @@ struct KindTraits {
     bool scenery = false;    // trees and bushes: the set may repeat them in any number of levels
     bool cropped = false;    // may run off the picture's edge (trees, fences, weed) like a backdrop
     bool nameable = true;    // a player would name it, so it may be a difference
+    double height = 0;       // real-world height in metres, to size it against its neighbours (0: free)
 };
 const KindTraits& kindTraits(int id);
 
@@ -62,12 +63,16 @@ enum Layer { kFar = 0, kMid = 1, kNear = 2, kFront = 3, kLayers = 4 };
 
 struct Scene {
     int theme = 0;
+    int setting = 0;       // index of the level's place in the set's list of settings (Settings.h)
+    int place = 0;         // the theme's own number for that setting: which backdrop, props and focal group
     int level = 1;
     uint32_t bgSeed = 0;
     int mood = 0;          // time of day / colourway of the theme
     int layout = 0;        // which of the theme's compositions: ground plan and background
     std::vector<bool> banned;  // kinds this level leaves out so no kind crowds the whole set
     bool cloudDifference = false;  // whether a cloud may be one of this level's differences
+    bool toyScale = false;   // a room of toys: cars, buses and trains are toy sized, not sized as real ones
+    bool flatDepth = false;  // things stand on shelves, tables and rows, all as near as each other
     double horizon = 400;  // picture row where the far planes meet the ground
     double layoutHorizon = 400;  // the same row before the camera moved the scene
     Rgb haze{0.8, 0.9, 1};

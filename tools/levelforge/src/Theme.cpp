@@ -6,6 +6,7 @@
 #include "Camera.h"
 #include "Layout.h"
 #include "LevelPlan.h"
+#include "Settings.h"
 #include "Themes.h"
 
 namespace forge {
@@ -32,26 +33,14 @@ const Theme kThemes[] = {
 int themeCount() { return int(sizeof kThemes / sizeof kThemes[0]); }
 const Theme& theme(int i) { return kThemes[i]; }
 
-int themeForLevel(uint64_t seed, int level) {
-    const int n = themeCount();
-    if (n == 1) return 0;
-    int cycle = (level - 1) / n;
-    std::vector<int> prev, perm;
-    for (int c = 0; c <= cycle; ++c) {
-        perm.clear();
-        for (int i = 0; i < n; ++i) perm.push_back(i);
-        Rng r(mixSeed(seed, 0x7E3A + uint64_t(c)));
-        r.shuffle(perm);
-        if (!prev.empty() && perm[0] == prev.back()) std::swap(perm[0], perm[1]);
-        prev = perm;
-    }
-    return perm[size_t((level - 1) % n)];
-}
+int themeForLevel(uint64_t seed, int level) { return setting(settingForLevel(seed, level)).theme; }
 
 Scene blankScene(uint64_t seed, int level, const LevelPlan& plan) {
     Scene s;
     s.level = level;
     s.theme = plan.theme;
+    s.setting = settingForLevel(seed, level);
+    s.place = setting(s.setting).place;
     s.layout = plan.layout;
     s.mood = plan.mood;
     s.banned = plan.banned;
@@ -59,6 +48,7 @@ Scene blankScene(uint64_t seed, int level, const LevelPlan& plan) {
     Rng rng(mixSeed(seed, uint64_t(level) * 7919));
     s.bgSeed = uint32_t(rng.next());
     theme(s.theme).populate(s, rng);
+    plausibleSizes(s);
     applyCamera(s);
     for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
     return s;

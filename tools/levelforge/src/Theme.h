@@ -15,7 +15,7 @@ struct Theme {
 
 int themeCount();
 const Theme& theme(int i);
-// Which theme level N uses: every theme once before any repeats, and never the same twice in a row.
+// Which theme level N uses: its setting's (Settings.h), never the same twice in a row.
 int themeForLevel(uint64_t seed, int level);
 struct LevelPlan;
 // The scene as the level's plan lays it out, before the composition rules tidy it.

@@ -1,5 +1,5 @@
-// A market: striped stall awnings and bunting, tables piled with fruit and vegetables, crates
-// and baskets on the cobbles in front.
+// Markets: a fruit stall's striped awnings and bunting over tables of fruit and vegetables; the
+// same square at night under strings of lanterns; a flower stall of buckets and pots.
 #include <cmath>
 
 #include "BgKit.h"
@@ -35,11 +35,33 @@ void populateMarket(Scene& s, Rng& rng) {
     s.haze = hex(0xFFF1DE);
     s.shadowCol = hex(0x4A3020);
     s.shadowAlpha = 0.26;
-    spawn(s, rng, {.kind = "cloud", .count = rng.irange(1, 2), .layer = kFar, .y0 = 40, .y1 = 80, .size0 = 40, .size1 = 50,
-                   .c0 = pal({0xFFFFFF}), .maxOverlap = 0.05});
-    std::vector<RowItem> table;
-    for (const Produce& p : produce()) table.push_back({p.kind, p.colours, pal({0xF2545B}), pal({0xF2545B}), 112});
-    fillRow(s, rng, table, kMid, kTable + 8, 24, kPicW - 24, 4, 26);
+    s.flatDepth = true;
+    const int place = s.place;
+    spawn(s, rng, {.kind = "cloud", .count = place == 1 ? 0 : rng.irange(1, 2), .layer = kFar, .y0 = 40, .y1 = 80, .size0 = 40,
+                   .size1 = 50, .c0 = pal({0xFFFFFF}), .maxOverlap = 0.05});
+    if (place == 1) {
+        // Lanterns hung along the strings over the stalls, the moon above.
+        for (int i = 0; i < 6; ++i)
+            put(s, rng, {.kind = "lantern", .layer = kFront, .c0 = pal({0xF2545B, 0xFFCA3A, 0xFF924C}), .partChance = 1},
+                110 + i * 196 + rng.range(-15, 15), 132 + 30 * std::sin(i * 1.3), rng.range(56, 62));
+        spawn(s, rng, {.kind = "moon", .count = 1, .layer = kFar, .y0 = 150, .y1 = 160, .size0 = 80, .size1 = 84, .x0 = 200, .x1 = 1000,
+                       .c0 = pal({0xFFF4C2}), .partChance = 0.8});
+    } else {
+        fillSky(s, rng, {.birds = rng.irange(5, 6), .kites = 0, .balloons = place == 2 ? rng.irange(1, 2) : 0, .planes = 1,
+                         .hotair = 0, .top = 20, .bottom = 120});
+    }
+    const Pal petals = pal({0xFF6F91, 0xFFD93D, 0xFFFFFF, 0xB388EB, 0xFF8C42});
+    if (place == 2) {
+        // The flower stall: pots, buckets and bunches on the table, vases on the shelves.
+        fillRow(s, rng, {{"plant", pal({0xE07A5F, 0xC97B47, 0xFFFFFF}), petals, petals, 96}, {"flower", petals, pal({0xFFC93C}), pal({0x4CAF50}), 76},
+                         {"bucket", pal({0x3A86FF, 0xC9CED9, 0x8AC926}), petals, petals, 64}, {"basket", pal({0xD9A441}), petals, petals, 74},
+                         {"jar", pal({0xFFFFFF, 0x9AD0FF}), petals, petals, 70}},
+                kMid, kTable + 8, 24, kPicW - 24, 10, 36);
+    } else {
+        std::vector<RowItem> table;
+        for (const Produce& p : produce()) table.push_back({p.kind, p.colours, pal({0xF2545B}), pal({0xF2545B}), 112});
+        fillRow(s, rng, table, kMid, kTable + 8, 24, kPicW - 24, 4, 26);
+    }
     const Pal glass = pal({0xF2545B, 0xFFCA3A, 0x8AC926, 0x9D4EDD, 0xFF924C});
     const std::vector<RowItem> shelf = {
         {"jar", glass, glass, glass, 80}, {"bottle", glass, glass, glass, 92}, {"cheese", pal({0xFFD36E}), glass, glass, 56},
@@ -49,25 +71,29 @@ void populateMarket(Scene& s, Rng& rng) {
     const Pal fruit = pal({0xF2545B, 0xFF924C, 0x8AC926, 0xFFCA3A, 0x9D4EDD});
     const std::vector<RowItem> ground = {
         {"crate", kWood, fruit, fruit, 125}, {"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 110},
-        {"barrel", kWood, fruit, fruit, 130}, {"crate", kWood, fruit, fruit, 115},
+        {"barrel", kWood, fruit, fruit, 100}, {"crate", kWood, fruit, fruit, 115},
+        {"bucket", pal({0x3A86FF, 0xC9CED9}), fruit, fruit, 70}, {"bicycle", pal({0xE63946, 0x1982C4}), pal({0xC97B47}), fruit, 90},
+        {"watermelon", pal({0x3E9E5A, 0x5FAF4A}), fruit, fruit, 80},
     };
     fillRow(s, rng, ground, kNear, 665, 16, kPicW - 16, 12, 60);
     std::vector<RowItem> front;
-    for (const char* k : {"watermelon", "pumpkin", "carrot", "eggplant", "apple"})
-        for (const Produce& p : produce())
-            if (std::string(p.kind) == k) front.push_back({p.kind, p.colours, fruit, fruit, 92});
-    front.push_back({"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 100});
+    if (place == 2) {
+        front = {{"plant", pal({0xE07A5F, 0xFFFFFF}), petals, petals, 110}, {"flower", petals, pal({0xFFC93C}), pal({0x4CAF50}), 80},
+                 {"bucket", pal({0x3A86FF, 0xC9CED9}), petals, petals, 70}, {"bicycle", pal({0xE63946, 0x1982C4}), pal({0xC97B47}), petals, 90}};
+    } else {
+        for (const char* k : {"watermelon", "pumpkin", "carrot", "eggplant", "apple"})
+            for (const Produce& p : produce())
+                if (std::string(p.kind) == k) front.push_back({p.kind, p.colours, fruit, fruit, 92});
+        front.push_back({"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 100});
+    }
     fillRow(s, rng, front, kNear, 790, 16, kPicW - 16, 16, 80);
-    spawn(s, rng, {.kind = "sign", .count = rng.irange(1, 2), .layer = kNear, .y0 = 640, .y1 = 700, .size0 = 110, .size1 = 120,
-                   .c0 = pal({0x2A9D8F, 0x3D405B}), .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "bird", .count = rng.irange(1, 2), .layer = kFront, .y0 = 40, .y1 = 110, .size0 = 30, .size1 = 36,
-                   .c0 = pal({0x5DADE2, 0xF25F5C}), .c1 = pal({0xFFB347}), .maxOverlap = 0.05});
 }
 
 void backgroundMarket(Ctx& c, const Scene& s) {
     cairo_t* cr = c.cr;
     Rng r(s.bgSeed);
-    switch (s.mood) {
+    switch (s.place == 1 ? 3 : s.mood) {
+        case 3: skyGradient3(cr, hex(0x141A3C), hex(0x2C2F6A), hex(0x6A4A8A), 300); break;
         case 0: skyGradient(cr, hex(0x7EC8F2), hex(0xE3F5FF), 300); break;
         case 1: skyGradient(cr, hex(0xF9B97A), hex(0xFFEBD1), 300); break;
         default: skyGradient(cr, hex(0x9FD8E8), hex(0xFCF1DC), 300); break;
@@ -77,8 +103,17 @@ void backgroundMarket(Ctx& c, const Scene& s) {
     for (double x = -20; x < kPicW; x += 190) {
         cairo_new_path(cr);
         cairo_rectangle(cr, x, 120 + r.range(-20, 20), 180, 300);
-        setColor(cr, mix(hex(0xF4D6B0), hex(0xE9C46A), r.uni()));
+        setColor(cr, s.place == 1 ? mix(hex(0x4A3F6A), hex(0x5A4A7A), r.uni()) : mix(hex(0xF4D6B0), hex(0xE9C46A), r.uni()));
         cairo_fill(cr);
+        if (s.place == 1) {
+            setColor(cr, hex(0xFFE08A));
+            for (double wy = 150; wy < 240; wy += 50)
+                for (double wx = x + 30; wx < x + 160; wx += 60) {
+                    cairo_new_path(cr);
+                    cairo_rectangle(cr, wx, wy, 24, 30);
+                    cairo_fill(cr);
+                }
+        }
     }
     // Stall backs, posts and striped awnings.
     band(cr, 250, kTable, hex(0xFFF3D6), hex(0xF2DDB5));
@@ -86,7 +121,7 @@ void backgroundMarket(Ctx& c, const Scene& s) {
     double w = kPicW / double(stalls);
     for (int i = 0; i < stalls; ++i) {
         double x = i * w;
-        Rgb a = kAwnings[size_t((s.bgSeed >> (i * 3)) % kAwnings.size())];
+        Rgb a = s.place == 2 ? (i % 2 ? hex(0x2A9D8F) : hex(0x6A994E)) : kAwnings[size_t((s.bgSeed >> (i * 3)) % kAwnings.size())];
         for (double px : {x + 16, x + w - 28}) {
             cairo_new_path(cr);
             rrect(cr, px, 200, 12, kTable - 200, 3);
@@ -113,15 +148,30 @@ void backgroundMarket(Ctx& c, const Scene& s) {
             cairo_fill(cr);
         }
     }
+    if (s.place == 1) {
+        // The lanterns' string.
+        cairo_set_line_width(cr, 2);
+        setColor(cr, hex(0x2A2340));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 60);
+        for (int i = 0; i < 6; ++i) {
+            double x = 110 + i * 196;
+            cairo_line_to(cr, x, 132 + 30 * std::sin(i * 1.3) - 58);
+        }
+        cairo_line_to(cr, kPicW, 60);
+        cairo_stroke(cr);
+    }
     // Bunting across the top.
     const Rgb flags[4] = {hex(0xF2545B), hex(0xFFCA3A), hex(0x3A86FF), hex(0x8AC926)};
     cairo_set_line_width(cr, 2);
     setColor(cr, hex(0x5A4A5A));
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, 40);
-    cairo_curve_to(cr, 400, 110, 800, 110, kPicW, 40);
-    cairo_stroke(cr);
-    for (int i = 0; i < 16; ++i) {
+    if (s.place != 1) {
+        cairo_move_to(cr, 0, 40);
+        cairo_curve_to(cr, 400, 110, 800, 110, kPicW, 40);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < (s.place == 1 ? 0 : 16); ++i) {
         double t = (i + 0.5) / 16, x = t * kPicW;
         double y = 40 + 70 * 4 * t * (1 - t) * 0.75 + 2;
         cairo_new_path(cr);

@@ -1,5 +1,6 @@
-// A small-town street: skyline far away, a row of houses and shops, a sidewalk with street
-// furniture, and a road with cars.
+// Town streets: a shopping street with traffic, the same kind of street at night under the moon,
+// a parade marching down the road under bunting, and a cobbled town square round a fountain.
+// Each has the skyline far away and a row of houses and shops.
 #include <cmath>
 
 #include "BgKit.h"
@@ -25,10 +26,14 @@ void populateTown(Scene& s, Rng& rng) {
     s.shadowCol = hex(0x2A2340);
     s.shadowAlpha = 0.26;
     const double row = rowY(s), road = roadY(s);
-    s.keepOut.push_back({0, road + 4, kPicW, nearWalkY(s) - 4});
-    spawn(s, rng, {.kind = "sun", .count = s.mood == 1 ? 0 : 1, .layer = kFar, .y0 = 120, .y1 = 180, .size0 = 130, .size1 = 140,
+    const int place = s.place;
+    if (place != 3) s.keepOut.push_back({0, road + 4, kPicW, nearWalkY(s) - 4});
+    if (place == 1)
+        spawn(s, rng, {.kind = "moon", .count = 1, .layer = kFar, .y0 = 100, .y1 = 150, .size0 = 100, .size1 = 110, .x0 = 150,
+                       .x1 = 1050, .c0 = pal({0xFFF4C2}), .partChance = 0.8});
+    spawn(s, rng, {.kind = "sun", .count = s.mood == 1 || place == 1 ? 0 : 1, .layer = kFar, .y0 = 120, .y1 = 180, .size0 = 130, .size1 = 140,
                    .x0 = 120, .x1 = 1080, .c0 = pal({0xFFD23F}), .c1 = pal({0xFFB627}), .partChance = 0.7});
-    spawn(s, rng, {.kind = "cloud", .count = rng.irange(3, 4), .layer = kFar, .y0 = 70, .y1 = s.horizon - 20, .size0 = 50,
+    spawn(s, rng, {.kind = "cloud", .count = place == 1 ? 0 : rng.irange(2, 3), .layer = kFar, .y0 = 70, .y1 = s.horizon - 20, .size0 = 50,
                    .size1 = 80, .c0 = pal({0xFFFFFF}), .maxOverlap = 0.05});
     // The row of buildings, packed side by side along the back of the sidewalk.
     double x = rng.range(-30, 30);
@@ -64,8 +69,25 @@ void populateTown(Scene& s, Rng& rng) {
                    .size1 = 60, .c0 = kLeaves, .c2 = pal({0xFF6F91, 0xFFFFFF}), .partChance = 0.6, .maxOverlap = 0.25});
     spawn(s, rng, {.kind = "flower", .count = rng.irange(4, 7), .layer = kMid, .y0 = row + 10, .y1 = road - 16, .size0 = 34,
                    .size1 = 40, .c0 = pal({0xFF6F91, 0xFFD93D, 0xB388EB}), .c1 = pal({0xFFC93C}), .c2 = pal({0x4CAF50}), .maxOverlap = 0.2});
+    if (place == 2) {
+        // The parade down the middle of the road: the band's drums, flags and balloons.
+        const Pal band = pal({0xF2545B, 0x3A86FF, 0xFFCA3A, 0x8AC926, 0x9D4EDD});
+        fillRow(s, rng, {{"drum", band, band, band, 66}, {"flag", band, band, band, 110}, {"drum", band, band, band, 60},
+                         {"balloon", band, band, band, 100}, {"flag", band, band, band, 104}},
+                kNear, road + 120, 60, kPicW - 60, 40, 110);
+    }
+    if (place == 3) {
+        put(s, rng, {.kind = "fountain", .layer = kNear, .c0 = pal({0xD9D4CC, 0xC9C2D9}), .c1 = pal({0xB8B0A8}), .partChance = 1},
+            rng.range(450, 750), road + 150, 140);
+        spawn(s, rng, {.kind = "bench", .count = 2, .layer = kNear, .y0 = road + 140, .y1 = road + 170, .size0 = 70, .size1 = 74,
+                       .c0 = pal({0xC97B47, 0x3A86FF}), .c1 = pal({0x4A4E69}), .partChance = 0.85, .maxOverlap = 0.0});
+        spawn(s, rng, {.kind = "bird", .count = rng.irange(2, 3), .layer = kNear, .y0 = road + 60, .y1 = road + 200, .size0 = 30,
+                       .size1 = 34, .c0 = pal({0x9AA0B8, 0xB0A8C8}), .c1 = pal({0xFFB347}), .maxOverlap = 0.0, .variant = 1});
+        spawn(s, rng, {.kind = "bicycle", .count = 1, .layer = kNear, .y0 = road + 60, .y1 = road + 200, .size0 = 72, .size1 = 78,
+                       .c0 = pal({0xE63946, 0x1982C4, 0xFFCA3A}), .c1 = pal({0xC97B47}), .maxOverlap = 0.0});
+    }
     // Two lanes of traffic.
-    for (int lane = 0; lane < 2; ++lane) {
+    for (int lane = 0; lane < (place == 0 || place == 1 ? 2 : 0); ++lane) {
         double y = lane == 0 ? road + 80 : road + 158;
         int n = rng.irange(1, 3);
         for (int i = 0; i < n; ++i)
@@ -85,25 +107,52 @@ void populateTown(Scene& s, Rng& rng) {
                    .c0 = pal({0x3D405B}), .c1 = pal({0xFFF1A8}), .maxOverlap = 0.1});
     spawn(s, rng, {.kind = "mailbox", .count = rng.irange(0, 1), .layer = kNear, .y0 = nw + 40, .y1 = 798, .size0 = 80, .size1 = 86,
                    .c0 = pal({0x3A86FF, 0xF2545B}), .maxOverlap = 0.1});
-    spawn(s, rng, {.kind = "bird", .count = rng.irange(2, 3), .layer = kFront, .y0 = 90, .y1 = s.horizon + 40, .size0 = 32,
-                   .size1 = 42, .c0 = pal({0x5DADE2, 0xF25F5C, 0xFFE066}), .c1 = pal({0xFFB347}), .maxOverlap = 0.05});
-    spawn(s, rng, {.kind = "balloon", .count = rng.irange(1, 2), .layer = kFront, .y0 = 200, .y1 = row - 40, .size0 = 90, .size1 = 100,
-                   .c0 = pal({0xFF595E, 0xFFCA3A, 0x8AC926, 0x1982C4}), .maxOverlap = 0.05});
+    const Pal bright = pal({0xFF595E, 0xFFCA3A, 0x8AC926, 0x1982C4, 0x9D4EDD});
+    if (place == 1) {
+        // Lanterns strung across the street for the evening, a late plane over the roofs.
+        for (int i = 0; i < 5; ++i)
+            put(s, rng, {.kind = "lantern", .layer = kFront, .c0 = pal({0xF2545B, 0xFFCA3A, 0xFF924C}), .partChance = 1},
+                140 + i * 230 + rng.range(-15, 15), 150 + 34 * std::sin(i * 1.1), rng.range(56, 62));
+        fillSky(s, rng, {.birds = 0, .balloons = 0, .planes = 1, .top = 30, .bottom = 110, .bright = bright});
+    }
+    else
+        fillSky(s, rng, {.birds = rng.irange(4, 6), .kites = 0, .balloons = place == 2 ? rng.irange(3, 4) : rng.irange(0, 1),
+                         .planes = place == 2 ? 0 : 1, .hotair = place == 3 ? 1 : 0, .top = 40, .bottom = 220, .bright = bright});
 }
 
 void backgroundTown(Ctx& c, const Scene& s) {
     cairo_t* cr = c.cr;
     const double row = rowY(s), road = roadY(s);
     switch (s.mood) {
-        case 0: skyGradient(cr, hex(0x5DB7F0), hex(0xD2EEFF), row); break;
-        case 1: skyGradient3(cr, hex(0x6FA8DC), hex(0xB9E3FF), hex(0xEAF7FF), row); break;
-        default: skyGradient3(cr, hex(0x7A8CE0), hex(0xFFB8A0), hex(0xFFE3C2), row); break;
+        case 0:
+            if (s.place == 1) {
+                skyGradient3(cr, hex(0x141A3C), hex(0x2C2F6A), hex(0x5A4A8A), row);
+                break;
+            }
+            skyGradient(cr, hex(0x5DB7F0), hex(0xD2EEFF), row);
+            break;
+        case 1: skyGradient3(cr, s.place == 1 ? hex(0x0F1430) : hex(0x6FA8DC), s.place == 1 ? hex(0x24305E) : hex(0xB9E3FF),
+                             s.place == 1 ? hex(0x4A3F7A) : hex(0xEAF7FF), row); break;
+        default: skyGradient3(cr, s.place == 1 ? hex(0x1A1440) : hex(0x7A8CE0), s.place == 1 ? hex(0x4A2A6A) : hex(0xFFB8A0),
+                              s.place == 1 ? hex(0x8A4A6A) : hex(0xFFE3C2), row); break;
+    }
+    if (s.place == 1) {
+        speckle(cr, s.bgSeed + 31, 120, 0, 0, kPicW, row - 200, hex(0xFFFFFF), 0.8, 0.8, 1.8);
+        // The lanterns' string.
+        cairo_set_line_width(cr, 2);
+        setColor(cr, hex(0x2A2340));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 80);
+        for (int i = 0; i < 5; ++i) cairo_line_to(cr, 140 + i * 230, 150 + 34 * std::sin(i * 1.1) - 57);
+        cairo_line_to(cr, kPicW, 80);
+        cairo_stroke(cr);
     }
     farBackdrop(c, s, row - 60, hex(0x8A9CC8));
     // Skyline: blocks of towers in two hazy rows.
     Rng r(s.bgSeed);
     for (int rowi = 0; rowi < 2; ++rowi) {
         Rgb col = mix(rowi == 0 ? hex(0x9FB3D9) : hex(0x7F95C4), s.haze, rowi == 0 ? 0.55 : 0.35);
+        if (s.place == 1) col = mix(rowi == 0 ? hex(0x3A3F6A) : hex(0x2A2F55), hex(0x5A4A8A), rowi == 0 ? 0.4 : 0.2);
         double x = -20;
         while (x < kPicW) {
             double w = r.range(50, 110), h = r.range(60, 190) * (rowi == 0 ? 1.1 : 0.8);
@@ -117,7 +166,7 @@ void backgroundTown(Ctx& c, const Scene& s) {
                 cairo_rectangle(cr, x + w / 2 - 2, top - 22, 4, 22);
                 cairo_fill(cr);
             }
-            setColor(cr, lighten(col, 0.25));
+            setColor(cr, s.place == 1 ? hex(0xFFE08A) : lighten(col, 0.25));
             for (double wy = top + 10; wy < row - 40; wy += 18)
                 for (double wx = x + 8; wx < x + w - 10; wx += 16) {
                     cairo_new_path(cr);
@@ -138,6 +187,19 @@ void backgroundTown(Ctx& c, const Scene& s) {
         cairo_stroke(cr);
     }
     const double nw = nearWalkY(s);
+    if (s.place == 3) {
+        // The square's cobbles from the houses to the bottom of the picture.
+        band(cr, road, kPicH, hex(0xD8CFC2), hex(0xC2B6A6));
+        setColor(cr, hex(0xB3A797));
+        cairo_set_line_width(cr, 2);
+        for (double y = road + 10; y < kPicH; y += 32)
+            for (double x = (int((y - road) / 32) % 2) * 40 - 40; x < kPicW; x += 80) {
+                cairo_new_path(cr);
+                rrect(cr, x, y, 72, 26, 9);
+                cairo_stroke(cr);
+            }
+        return;
+    }
     band(cr, road, road + 14, hex(0xEFEAE4), hex(0xBDB6AD));
     band(cr, road + 14, nw, hex(0x6B6F80), hex(0x555869));
     band(cr, nw, nw + 14, hex(0xEFEAE4), hex(0xBDB6AD));
@@ -150,6 +212,26 @@ void backgroundTown(Ctx& c, const Scene& s) {
         cairo_fill(cr);
     }
     speckle(cr, s.bgSeed + 9, 90, 0, road + 20, kPicW, nw - 4, hex(0x4A4D5E), 0.5, 1.5, 3);
+    if (s.place == 2) {
+        // Bunting strung across the street from the rooftops.
+        const Rgb flags[5] = {hex(0xF2545B), hex(0xFFCA3A), hex(0x3A86FF), hex(0x8AC926), hex(0x9D4EDD)};
+        for (int k = 0; k < 2; ++k) {
+            double y0 = 70 + k * 90, sag = 60;
+            cairo_set_line_width(cr, 2);
+            setColor(cr, hex(0x5A4A5A));
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, y0);
+            cairo_curve_to(cr, 400, y0 + sag * 1.3, 800, y0 + sag * 1.3, kPicW, y0);
+            cairo_stroke(cr);
+            for (int i = 0; i < 18; ++i) {
+                double t = (i + 0.5) / 18, x = t * kPicW, y = y0 + sag * 4 * t * (1 - t) + 2;
+                cairo_new_path(cr);
+                poly(cr, {x - 16, y, x + 16, y, x, y + 30});
+                setColor(cr, flags[(i + k) % 5]);
+                cairo_fill(cr);
+            }
+        }
+    }
 }
 
 }  // namespace forge

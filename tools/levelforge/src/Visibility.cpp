@@ -50,6 +50,9 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
     int bx0 = r.x1, by0 = r.y1, bx1 = r.x0, by1 = r.y0;
     double sumDE = 0;
     thread_local SeenCache cache;
+    // The last pair of colours judged; a masked colour never has its top byte set.
+    uint32_t lastA = 0xFFFFFFFFu, lastB = 0xFFFFFFFFu, lastSeen = 0;
+    double lastDE = 0;
     for (int y = r.y0; y < r.y1; ++y) {
         // Most rows of a region match byte for byte: one compare skips them.
         if (r.x1 > r.x0 && std::memcmp(a.row(y) + r.x0, b.row(y) + r.x0, size_t(r.x1 - r.x0) * 4) == 0) continue;
@@ -64,18 +67,28 @@ ChangeStats measureChange(const Image& a, const Image& b, PixelBox r) {
             if ((x == r.x0 && x > 0) || (y == r.y0 && y > 0) || (x == r.x1 - 1 && r.x1 < a.width()) ||
                 (y == r.y1 - 1 && r.y1 < a.height()))
                 s.touchesEdge = true;
-            Lab la[4], lb[4];
-            std::copy_n(cache.get(pa & 0xFFFFFFu), 4, la);
-            std::copy_n(cache.get(pb & 0xFFFFFFu), 4, lb);
-            for (int v = 0; v < 4; ++v) {
-                // deltaE written out: called for every differing pixel in four visions.
-                const double dl = la[v].L - lb[v].L, da = la[v].a - lb[v].a, db = la[v].b - lb[v].b;
-                const double d = std::sqrt(dl * dl + da * da + db * db);
-                if (d > kSeenDeltaE) {
-                    ++s.seen[v];
-                    if (v == 0) sumDE += d;
+            // Flat art changes whole runs of pixels from one colour to one other: a pair like the
+            // one before is judged already.
+            if ((pa & 0xFFFFFFu) != lastA || (pb & 0xFFFFFFu) != lastB) {
+                lastA = pa & 0xFFFFFFu;
+                lastB = pb & 0xFFFFFFu;
+                Lab la[4], lb[4];
+                std::copy_n(cache.get(lastA), 4, la);
+                std::copy_n(cache.get(lastB), 4, lb);
+                lastSeen = 0;
+                lastDE = 0;
+                for (int v = 0; v < 4; ++v) {
+                    // Squared against the squared threshold: the root only for the mean.
+                    const double dl = la[v].L - lb[v].L, da = la[v].a - lb[v].a, db = la[v].b - lb[v].b;
+                    const double d2 = dl * dl + da * da + db * db;
+                    if (d2 > kSeenDeltaE * kSeenDeltaE) {
+                        lastSeen |= 1u << v;
+                        if (v == 0) lastDE = std::sqrt(d2);
+                    }
                 }
             }
+            for (int v = 0; v < 4; ++v) s.seen[v] += int(lastSeen >> v & 1u);
+            if (lastSeen & 1u) sumDE += lastDE;
         }
     }
     s.meanDeltaE = s.seen[0] ? sumDE / s.seen[0] : 0;
@@ -112,7 +125,60 @@ std::string judgeVisibility(const ChangeStats& s, const VisibilityRule& rule) {
     return {};
 }
 
-double clutterAround(const Image& img, PixelBox r) {
+int phoneClearPixels(const Image& a, const Image& b, PixelBox r) {
+    const double ppu = a.pixelsPerUnit();
+    const double k = kPhonePixelsPerUnit / ppu;  // screen pixels a picture pixel
+    const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
+    // The picture pixels a screen pixel averages: those whose centres fall in it.
+    auto first = [k](int p) { return int(std::ceil(p / k - 0.5)); };
+    const int px0 = std::max(0, int(std::floor(r.x0 * kPhonePixelsPerUnit))), px1 = int(std::ceil(r.x1 * kPhonePixelsPerUnit));
+    const int py0 = std::max(0, int(std::floor(r.y0 * kPhonePixelsPerUnit))), py1 = int(std::ceil(r.y1 * kPhonePixelsPerUnit));
+    const int cols = std::max(0, px1 - px0);
+    std::vector<int> sumA(size_t(cols) * 3), sumB(size_t(cols) * 3), count(static_cast<size_t>(cols));
+    int clear = 0;
+    for (int py = py0; py < py1; ++py) {
+        const int y0 = std::max(0, first(py)), y1 = std::min(h, first(py + 1));
+        if (y1 <= y0) continue;
+        std::fill(sumA.begin(), sumA.end(), 0);
+        std::fill(sumB.begin(), sumB.end(), 0);
+        std::fill(count.begin(), count.end(), 0);
+        bool differs = false;
+        const int x0 = std::max(0, first(px0)), x1 = std::min(w, first(px1));
+        if (x1 <= x0) continue;
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* ra = a.row(y);
+            const uint32_t* rb = b.row(y);
+            // Rows that match still count in the average; a screen row of matching rows is skipped.
+            differs = differs || std::memcmp(ra + x0, rb + x0, size_t(x1 - x0) * 4) != 0;
+            int p = px0, next = first(px0 + 1);
+            for (int x = x0; x < x1; ++x) {
+                while (x >= next) next = first(++p + 1);
+                const size_t c = size_t(p - px0);
+                const uint32_t pa = ra[x], pb = rb[x];
+                sumA[c * 3] += int(pa >> 16 & 0xFF);
+                sumA[c * 3 + 1] += int(pa >> 8 & 0xFF);
+                sumA[c * 3 + 2] += int(pa & 0xFF);
+                sumB[c * 3] += int(pb >> 16 & 0xFF);
+                sumB[c * 3 + 1] += int(pb >> 8 & 0xFF);
+                sumB[c * 3 + 2] += int(pb & 0xFF);
+                ++count[c];
+            }
+        }
+        if (!differs) continue;
+        for (int c = 0; c < cols; ++c) {
+            const int n = count[size_t(c)];
+            if (n == 0) continue;
+            for (int ch = 0; ch < 3; ++ch)
+                if (std::abs(sumA[size_t(c) * 3 + size_t(ch)] - sumB[size_t(c) * 3 + size_t(ch)]) >= kPhoneClearStep * n) {
+                    ++clear;
+                    break;
+                }
+        }
+    }
+    return clear;
+}
+
+double clutterAround(const Image& img, PixelBox r, int stride) {
     // Judged on one pixel a unit, so a denser picture reads as just as busy.
     const double ppu = img.pixelsPerUnit();
     const int uw = img.unitWidth(), uh = img.unitHeight();
@@ -132,8 +198,9 @@ double clutterAround(const Image& img, PixelBox r) {
     };
     constexpr int kEdge = 28;
     long edges = 0, total = 0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) {
+    stride = std::max(1, stride);
+    for (int y = r.y0; y < r.y1; y += stride)
+        for (int x = r.x0; x < r.x1; x += stride) {
             uint32_t p = at(x, y);
             if (step(p, at(x + 1, y)) > kEdge || step(p, at(x, y + 1)) > kEdge) ++edges;
             ++total;
@@ -148,7 +215,9 @@ double hardnessScore(const Hardness& h) {
     double faint = unit((75.0 - h.meanDeltaE) / 55.0);
     double tiny = unit(std::log(300.0 / std::max(1.0, h.objectSide)) / std::log(300.0 / 30.0));
     double busy = unit(h.clutter / 0.15);
-    return 100 * (0.3 * small + 0.3 * faint + 0.1 * tiny + 0.15 * unit(h.kind) + 0.15 * busy);
+    // What is edited and what surrounds it weigh more than how small it is: a set that grew
+    // harder by shrinking its edits would end in squinting, not looking.
+    return 100 * (0.25 * small + 0.3 * faint + 0.05 * tiny + 0.2 * unit(h.kind) + 0.2 * busy);
 }
 
 }  // namespace forge

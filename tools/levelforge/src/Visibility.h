@@ -8,6 +8,8 @@
 
 namespace forge {
 
+constexpr int kPicUnitsWide = 1200;  // every level picture, whatever its pixels
+
 struct PixelBox {  // half-open, in picture units (pixels of a one-pixel-a-unit picture)
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
@@ -34,9 +36,24 @@ struct VisibilityRule {
 // Empty when fair; otherwise why not, e.g. "vanishes under deutan vision".
 std::string judgeVisibility(const ChangeStats& s, const VisibilityRule& rule);
 
+// How a phone shows a level: a 1080x1920 screen at fit draws the 1200-unit picture about
+// 1037 pixels wide, so each screen pixel averages about 2.5x2.5 picture pixels. A difference is
+// fair when, so averaged, enough screen pixels change by a plain step in some colour channel:
+// small or faint edits that read at full size blur away there.
+constexpr double kPhonePictureWidth = 1037;
+constexpr int kPhoneClearStep = 40;     // levels of 255 in one channel
+constexpr int kPhoneMinClear = 300;     // screen pixels that must change that much
+// Screen pixels a unit of picture covers across, at fit.
+constexpr double kPhonePixelsPerUnit = kPhonePictureWidth / kPicUnitsWide;
+
+// Screen pixels inside region (in units) whose colour, averaged as the phone shows the picture,
+// moves by at least kPhoneClearStep in some channel between a and b.
+int phoneClearPixels(const Image& a, const Image& b, PixelBox region);
+
 // How busy a picture is around a spot: the share of its pixels on a drawn edge (0 plain ground,
 // about 0.15 and up a crowded shelf). A change among many edges takes longer to find.
-double clutterAround(const Image& img, PixelBox region);
+// step > 1 looks at every step-th unit across and down only: a cheaper estimate.
+double clutterAround(const Image& img, PixelBox region, int step = 1);
 
 // What makes one difference harder to find than another, as measured on the pictures.
 struct Hardness {

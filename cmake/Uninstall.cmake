@@ -1,0 +1,88 @@
+# Removes an install made by `cmake --install`: every file its manifest lists, then every folder
+# that install made and that is empty now. Folders that were there before the install (the
+# prefix's bin/, a share/ the system keeps) stay, however empty.
+#
+#   cmake -D MANIFESTS="a.txt;b.txt" -D FOLDERS="c.txt;d.txt" -P Uninstall.cmake
+#
+# MANIFESTS are install_manifest*.txt files; FOLDERS the install_folders*.txt lists that the
+# install wrote beside them (a folder named there, and everything below it, is the install's).
+if(NOT MANIFESTS)
+  message(FATAL_ERROR "uninstall: no install manifest named")
+endif()
+
+set(files)
+foreach(manifest IN LISTS MANIFESTS)
+  if(NOT EXISTS "${manifest}")
+    message(FATAL_ERROR "uninstall: ${manifest} is missing: nothing was installed from this build, or it was removed")
+  endif()
+  file(STRINGS "${manifest}" lines)
+  list(APPEND files ${lines})
+endforeach()
+
+set(made)
+foreach(list_file IN LISTS FOLDERS)
+  if(EXISTS "${list_file}")
+    file(STRINGS "${list_file}" lines)
+    list(APPEND made ${lines})
+  endif()
+endforeach()
+
+set(folders)
+set(removed 0)
+foreach(f IN LISTS files)
+  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+    file(REMOVE "${f}")
+    math(EXPR removed "${removed} + 1")
+  endif()
+  get_filename_component(dir "${f}" DIRECTORY)
+  # Each parent up to the first one the install did not make.
+  while(dir)
+    set(ours FALSE)
+    foreach(m IN LISTS made)
+      string(FIND "${dir}/" "${m}/" at)
+      if(at EQUAL 0)
+        set(ours TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT ours)
+      break()
+    endif()
+    list(APPEND folders "${dir}")
+    get_filename_component(parent "${dir}" DIRECTORY)
+    if(parent STREQUAL dir)
+      break()
+    endif()
+    set(dir "${parent}")
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+
+# Deepest first, so a folder is empty by the time it comes.
+set(keyed)
+foreach(dir IN LISTS folders)
+  string(LENGTH "${dir}" len)
+  math(EXPR pad "100000 + ${len}")
+  list(APPEND keyed "${pad}|${dir}")
+endforeach()
+list(SORT keyed ORDER DESCENDING)
+set(gone 0)
+foreach(entry IN LISTS keyed)
+  string(REGEX REPLACE "^[0-9]+\\|" "" dir "${entry}")
+  if(IS_DIRECTORY "${dir}")
+    file(GLOB left LIST_DIRECTORIES true "${dir}/*" "${dir}/.*")
+    # The desktop's caches of what a folder holds (update-desktop-database, gtk-update-icon-cache
+    # run by package triggers) describe our files only once they are gone.
+    foreach(cache mimeinfo.cache icon-theme.cache)
+      if(left STREQUAL "${dir}/${cache}")
+        file(REMOVE "${dir}/${cache}")
+        set(left "")
+      endif()
+    endforeach()
+    if(NOT left)
+      file(REMOVE_RECURSE "${dir}")
+      math(EXPR gone "${gone} + 1")
+    endif()
+  endif()
+endforeach()
+message(STATUS "uninstall: removed ${removed} files and ${gone} folders")

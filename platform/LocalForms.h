@@ -1,0 +1,15 @@
+// Dates as each language writes them (ICU): "2 January 2027", "2 Ocak 2027", "2027年1月2日",
+// "٢ يناير ٢٠٢٧".
+#pragma once
+#include <string>
+
+namespace fark {
+
+// The ICU locale for one of the language names the game uses ("ChineseTraditional" → "zh_Hant");
+// "en" for a name it does not know.
+std::string localeForLanguage(const std::string& language);
+
+// A calendar date in the language's long form; ISO 8601 (2027-01-02) when ICU cannot say it.
+std::string formatDate(int year, int month, int day, const std::string& language);
+
+}  // namespace fark

@@ -1,0 +1,174 @@
+// Every language the game offers, one at a time: every text translated, the scenes showing it
+// with every label fitting, one text size across the tutorial card's pages; Arabic mirrored;
+// no line broken inside a Chinese or Japanese word on the tutorial pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/menu/Translations.h"
+#include "platform/LocalForms.h"
+#include "platform/Platform.h"
+#include "platform/ui/Button.h"
+#include "tests/game/GameHarness.h"
+#include "tests/game/ScreenChecks.h"
+
+namespace fark {
+namespace {
+
+using game::Translations;
+using test::GameHarness;
+
+class EveryLanguage : public testing::TestWithParam<std::string> {};
+
+// Scripts other than the Latin one: a text equal to the English one there was never translated.
+bool writesInItsOwnScript(const std::string& language) {
+  for (const char* l : {"Russian", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional", "Arabic"})
+    if (language == l) return true;
+  return false;
+}
+
+TEST_P(EveryLanguage, EveryTextIsTranslated) {
+  const std::string& language = GetParam();
+  for (std::string_view key : Translations::keys()) {
+    std::string text = Translations::text(key, language);
+    EXPECT_FALSE(text.empty()) << key;
+    if (writesInItsOwnScript(language))
+      EXPECT_NE(text, Translations::text(key, "English")) << key << " reads as English";
+  }
+  EXPECT_EQ(Translations::refusal(language), "");
+}
+
+TEST_P(EveryLanguage, TheScenesShowItAndEveryLabelFits) {
+  REQUIRE_REAL_ASSETS();
+  const std::string& language = GetParam();
+  for (auto [w, h] : {std::pair{1080, 1920}, {1920, 1080}, {768, 1024}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    {
+      GameHarness g(w, h, test::realAssets(), "", language);
+      g.openLevel(1, 3);
+      EXPECT_EQ(g.obj("TutorialPage1").require<Text>().text(), Translations::text("tutorial.page1", language));
+      test::expectLabelsFit(*g.te, language + " level");
+      // One size for the card's text, page after page.
+      int size = g.obj("TutorialPage1").require<Text>().resolvedFontSize();
+      for (int k = 2; k <= 4; ++k) {
+        GameObject& page = g.obj("TutorialPages").child(k - 1);
+        page.require<Text>().setText(Translations::text("tutorial.page" + std::to_string(k), language));
+        EXPECT_EQ(page.require<Text>().resolvedFontSize(), size) << "page " << k;
+      }
+    }
+    GameHarness g(w, h, test::realAssets(), "", language);
+    g.te->prefs().setInt("activeLevel", 2);
+    g.te->loadScene(1);
+    g.te.stepSeconds(3.5);
+    EXPECT_EQ(g.obj("PlayButton").findChild("Caption")->require<Text>().text(), Translations::text("menu.play", language));
+    test::expectLabelsFit(*g.te, language + " menu");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offered, EveryLanguage, testing::ValuesIn(Translations::languages()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(Languages, OnlyTranslatedLanguagesAreOfferedAndTheRestAreRefusedByName) {
+  for (const std::string& name : languageNames()) {
+    const auto& offered = Translations::languages();
+    bool isOffered = std::find(offered.begin(), offered.end(), name) != offered.end();
+    std::string why = Translations::refusal(name);
+    EXPECT_EQ(why.empty(), isOffered) << name;
+    if (!isOffered) EXPECT_NE(why.find(name), std::string::npos) << why;
+  }
+  EXPECT_NE(Translations::refusal("Klingon"), "");
+}
+
+// The notices name a level or a day in the sentence of each language, the day in its own form.
+TEST(Languages, NoticesFillInTheLevelAndTheDayInEachLanguagesForm) {
+  for (const std::string& language : Translations::languages()) {
+    std::string level = Translations::format("notice.levelDamaged", language, {{"n", "17"}});
+    EXPECT_NE(level.find("17"), std::string::npos) << language << ": " << level;
+    EXPECT_EQ(level.find('{'), std::string::npos) << language << ": " << level;
+    std::string day = Translations::format("notice.dailyUnplayable", language, {{"date", formatDate(2027, 1, 2, language)}});
+    EXPECT_EQ(day.find('{'), std::string::npos) << language << ": " << day;
+    EXPECT_EQ(day.find("2027-01-02"), std::string::npos) << language << ": the day in ISO form: " << day;
+  }
+  struct Case {
+    const char* language;
+    const char* date;
+  } dates[] = {{"English", "January 2, 2027"}, {"Turkish", "2 Ocak 2027"},  {"German", "2. Januar 2027"},
+               {"Japanese", "2027年1月2日"},    {"Korean", "2027년 1월 2일"}, {"Arabic", "٢ يناير ٢٠٢٧"}};
+  for (auto c : dates) EXPECT_EQ(formatDate(2027, 1, 2, c.language), c.date) << c.language;
+}
+
+// Arabic reads from the right: the level's bars and the tutorial's card stand mirrored from
+// where they stand in English, and left-aligned labels align right.
+TEST(Languages, ArabicMirrorsTheBarsTheCardAndTheMenus) {
+  REQUIRE_REAL_ASSETS();
+  for (auto [w, h] : {std::pair{1080, 1920}, {1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const float W = static_cast<float>(w);
+    GameHarness en(w, h, test::realAssets(), "", "English");
+    GameHarness ar(w, h, test::realAssets(), "", "Arabic");
+    for (GameHarness* g : {&en, &ar}) g->openLevel(1, 3);
+    auto centreX = [](GameHarness& g, const char* name) {
+      Rect r = uiScreenRect(g.obj(name));
+      return r.x + r.w / 2;
+    };
+    for (const char* name : {"PauseButton", "TimerPanel", "InfoPanel", "HintButton", "TimeButton", "Slot1", "Slot5",
+                             "TutorialNextButton", "TutorialPage1"})
+      EXPECT_NEAR(centreX(ar, name), W - centreX(en, name), 1) << name;
+    EXPECT_GT(centreX(ar, "PauseButton"), W / 2) << "the pause button at the right";
+    EXPECT_LT(centreX(ar, "TutorialNextButton"), centreX(ar, "TutorialPage1")) << "the card's button at its left";
+    if (w > h) {
+      Rect upper = ar.camera(test::Side::Upper).pixelRect(), lower = ar.camera(test::Side::Lower).pixelRect();
+      EXPECT_GT(upper.x, lower.x) << "side by side, the first picture is on the right";
+    }
+  }
+  GameHarness ar(1080, 1920, test::realAssets(), "", "Arabic");
+  ar.te->prefs().setInt("activeLevel", 2);
+  ar.te->loadScene(1);
+  ar.te.stepSeconds(3.5);
+  GameObject& row = *ar.obj("SettingsPanel").findChild("MuteRow");
+  EXPECT_EQ(row.findChild("Label")->require<Text>().align, Align::Right);
+  EXPECT_GT(row.findChild("Icon")->localPosition().x, 0) << "the row's icon at its right";
+  EXPECT_LT(ar.obj("NextPageButton").localPosition().x, ar.obj("PrevPageButton").localPosition().x)
+      << "the next page is to the left";
+}
+
+// The tutorial's pages, wrapped at widths from a narrow phone's card to a wide one (eight to
+// twenty characters a line): no line ends inside one of these words.
+TEST(Languages, TutorialLinesNeverBreakInsideAChineseOrJapaneseWord) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"Japanese", {"見回せます", "ドラッグ", "ズーム", "見つけよう", "タップ", "ヒント", "動画", "時間内に", "違い"}},
+      {"ChineseSimplified", {"放大", "拖动", "查看", "四周", "点击", "标记", "位置", "时间", "结束", "视频", "提示"}},
+      {"ChineseTraditional", {"放大", "拖動", "查看", "四周", "點擊", "標記", "位置", "時間", "結束", "影片", "提示"}},
+  };
+  Fonts fonts;
+  int broken = 0, checked = 0;
+  for (const Case& c : cases)
+    for (int page = 1; page <= 4; ++page) {
+      std::string text = Translations::text("tutorial.page" + std::to_string(page), c.language);
+      for (int width : {320, 380, 420, 500, 560, 640, 760}) {
+        std::vector<std::string> lines = fonts.wrapLines("DejaVuSans-Bold", 40, text, width);
+        if (lines.size() < 2) continue;
+        ++checked;
+        // Where each line ends, in bytes of the page's text.
+        std::size_t at = 0;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+          at = text.find(lines[k], at) + lines[k].size();
+          for (const std::string& word : c.words)
+            for (std::size_t w = text.find(word); w != std::string::npos; w = text.find(word, w + 1))
+              if (at > w && at < w + word.size()) {
+                ++broken;
+                ADD_FAILURE() << c.language << " page " << page << " at " << width << " px breaks \"" << word
+                              << "\": \"" << lines[k] << "\" / \"" << lines[k + 1] << "\"";
+              }
+        }
+      }
+    }
+  EXPECT_GT(checked, 20) << "the widths wrap the pages";
+  EXPECT_EQ(broken, 0);
+}
+
+}  // namespace
+}  // namespace fark

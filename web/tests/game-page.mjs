@@ -376,7 +376,9 @@ export class GamePage {
       await this.tap(`diff ${sides[k - 1]} ${k}`, `Area${k}`);
       await this.waitFor({ ev: 'sound', source: 'finds' }, { since: s, seconds: 30 });
     }
-    return this.waitFor({ ev: 'analytics', name: 'level_complete' }, { since, seconds: 60 });
+    // The win menu comes down for a level and a daily puzzle alike.
+    await this.waitFor({ ev: 'menu', object: 'Winmenu', move: 'down' }, { since, seconds: 60 });
+    return since;
   }
 
   async heapBytes() {

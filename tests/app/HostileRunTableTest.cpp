@@ -10,6 +10,7 @@
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,9 @@ struct HostileRun {
   std::string script;
   std::function<void(const RunSeen&)> check;
 };
+
+// ctest lists each row by its name, not as a dump of the struct's bytes.
+void PrintTo(const HostileRun& run, std::ostream* out) { *out << run.name; }
 
 // A copy of the built assets made of links, with some entries of its own.
 void assetsWith(const fs::path& dir, const std::function<void(const fs::path&)>& change) {

@@ -13,6 +13,8 @@ class Platform {
   // Reachable through a carrier data network or a local area network.
   virtual bool internetReachable() = 0;
   virtual void vibrate() = 0;
+  // False where the program cannot end itself (a browser page): the game offers no Quit there.
+  virtual bool canQuit() const { return true; }
 };
 
 // Maps a locale code such as "de_DE" or "pt-BR" to the language names the labels use.

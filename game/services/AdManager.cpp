@@ -4,6 +4,7 @@
 
 #include "game/events/RewardEvents.h"
 #include "game/services/NoVideoNotice.h"
+#include "game/services/VideoScreenWords.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
@@ -83,6 +84,7 @@ void AdManager::loadHintVideo() { hintVideo = loadVideo(hintUnitId); }
 void AdManager::loadRetryVideo() { retryVideo = loadVideo(retryUnitId); }
 
 void AdManager::showVideo(std::shared_ptr<RewardedAd> video) {
+  giveVideoScreenItsWords(engine(), reward);
   try {
     if (video && video->isLoaded())
       video->show();
@@ -107,9 +109,10 @@ void AdManager::showRetryVideo() {
 
 void AdManager::showPlacementVideo() {
   PlacementNetwork& p = placements(engine());
-  if (p.isReady(placementId))
+  if (p.isReady(placementId)) {
+    giveVideoScreenItsWords(engine(), reward);
     p.show(placementId);
-  else {
+  } else {
     log::info("Rewarded video is not ready at the moment! Please try again later!");
     NoVideoNotice::show(engine());
   }

@@ -1,0 +1,30 @@
+#include "game/services/VideoScreenWords.h"
+
+#include "game/menu/Translations.h"
+#include "game/services/AdManager.h"
+#include "platform/Engine.h"
+#include "platform/services/Services.h"
+
+namespace fark::game {
+
+namespace {
+
+const char* titleKeyFor(const std::string& reward) {
+  if (reward == AdManager::kHintReward) return "video.hint";
+  if (reward == AdManager::kTimeReward) return "video.time";
+  if (reward == AdManager::kResumeReward) return "video.resume";
+  return "video.title";
+}
+
+}  // namespace
+
+void giveVideoScreenItsWords(Engine& engine, const std::string& reward) {
+  if (!engine.hasServices()) return;
+  const std::string language = engine.systemLanguage();
+  VideoScreenTexts& words = engine.services().videoScreenTexts;
+  words.title = Translations::text(titleKeyFor(reward), language);
+  words.note = Translations::text("video.skipNote", language);
+  words.skip = Translations::text("video.skip", language);
+}
+
+}  // namespace fark::game

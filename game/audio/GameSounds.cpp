@@ -5,6 +5,7 @@
 
 #include "game/audio/ButtonSound.h"
 #include "game/audio/MusicPlayer.h"
+#include "game/audio/MuteButton.h"
 #include "game/events/LevelEvents.h"
 #include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
@@ -41,6 +42,7 @@ void GameSounds::onCreate() {
 }
 
 void GameSounds::onFirstFrame() {
+  MuteButton::applyStored(engine());
   ButtonSound::install(engine(), buttonClip);
   startMusic();
 }

@@ -1,11 +1,15 @@
-// One button that silences or restores every sound at once. Deliberately not stored: a player
-// who silenced a noisy moment should not start the next run in silence. The silence itself
-// (the listener volume) outlives the scenes while each scene builds its own button, so the
-// button reads the state from the listener whenever it is shown rather than keeping its own.
+// One button that silences or restores every sound at once, stored like the other switches so
+// a player who turned everything off is not greeted by music on the next run. The silence
+// itself (the listener volume) outlives the scenes while each scene builds its own button, so
+// the button reads the state from the listener whenever it is shown rather than keeping its own.
 #pragma once
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+
+namespace fark {
+class Engine;
+}
 
 namespace fark::game {
 
@@ -17,11 +21,16 @@ class MuteButton : public Behaviour<MuteButton> {
   // Shown while everything is silenced.
   Ref<GameObject> mutedIcon;
 
+  void onCreate() override;
   void onEnable() override;
   void onFirstFrame() override;
   void toggleMute();
   // Whether everything is silenced now.
   bool muted() const;
+  // Silences or restores everything, stores it and tells the switches.
+  static void setAllMuted(Engine& engine, bool silence);
+  // The stored Mute All applied to the listener, as a run starts.
+  static void applyStored(Engine& engine);
 
  private:
   void showState();

@@ -1,5 +1,7 @@
 #include "game/audio/SettingsSwitches.h"
 
+#include "game/audio/MuteButton.h"
+#include "game/events/SoundEvents.h"
 #include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 
@@ -23,18 +25,32 @@ void showAtOnce(const Ref<Animator>& anim, bool on) {
 
 }  // namespace
 
+void SettingsSwitches::onCreate() {
+  engine().events().subscribe<AllMuted>(*this, [this](const AllMuted&) { showStoredState(); });
+}
+
 void SettingsSwitches::onEnable() { showStoredState(); }
+
+bool SettingsSwitches::allMuted() const { return engine().prefs().getInt(StoredKeys::kAllMuted) == 1; }
+
+bool SettingsSwitches::liftAllMuted() {
+  if (!allMuted()) return false;
+  MuteButton::setAllMuted(engine(), false);
+  return true;
+}
 
 void SettingsSwitches::onFirstFrame() { showStoredState(); }
 
 void SettingsSwitches::showStoredState() {
   Prefs& prefs = engine().prefs();
+  // The switches show what is heard: under Mute All nothing is, whatever each one stores.
+  const bool silenced = allMuted();
   bool musicOn = prefs.getInt(StoredKeys::kMusicMuted) != 1;
-  showAtOnce(musicAnim, musicOn);
+  showAtOnce(musicAnim, musicOn && !silenced);
   mixerOf(musicMixer, "musicMixer").setFloat("MusicVolume", musicOn ? kOn : kOff);
 
   bool fxOn = prefs.getInt(StoredKeys::kEffectsMuted) != 1;
-  showAtOnce(soundAnim, fxOn);
+  showAtOnce(soundAnim, fxOn && !silenced);
   mixerOf(effectsMixer, "effectsMixer").setFloat("FXVolume", fxOn ? kOn : kOff);
 
   showAtOnce(vibrationAnim, prefs.getInt(StoredKeys::kVibration) != 0);
@@ -42,6 +58,12 @@ void SettingsSwitches::showStoredState() {
 
 void SettingsSwitches::toggleMusic(const std::string& /*key*/) {
   Prefs& prefs = engine().prefs();
+  // A switch shown off under Mute All turns on what it stands for: the silence is lifted.
+  if (liftAllMuted()) {
+    prefs.setInt(StoredKeys::kMusicMuted, 0);
+    showStoredState();
+    return;
+  }
   if (prefs.getInt(StoredKeys::kMusicMuted) != 0) {
     mixerOf(musicMixer, "musicMixer").setFloat("MusicVolume", kOn);
     musicAnim->setTrigger("Selected");
@@ -55,6 +77,11 @@ void SettingsSwitches::toggleMusic(const std::string& /*key*/) {
 
 void SettingsSwitches::toggleEffects(const std::string& /*key*/) {
   Prefs& prefs = engine().prefs();
+  if (liftAllMuted()) {
+    prefs.setInt(StoredKeys::kEffectsMuted, 0);
+    showStoredState();
+    return;
+  }
   if (prefs.getInt(StoredKeys::kEffectsMuted) != 0) {
     mixerOf(effectsMixer, "effectsMixer").setFloat("FXVolume", kOn);
     soundAnim->setTrigger("Selected");

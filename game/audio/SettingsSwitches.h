@@ -1,5 +1,6 @@
 // The settings switches for music, sound effects and vibration. The stored state is the truth:
-// it is applied to the two mixers and shown on the switches whenever a settings panel opens.
+// it is applied to the two mixers and shown on the switches whenever a settings panel opens,
+// and the switches show what is heard: off while Mute All silences everything.
 #pragma once
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class SettingsSwitches : public Behaviour<SettingsSwitches> {
   Ref<Animator> soundAnim;
   Ref<Animator> vibrationAnim;
 
+  void onCreate() override;
   void onEnable() override;
   void onFirstFrame() override;
 
@@ -31,6 +33,11 @@ class SettingsSwitches : public Behaviour<SettingsSwitches> {
   void toggleMusic(const std::string& key);
   void toggleEffects(const std::string& key);
   void toggleVibration(const std::string& key);
+
+ private:
+  bool allMuted() const;
+  // Lifts Mute All when it is on; true when it was.
+  bool liftAllMuted();
 };
 
 }  // namespace fark::game

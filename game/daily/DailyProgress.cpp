@@ -37,4 +37,27 @@ int DailyProgress::recordWin(const CalendarDate& date, int stars) {
   return streak;
 }
 
+std::optional<CalendarDate> DailyProgress::lastWonBy(const CalendarDate& today) const {
+  std::optional<CalendarDate> last = lastWon();
+  if (last && last->dayNumber() > today.dayNumber()) return std::nullopt;
+  return last;
+}
+
+int DailyProgress::recordWin(const CalendarDate& date, int stars, const CalendarDate& today) {
+  if (date.dayNumber() != today.dayNumber()) {
+    const std::string key = starsKey(date);
+    if (prefs_.getInt(key) < stars) prefs_.setInt(key, stars);
+    return streakOn(today);
+  }
+  if (lastWon() && !lastWonBy(today)) {
+    // A last day after today is no day: today's win starts the run again.
+    const std::string key = starsKey(date);
+    if (prefs_.getInt(key) < stars) prefs_.setInt(key, stars);
+    prefs_.setInt(kStreakKey, 1);
+    prefs_.setString(kLastKey, date.text());
+    return 1;
+  }
+  return recordWin(date, stars);
+}
+
 }  // namespace fark::game

@@ -33,6 +33,12 @@ class DailyProgress {
   // starts again at 1. A win of a day before the last one won (the clock was set back) keeps
   // its stars but leaves the run alone. Returns the run after the win.
   int recordWin(const CalendarDate& date, int stars);
+  // The same, knowing which day it is: only a win of today's puzzle touches the run (a past
+  // day's win keeps its stars only), and a last day won after today (a clock that was set
+  // forward, a damaged file) counts as no day, so the run starts afresh instead of freezing.
+  int recordWin(const CalendarDate& date, int stars, const CalendarDate& today);
+  // The last day won, unless it lies after `today`.
+  std::optional<CalendarDate> lastWonBy(const CalendarDate& today) const;
 
  private:
   Prefs& prefs_;

@@ -106,7 +106,7 @@ void DailyPuzzle::begin(Engine& engine) {
 
 int DailyPuzzle::recordWin(Engine& engine, int stars) {
   if (!chosen_) throw std::logic_error("a daily win without a chosen day");
-  const int streak = DailyProgress(engine.prefs()).recordWin(*chosen_, stars);
+  const int streak = DailyProgress(engine.prefs()).recordWin(*chosen_, stars, today());
   Trace::get().event(kTraceEvent, {{"date", chosen_->text()}, {"action", "won"}, {"stars", stars}, {"streak", streak}});
   return streak;
 }

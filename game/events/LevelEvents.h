@@ -40,6 +40,7 @@ struct LevelWon {
   int stars = 0;
   int wrongTaps = 0;
   bool lastLevel = false;  // the last of the hundred levels: the end of the game
+  bool relaxed = false;    // won in the relaxed game: no clock, one star
 };
 
 struct LevelLost {

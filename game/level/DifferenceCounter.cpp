@@ -133,7 +133,9 @@ void DifferenceCounter::win() {
   thisLevel = level.level;
   peers::clearTutorial();
   clock->running = false;
-  starsEarned = starsFor(clock->secondsLeft);
+  const bool relaxed = clock->relaxed();
+  // The timed game is the only way to more than one star.
+  starsEarned = relaxed ? 1 : starsFor(clock->secondsLeft);
   attemptOver_ = true;
   count = 0;
   showPlayControls(false);
@@ -141,7 +143,8 @@ void DifferenceCounter::win() {
   // and no end-of-game menu, whatever level was played last. Its own record listens.
   if (!level.daily && !answersSeen_) LevelProgress(e.prefs()).recordWin(thisLevel, starsEarned);
   e.events().publish(
-      LevelWon{level, clock->secondsRun, clock->secondsLeft, starsEarned, wrongTaps, !level.daily && thisLevel == kLastLevel});
+      LevelWon{level, clock->secondsRun, clock->secondsLeft, starsEarned, wrongTaps, !level.daily && thisLevel == kLastLevel,
+               relaxed});
 }
 
 void DifferenceCounter::lose() {

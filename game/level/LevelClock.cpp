@@ -4,6 +4,7 @@
 #include "game/events/RewardEvents.h"
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelPeers.h"
+#include "game/progress/LevelProgress.h"
 #include "game/progress/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -41,7 +42,10 @@ void LevelClock::onEnable() {
   text->setText("03:00");
 }
 
-void LevelClock::onFirstFrame() { text = gameObject().get<Text>(); }
+void LevelClock::onFirstFrame() {
+  text = gameObject().get<Text>();
+  if (relaxed()) showRelaxed();
+}
 
 void LevelClock::onFrame() { updateTicking(); }
 
@@ -59,6 +63,11 @@ void LevelClock::updateTicking() {
 }
 
 void LevelClock::showTime() {
+  // The relaxed game has no clock: its seconds are counted for the summary, never taken.
+  if (relaxed()) {
+    showRelaxed();
+    return;
+  }
   if (secondsLeft <= 0) {
     secondsLeft = 0;
     text->setText("00:00");
@@ -123,6 +132,7 @@ void LevelClock::decreaseTime() {
   mark.setPosition({touch.x, touch.y, 0});
   e.destroy(mark, 1);
 
+  if (relaxed()) return;  // seen and heard, but it costs nothing
   startRoutine(showPenalty(), "showPenalty");
   secondsLeft -= 30;
   checkTimeLeft();
@@ -157,6 +167,12 @@ void LevelClock::resumeAfterVideo() {
   running = true;
   showTime();
   levelCounter->showPlayControls(true);
+}
+
+bool LevelClock::relaxed() const { return LevelProgress(engine().prefs()).relaxed(); }
+
+void LevelClock::showRelaxed() {
+  if (text->text() != kRelaxedLabel) text->setText(kRelaxedLabel);
 }
 
 void LevelClock::stopAtTheLastFind() {

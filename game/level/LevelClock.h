@@ -54,6 +54,9 @@ class LevelClock : public Behaviour<LevelClock> {
   void stopAtTheLastFind();
   void thaw() { stoppedAtLastFind_ = false; }
   bool stoppedAtTheLastFind() const { return stoppedAtLastFind_; }
+  // The relaxed game (a stored setting): the clock neither counts down nor charges wrong taps.
+  bool relaxed() const;
+  static constexpr const char* kRelaxedLabel = "\u221e";
   void refill();
   void addThirtySeconds();
   int timeLeft() const { return secondsLeft; }
@@ -62,6 +65,7 @@ class LevelClock : public Behaviour<LevelClock> {
   static std::string format(int seconds);
 
  private:
+  void showRelaxed();
   bool warning_ = false;
   bool stoppedAtLastFind_ = false;
 };

@@ -21,7 +21,7 @@ void LevelSelect::onCreate() { instance = this; }
 
 void LevelSelect::onEnable() {
   const int stored = engine().prefs().getInt(StoredKeys::kLastLevel);
-  index = stored / kPerPage;
+  index = pageOf(stored);
   // A number past the pages opens the nearest real page. Only a damaged store holds one that
   // no level or page turn could have written, and that is worth a line in the log.
   if (index < 0 || index > levelCount / kPerPage)
@@ -46,8 +46,16 @@ void LevelSelect::previousPage() {
   showPage();
 }
 
+int LevelSelect::pageOf(int level) {
+  // Levels count from 1: level 9 is the last of the first page, not the first of the second.
+  // Nothing stored yet (0) is the first page; a negative number stays out of range, for the log.
+  if (level == 0) return 0;
+  return level > 0 ? (level - 1) / kPerPage : level / kPerPage - 1;
+}
+
 void LevelSelect::showPage() {
-  engine().prefs().setInt(StoredKeys::kLastLevel, kPerPage * index);
+  // The page's first level, as a level started there would leave it.
+  engine().prefs().setInt(StoredKeys::kLastLevel, kPerPage * index + 1);
   pageLabel->setText(std::to_string(index + 1));
   loadLevelButtons();
   pagePicture->sprite = engine().resources().loadSprite("fakeLevels/sayfa" + std::to_string(index + 1));

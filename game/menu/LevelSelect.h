@@ -39,6 +39,8 @@ class LevelSelect : public Behaviour<LevelSelect> {
   void previousPage();
   void loadLevelButtons();
   void setLevelBorder(int buttonLevel, Image& levelBorder);
+  // The page (from 0) holding level `level` (from 1), as the stored lastLevel names it.
+  static int pageOf(int level);
 
  private:
   void showPage();

@@ -30,6 +30,10 @@ void LevelProgress::recordWin(int level, int stars) {
   if (prefs_.getInt(key) < stars) prefs_.setInt(key, stars);
 }
 
+bool LevelProgress::relaxed() const { return prefs_.getInt(StoredKeys::kRelaxedMode) == 1; }
+
+void LevelProgress::setRelaxed(bool on) { prefs_.setInt(StoredKeys::kRelaxedMode, on ? 1 : 0); }
+
 int LevelProgress::firstNotPassed(const Prefs& prefs, int levelCount) {
   for (int n = 1; n <= levelCount; ++n)
     if (prefs.getString(StoredKeys::levelWon(n)) != "1") return n;

@@ -25,6 +25,10 @@ class LevelProgress {
   // its best stars only ever rise.
   void recordWin(int level, int stars);
 
+  // The relaxed game is chosen (a settings switch); the timed one is the default.
+  bool relaxed() const;
+  void setRelaxed(bool on);
+
   // The first level whose passed mark is not "1"; 0 when every one of `levelCount` is passed.
   static int firstNotPassed(const Prefs& prefs, int levelCount);
 

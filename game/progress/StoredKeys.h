@@ -30,6 +30,10 @@ struct StoredKeys {
   static constexpr const char* kMusicMuted = "musicmuted";
   static constexpr const char* kEffectsMuted = "volumemuted";
   static constexpr const char* kVibration = "vibration";
+  // 1 while Mute All silences everything; kept across runs like the switches.
+  static constexpr const char* kAllMuted = "allMuted";
+  // 1: the relaxed game, no clock and no cost for a wrong tap (one star a win); else timed.
+  static constexpr const char* kRelaxedMode = "relaxedMode";
 };
 
 }  // namespace fark::game

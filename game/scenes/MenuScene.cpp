@@ -15,6 +15,7 @@
 #include "game/flow/LevelSelectToggle.h"
 #include "game/flow/LevelStarter.h"
 #include "game/daily/DailyPuzzle.h"
+#include "game/menu/DailyButtonState.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/progress/StoredKeys.h"
 #include "game/menu/LevelButtonBorder.h"
@@ -140,7 +141,12 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
           .gameObject();
   b.mainButtons.push_back(&play);
   // The daily puzzle rides under the play button, so it slides in and out with it.
-  captionButton(s, &play, "DailyButton", {0, -200}, {540, 160}, "UI/icon_time", "menu.daily", startDailyPuzzle);
+  Button& daily =
+      captionButton(s, &play, "DailyButton", {0, -200}, {540, 160}, "UI/icon_time", "menu.daily", startDailyPuzzle);
+  // Along the foot of the button, under its icon and caption: today's state, the run, the wait.
+  Text& dailyStatus = kit::label(s, &daily.gameObject(),
+                                 {"DailyStatus", {0, -58}, {500, 36}, " ", 8, 32, Color::white(), 3, kInk});
+  daily.gameObject().add<DailyButtonState>().status = &dailyStatus;
   GameObject& rate =
       // A white face, so the warm colours the rate button cycles through show as they are.
       captionButton(s, &screen, "RateButton", {0, -240}, {540, 160}, "UI/icon_rate", "menu.rate", {}, {"UI/panel", 96})
@@ -258,7 +264,8 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   dark.setAlpha(0);
   b.darkness = &dark.gameObject();
 
-  const Vec2 size{std::min(820.f, f.width - 60), 860};
+  // Tall enough for the relaxed game's switch under the Mute All row.
+  const Vec2 size{std::min(820.f, f.width - 60), 1010};
   Image& panelImage = kit::image(s, &canvas, {"SettingsPanel", {f.W / 2, f.H / 2}, size, "UI/panel",
                                               Color::white(), 96, true});
   GameObject& panel = panelImage.gameObject();
@@ -291,6 +298,8 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   m.mutedIcon = &effect.gameObject();
   Ref<MuteButton> ms(&m);
   mute.setClick([ms] { ms->toggleMute(); });
+
+  addRelaxedModeSwitch(panel, {rowW, 140, 150}, -410);
 }
 
 void build(Scene& s) {
@@ -359,7 +368,7 @@ std::vector<std::string> pictures(Engine& e) {
                         "UI/level_border"})
     list.emplace_back(p);
   // The page the level menu opens on, so it shows at once.
-  list.push_back("fakeLevels/sayfa" + std::to_string(e.prefs().getInt(StoredKeys::kLastLevel) / 9 + 1));
+  list.push_back("fakeLevels/sayfa" + std::to_string(std::max(0, LevelSelect::pageOf(e.prefs().getInt(StoredKeys::kLastLevel))) + 1));
   return list;
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/audio/Mixers.h"
 #include "game/audio/SettingsSwitches.h"
+#include "game/menu/RelaxedModeSwitch.h"
 #include "game/menu/Translations.h"
 #include "game/scenes/SceneKit.h"
 #include "platform/Engine.h"
@@ -74,6 +75,15 @@ GameObject& addRow(Scene& s, GameObject& parent, const Row& row, float y, const 
 }
 
 }  // namespace
+
+void addRelaxedModeSwitch(GameObject& parent, const SettingsSwitchesDef& def, float y) {
+  Scene& s = *parent.scene();
+  GameObject& sw = addRow(s, parent, {"Relaxed", "UI/icon_time", "settings.relaxed"}, y, def);
+  auto& relaxed = sw.add<RelaxedModeSwitch>();
+  relaxed.look = &addSwitchLooks(sw);
+  Ref<RelaxedModeSwitch> r(&relaxed);
+  sw.require<Button>().setClick([r] { r->toggle(); });
+}
 
 SettingsSwitches& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& def) {
   Scene& s = *parent.scene();

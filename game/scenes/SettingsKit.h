@@ -20,4 +20,7 @@ struct SettingsSwitchesDef {
 // translated label, and the `SettingsSwitches` that binds them (on an object "SettingsSwitches").
 SettingsSwitches& addSettingsSwitches(GameObject& parent, const SettingsSwitchesDef& def = {});
 
+// A row of the same look with "RelaxedSwitch", the relaxed game's switch, its centre at `y`.
+void addRelaxedModeSwitch(GameObject& parent, const SettingsSwitchesDef& def, float y);
+
 }  // namespace fark::game

@@ -84,6 +84,7 @@ void AdManager::loadHintVideo() { hintVideo = loadVideo(hintUnitId); }
 void AdManager::loadRetryVideo() { retryVideo = loadVideo(retryUnitId); }
 
 void AdManager::showVideo(std::shared_ptr<RewardedAd> video) {
+  // The video screen tells the player what the video pays, not which network plays it.
   giveVideoScreenItsWords(engine(), reward);
   try {
     if (video && video->isLoaded())

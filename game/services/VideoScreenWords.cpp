@@ -10,9 +10,9 @@ namespace fark::game {
 namespace {
 
 const char* titleKeyFor(const std::string& reward) {
-  if (reward == AdManager::kHintReward) return "video.hint";
-  if (reward == AdManager::kTimeReward) return "video.time";
-  if (reward == AdManager::kResumeReward) return "video.resume";
+  if (reward == AdManager::kHintReward) return "ads.hintAfter";
+  if (reward == AdManager::kTimeReward) return "ads.timeAfter";
+  if (reward == AdManager::kResumeReward) return "ads.resumeAfter";
   return "video.title";
 }
 

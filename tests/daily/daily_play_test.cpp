@@ -122,6 +122,19 @@ TEST_F(DailyPlay, TheNextDaysWinLengthensTheRun) {
   EXPECT_EQ(g.te->prefs().getString("dailyLast"), "2026-12-25");
 }
 
+// A last day won in the future (2030) used to freeze the run at 1 for every win until then.
+TEST_F(DailyPlay, AStoredLastDayInTheFutureCountsAsNone) {
+  GameHarness g;
+  g.te->prefs().setString("dailyLast", "2030-06-01");
+  g.te->prefs().setInt("dailyStreak", 1);
+  openDaily(g);
+  g.findAll();
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.te->prefs().getInt("dailyStreak"), 1);
+  EXPECT_EQ(g.te->prefs().getString("dailyLast"), "2026-12-25") << "today's win is the last one now";
+  EXPECT_EQ(g.te->prefs().getInt("daily-2026-12-25"), 3);
+}
+
 TEST_F(DailyPlay, ALossShowsTheLoseMenuAndItsButtonsWork) {
   GameHarness g;
   openDaily(g);

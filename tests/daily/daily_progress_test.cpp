@@ -80,5 +80,42 @@ TEST(DailyProgress, DamagedValuesStartTheRunAfresh) {
   EXPECT_EQ(progress.bestStars(day("2026-12-25")), 3);
 }
 
+// Wins as the game records them, knowing today: only today's win moves the run, and a last
+// day won in the future is no day at all.
+TEST(DailyProgress, OnlyTodaysWinMovesTheRunAndAFutureLastDayCountsAsNone) {
+  struct Win {
+    const char* date;
+    const char* today;
+    int streakAfter;
+  };
+  struct Case {
+    const char* name;
+    const char* storedLast;  // "" for none
+    int storedStreak;
+    std::vector<Win> wins;
+    const char* lastAfter;
+  } cases[] = {
+      {"two days in a row", "", 0, {{"2027-01-01", "2027-01-01", 1}, {"2027-01-02", "2027-01-02", 2}}, "2027-01-02"},
+      {"a gap breaks it", "", 0, {{"2027-01-01", "2027-01-01", 1}, {"2027-01-03", "2027-01-03", 1}}, "2027-01-03"},
+      {"a past day's win leaves it", "", 0,
+       {{"2027-01-01", "2027-01-01", 1}, {"2027-01-02", "2027-01-02", 2}, {"2026-12-20", "2027-01-02", 2}},
+       "2027-01-02"},
+      {"a past day after a gap does not mend it", "2026-12-28", 4, {{"2026-12-30", "2027-01-02", 0}}, "2026-12-28"},
+      {"a future last day is none", "2030-06-01", 1,
+       {{"2027-01-02", "2027-01-02", 1}, {"2027-01-03", "2027-01-03", 2}, {"2027-01-04", "2027-01-04", 3}},
+       "2027-01-04"},
+  };
+  for (const Case& c : cases) {
+    Prefs prefs("");
+    if (*c.storedLast) prefs.setString(DailyProgress::kLastKey, c.storedLast);
+    prefs.setInt(DailyProgress::kStreakKey, c.storedStreak);
+    DailyProgress progress(prefs);
+    for (const Win& w : c.wins)
+      EXPECT_EQ(progress.recordWin(day(w.date), 2, day(w.today)), w.streakAfter) << c.name << " " << w.date;
+    EXPECT_EQ(prefs.getString(DailyProgress::kLastKey), c.lastAfter) << c.name;
+    for (const Win& w : c.wins) EXPECT_EQ(progress.bestStars(day(w.date)), 2) << c.name << " " << w.date;
+  }
+}
+
 }  // namespace
 }  // namespace fark::game

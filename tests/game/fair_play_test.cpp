@@ -204,5 +204,46 @@ TEST(WinSummary, TheEndMenusAndTheRevealSayWhatHappenedInWords) {
     EXPECT_EQ(g.text(label), words) << label;
 }
 
+TEST(RelaxedMode, NeverTicksChargesNothingAndAWinPassesTheLevelWithOneStar) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.te->prefs().setInt("relaxedMode", 1);
+  g.openLevel(7);
+  const int left = g.clock().secondsLeft;
+  EXPECT_EQ(g.text("Timer"), "\u221e");
+  g.tapPicture(Side::Upper, g.emptySpot());
+  g.te.stepSeconds(200);  // far past three minutes
+  EXPECT_EQ(g.clock().secondsLeft, left) << "no second and no wrong tap is taken";
+  EXPECT_EQ(g.text("Timer"), "\u221e");
+  EXPECT_FALSE(game::GameSounds::instance->isTicking());
+  EXPECT_TRUE(test::eventsWith(g.trace, "sound", "clip", "ticking").empty());
+  EXPECT_TRUE(test::eventsWith(g.trace, "menu", "object", "GameOverMenu").empty()) << "never lost";
+  g.findAll();
+  g.te.stepSeconds(3);
+  ASSERT_TRUE(down(g, "Winmenu"));
+  EXPECT_EQ(g.counter().starsEarned, 1);
+  EXPECT_EQ(g.te->prefs().getString("7passed"), "1");
+  EXPECT_EQ(g.te->prefs().getInt("7"), 1);
+  EXPECT_NE(g.text("WinSummary").find("Wrong taps 1"), std::string::npos) << g.text("WinSummary");
+}
+
+TEST(RelaxedMode, TheTimedGameStaysTheDefaultAndARelaxedWinNeverLowersTheBest) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  g.openLevel(8);
+  EXPECT_NE(g.text("Timer"), "\u221e") << "timed unless chosen";
+  g.findAll();
+  g.te.stepSeconds(3);
+  ASSERT_EQ(g.te->prefs().getInt("8"), 3);
+  g.te->prefs().setInt("relaxedMode", 1);
+  g.tapObject("WinRestartButton");
+  g.te.stepSeconds(1.2);
+  EXPECT_EQ(g.text("Timer"), "\u221e");
+  g.findAll();
+  g.te.stepSeconds(3);
+  EXPECT_EQ(g.counter().starsEarned, 1);
+  EXPECT_EQ(g.te->prefs().getInt("8"), 3);
+}
+
 }  // namespace
 }  // namespace fark

@@ -38,8 +38,10 @@ TEST(LevelMenu, OpensThePageThatLastLevelNames) {
     int lastLevel;
     int page;  // counting from 1
   };
-  // The stored number is divided without taking one off: 9 already opens the second page.
-  for (Case c : {Case{0, 1}, Case{9, 2}, Case{17, 2}, Case{18, 3}}) {
+  // The stored number is the last level played, counting from 1: level 9 is on the first page
+  // (it used to open the second, one page past the level and its ring).
+  for (Case c : {Case{0, 1}, Case{1, 1}, Case{8, 1}, Case{9, 1}, Case{10, 2}, Case{18, 2}, Case{19, 3}, Case{99, 11},
+                 Case{100, 12}}) {
     Menu m(onLevelSelect({{"lastLevel", c.lastLevel}}));
     m.te.step(2);
     EXPECT_EQ(m.object("PageNumber").require<Text>().text(), std::to_string(c.page)) << c.lastLevel;
@@ -60,7 +62,7 @@ TEST(LevelMenu, TheTwelfthPageHoldsLevelHundredAloneAndGoingBackShowsNineAgain) 
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "12");
   EXPECT_EQ(m.levels().buttons[0]->name(), "100");
   EXPECT_EQ(activeButtons(m), 1);
-  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 99);
+  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 100) << "the page's first level";
 
   m.tap("NextPageButton");  // past the end: nothing
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "12");
@@ -70,14 +72,14 @@ TEST(LevelMenu, TheTwelfthPageHoldsLevelHundredAloneAndGoingBackShowsNineAgain) 
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "11");
   EXPECT_EQ(buttonNames(m), levels(91, 9));
   EXPECT_EQ(activeButtons(m), 9);
-  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 90);
+  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 91);
   m.te.step();
   for (auto& b : m.levels().buttons)
     EXPECT_FALSE(b->child(4).activeSelf()) << "lock of a button shown again, " << b->name();
 
   for (int k = 0; k < 11; ++k) m.tap("PrevPageButton");
   EXPECT_EQ(m.object("PageNumber").require<Text>().text(), "1");
-  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 0);
+  EXPECT_EQ(m.te->prefs().getInt("lastLevel"), 1);
 }
 
 // Counts the frames that drew a picture, as the screen would have shown it.

@@ -59,5 +59,13 @@ TEST(MenuSound, MenuButtonsClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(MenuSound, AStoredMuteAllSilencesTheNextRunFromItsFirstFrame) {
+  FARK_NEED_ASSETS();
+  Menu m({{"allMuted", 1}});
+  m.te.step();
+  EXPECT_EQ(m.te->listenerVolume(), 0) << "before the settings are ever opened";
+  EXPECT_TRUE(m.object("MuteEffect").activeSelf());
+}
+
 }  // namespace
 }  // namespace fark::game

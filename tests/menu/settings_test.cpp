@@ -28,6 +28,7 @@ struct Panel {
                                     panel.setPosition({540, 960, 0});
                                     panel.setSize({760, 700});
                                     addSettingsSwitches(panel);
+                                    addRelaxedModeSwitch(panel, {}, -300);
                                     auto& mute = s.create("MuteButton", &panel);
                                     mute.setSize({100, 100});
                                     auto& effect = s.create("MuteEffect", &mute);
@@ -147,16 +148,68 @@ TEST(Settings, EachStateShowsItsOwnArtAndAFlipPopsTheSwitch) {
   EXPECT_EQ(look.color, onColor);
 }
 
-TEST(Settings, MuteSilencesEverythingUntilPressedAgainAndIsNotStored) {
+TEST(Settings, MuteSilencesEverythingUntilPressedAgainAndIsStored) {
+  test::TempDir dir;
+  {
+    Panel p(dir.str());
+    test::TraceLog log;
+    p.open();
+    p.press("MuteButton");
+    EXPECT_EQ(p.te->listenerVolume(), 0);
+    EXPECT_TRUE(p.object("MuteEffect").activeSelf());
+    EXPECT_EQ(p.te->prefs().getInt("allMuted"), 1);
+    // The switches show what is heard: nothing, while their own settings stay as they were.
+    EXPECT_EQ(p.triggers(log, "MusicSwitch").back(), "hemenKapa");
+    EXPECT_EQ(p.triggers(log, "SoundSwitch").back(), "hemenKapa");
+    EXPECT_EQ(p.te->prefs().getInt("musicmuted"), 0);
+    p.te.step();
+  }
+  {
+    // The next run starts silenced, its switches showing so.
+    Panel again(dir.str());
+    test::TraceLog log;
+    again.open();
+    EXPECT_EQ(again.triggers(log, "MusicSwitch").back(), "hemenKapa");
+    again.press("MuteButton");
+    EXPECT_EQ(again.te->listenerVolume(), 1);
+    EXPECT_FALSE(again.object("MuteEffect").activeSelf());
+    EXPECT_EQ(again.te->prefs().getInt("allMuted"), 0);
+    EXPECT_EQ(again.triggers(log, "MusicSwitch").back(), "hemenAc");
+    EXPECT_EQ(again.triggers(log, "SoundSwitch").back(), "hemenAc");
+  }
+}
+
+TEST(Settings, ASwitchPressedUnderMuteAllBringsItsSoundBack) {
   Panel p;
+  test::TraceLog log;
   p.open();
   p.press("MuteButton");
-  EXPECT_EQ(p.te->listenerVolume(), 0);
-  EXPECT_TRUE(p.object("MuteEffect").activeSelf());
-  p.press("MuteButton");
-  EXPECT_EQ(p.te->listenerVolume(), 1);
-  EXPECT_FALSE(p.object("MuteEffect").activeSelf());
-  EXPECT_TRUE(p.te->prefs().values().empty()) << "nothing of the mute is stored";
+  p.press("MusicSwitch");
+  EXPECT_EQ(p.te->listenerVolume(), 1) << "the silence is lifted";
+  EXPECT_EQ(p.te->prefs().getInt("allMuted"), 0);
+  EXPECT_EQ(p.te->prefs().getInt("musicmuted"), 0) << "and the music is on, as the switch now shows";
+  EXPECT_EQ(p.triggers(log, "MusicSwitch").back(), "hemenAc");
+  EXPECT_FALSE(p.object("MuteEffect").activeSelf()) << "the mute button shows the silence lifted too";
+}
+
+TEST(Settings, TheRelaxedGameIsOffAtFirstAndItsSwitchIsKeptAcrossRuns) {
+  test::TempDir dir;
+  {
+    Panel p(dir.str());
+    test::TraceLog log;
+    p.open();
+    EXPECT_EQ(p.triggers(log, "RelaxedSwitch"), std::vector<std::string>{"hemenKapa"}) << "timed by default";
+    p.press("RelaxedSwitch");
+    EXPECT_EQ(p.te->prefs().getInt("relaxedMode"), 1);
+    EXPECT_EQ(p.triggers(log, "RelaxedSwitch").back(), "Selected");
+    p.te.step();
+  }
+  Panel again(dir.str());
+  test::TraceLog log;
+  again.open();
+  EXPECT_EQ(again.triggers(log, "RelaxedSwitch"), std::vector<std::string>{"hemenAc"});
+  again.press("RelaxedSwitch");
+  EXPECT_EQ(again.te->prefs().getInt("relaxedMode"), 0);
 }
 
 }  // namespace

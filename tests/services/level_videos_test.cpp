@@ -300,6 +300,28 @@ TEST(LevelVideos, TheHintIsNotSoldAgainWhileItShowsAndSaysWhy) {
   EXPECT_TRUE(run.videoUp());
 }
 
+TEST(LevelVideos, TheVideoScreenSaysWhatTheVideoPaysAndNoInternalName) {
+  FARK_NEED_ASSETS();
+  struct Case {
+    const char* button;
+    std::string language, says;
+  } cases[] = {
+      {"HintButton", "English", "Your hint comes after the video"},
+      {"TimeButton", "English", "30 more seconds after the video"},
+      {"TimeButton", "German", "30 Sekunden mehr nach dem Video"},
+  };
+  for (const Case& c : cases) {
+    LevelRun run(2, test::adSettings(), 1080, 1920, c.language);
+    run.boot();
+    run.tapObject(c.button);
+    ASSERT_TRUE(run.videoUp()) << c.button;
+    const std::string shown = run.obj(AdOverlay::kTitle).require<Text>().text();
+    EXPECT_EQ(shown, c.says) << c.button;
+    EXPECT_EQ(shown.find("local-"), std::string::npos);
+    EXPECT_EQ(shown.find("Ad unit"), std::string::npos);
+  }
+}
+
 TEST(LevelVideos, WithNoVideoToShowATapOnHintOrTimeSaysSoForAboutTwoSeconds) {
   FARK_NEED_ASSETS();
   struct Case {

@@ -47,10 +47,10 @@ TEST(VideoScreen, SaysWhatTheVideoPaysInTheRunsLanguageAndNoInternalName) {
   const Case cases[] = {
       {Video::Hint, "English", "Your hint comes after the video", "Skip"},
       {Video::Time, "English", "30 more seconds after the video", "Skip"},
-      {Video::Resume, "English", "One more minute to play after the video", "Skip"},
+      {Video::Resume, "English", "One more minute after the video", "Skip"},
       {Video::Hint, "German", "Dein Tipp kommt nach dem Video", "Überspringen"},
       {Video::Time, "Turkish", "Videodan sonra 30 saniye daha", "Geç"},
-      {Video::Resume, "Japanese", "動画のあとにもう1分遊べます", "スキップ"},
+      {Video::Resume, "Japanese", "動画のあとに1分プラス", "スキップ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + ": " + c.title);

@@ -47,6 +47,9 @@ class AudioSource : public Behaviour<AudioSource> {
   AudioClipPtr clip;
   bool loop = false;
   float volume = 1;
+  // The gain of the source's own clip alone (the one play() starts), over `volume`: the music
+  // can fade under a panel while a buzzer the same source plays as a one-shot sounds whole.
+  float clipVolume = 1;
   // The mixer parameter this source is routed through (may be none).
   std::shared_ptr<AudioMixer> mixer;
   std::string mixerParam;

@@ -11,6 +11,11 @@ void LevelSelectToggle::closeLevelMenu() {
   mainMenu->setActive(true);
 }
 
-void LevelSelectToggle::quitGame() { engine().quit(); }
+void LevelSelectToggle::quitGame() {
+  if (askToQuit)
+    askToQuit();
+  else
+    engine().quit();
+}
 
 }  // namespace fark::game

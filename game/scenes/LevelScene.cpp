@@ -10,6 +10,7 @@
 #include "game/daily/DailyPuzzle.h"
 #include "game/daily/DailyWinRecord.h"
 #include "game/audio/Mixers.h"
+#include "game/audio/MusicFade.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/level/DifferenceCounter.h"
@@ -67,6 +68,7 @@ void buildSounds(Wiring& w, Track track) {
     sounds.findClips.push_back(
         clip("find[" + std::to_string(i) + "]", "Sounds/click" + std::to_string(i + 1) + ".wav"));
   w.sounds = &sounds;
+  if (track == Track::Level) o.add<MusicFade>().music = sounds.musicSource;
 }
 
 namespace {

@@ -23,8 +23,10 @@
 #include "game/menu/LevelSelect.h"
 #include "game/menu/MenuAnimations.h"
 #include "game/menu/ProgressGlance.h"
+#include "game/menu/QuitConfirm.h"
 #include "game/words/Translations.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/QuitConfirmKit.h"
 #include "game/scenes/RateButtonKit.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/SettingsKit.h"
@@ -341,7 +343,12 @@ void build(Scene& s) {
   buildMainScreen(s, canvas, f, b, Ref<LevelSelectToggle>(&exit));
   buildLevelSelect(s, canvas, f, b, Ref<LevelStarter>(&starter), templates);
   buildSettingsPanel(s, canvas, f, b);
+  QuitConfirm& quit = addQuitConfirm(s, canvas, {f.scale, f.width, {f.W / 2, f.H / 2}});
   kit::LoadingScreen loading = kit::loadingScreen(s, canvas, false);
+  quit.mainScreen = b.mainScreen;
+  quit.settingsPanel = b.settingsPanel;
+  quit.loadingScreen = &loading.screen;
+  exit.askToQuit = [confirm = Ref<QuitConfirm>(&quit)] { confirm->ask(); };
 
   flow.runsStartUp = false;
   flow.slider = &loading.bar;
@@ -363,6 +370,7 @@ void build(Scene& s) {
   anim.levelSelect = b.levelSelect;
   anim.darkBackground = b.darkness;
   anim.popupMenu = b.settingsPanel;
+  anim.popupMenu2 = quit.panel;
   mirrorForReading(s);
 }
 

@@ -5,10 +5,10 @@
 #include "game/events/RewardEvents.h"
 #include "game/words/Translations.h"
 #include "game/services/NoVideoNotice.h"
+#include "game/services/VideoScreenWords.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
-#include "platform/services/AdOverlay.h"
 #include "platform/services/Services.h"
 
 namespace fark::game {
@@ -84,20 +84,9 @@ void AdManager::loadHintVideo() { hintVideo = loadVideo(hintUnitId); }
 
 void AdManager::loadRetryVideo() { retryVideo = loadVideo(retryUnitId); }
 
-std::string AdManager::wordsForTheVideo() const {
-  const char* key = reward == kHintReward   ? "ads.hintAfter"
-                    : reward == kTimeReward ? "ads.timeAfter"
-                    : reward == kResumeReward ? "ads.resumeAfter"
-                                              : nullptr;
-  return key ? Translations::text(key, engine().systemLanguage()) : std::string();
-}
-
 void AdManager::showVideo(std::shared_ptr<RewardedAd> video) {
   // The video screen tells the player what the video pays, not which network plays it.
-  AdOverlay::sayNext(wordsForTheVideo());
-  struct Unsaid {
-    ~Unsaid() { AdOverlay::sayNext(""); }
-  } unsaid;
+  giveVideoScreenItsWords(engine(), reward);
   try {
     if (video && video->isLoaded())
       video->show();
@@ -121,14 +110,11 @@ void AdManager::showRetryVideo() {
 }
 
 void AdManager::showPlacementVideo() {
-  AdOverlay::sayNext(wordsForTheVideo());
-  struct Unsaid {
-    ~Unsaid() { AdOverlay::sayNext(""); }
-  } unsaid;
   PlacementNetwork& p = placements(engine());
-  if (p.isReady(placementId))
+  if (p.isReady(placementId)) {
+    giveVideoScreenItsWords(engine(), reward);
     p.show(placementId);
-  else {
+  } else {
     log::info("Rewarded video is not ready at the moment! Please try again later!");
     NoVideoNotice::show(engine());
   }

@@ -59,8 +59,6 @@ class AdManager : public Behaviour<AdManager>, public PlacementListener {
   void onPlacementFinish(const std::string& placement, ShowResult result) override;
 
  private:
-  // What the video screen says: what the pending reward will be.
-  std::string wordsForTheVideo() const;
   std::shared_ptr<RewardedAd> loadVideo(const std::string& unitId);
   void showVideo(std::shared_ptr<RewardedAd> video);
   bool listening_ = false;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/words/FairPlayTexts.h"
+#include "game/words/LeavingAndVideoTexts.h"
 #include "game/words/TranslatedLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -251,7 +252,8 @@ const Entry kTable[] = {
 const std::array<std::string_view, kLanguages>* lookup(std::string_view key) {
   for (const Entry& e : kTable)
     if (e.key == key) return &e.texts;
-  return fairPlayTexts(key);
+  if (const auto* fair = fairPlayTexts(key)) return fair;
+  return leavingAndVideoTexts(key);
 }
 
 }  // namespace
@@ -280,6 +282,7 @@ std::vector<std::string_view> Translations::keys() {
   std::vector<std::string_view> out;
   for (const Entry& e : kTable) out.push_back(e.key);
   for (std::string_view k : fairPlayKeys()) out.push_back(k);
+  for (std::string_view k : leavingAndVideoKeys()) out.push_back(k);
   return out;
 }
 

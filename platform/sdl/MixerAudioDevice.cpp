@@ -14,6 +14,7 @@
 #include "platform/SafeRead.h"
 #include "platform/WavLength.h"
 #include "platform/sdl/AudioLibraryMessages.h"
+#include "platform/sdl/MixLimiter.h"
 
 namespace fark::sdl {
 
@@ -26,6 +27,12 @@ std::atomic<bool> g_open{false};
 // SDL_mixer calls this with its lock held, and halting or freeing from here recurses forever in
 // 2.6.2: all it may do is leave word for update().
 void onChannelFinished(int) { g_finished = true; }
+
+// Runs on the audio thread on each finished mix, before SDL hands it to the sound card.
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+  static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                             static_cast<std::size_t>(bytes) / sizeof(float));
+}
 
 std::uint32_t lengthMs(const Mix_Chunk* c) {
   int freq = 0, channels = 0;
@@ -50,7 +57,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
     audioOpeningEnds();
     return silent(SDL_GetError());
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Floating point, so the sum of the channels may pass full scale on its way to the limiter
+  // instead of clipping as it is made; SDL converts to what the sound card takes.
+  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
     std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioOpeningEnds();
@@ -63,11 +72,20 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   d->owner_.assign(kFirstChannels, nullptr);
   d->playingChunk_.resize(kFirstChannels);
   Mix_ChannelFinished(onChannelFinished);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS) {
+    d->limiter_ = std::make_unique<MixLimiter>(rate, channels);
+    Mix_SetPostMix(limitMix, d->limiter_.get());
+  } else {
+    log::warn("the sound mix is not in floating point: it plays without its limiter");
+  }
   return d;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
   endStream();
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
@@ -117,7 +135,7 @@ bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip,
   stream_.music = std::shared_ptr<void>(m, [file](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
   stream_.owner = &src;
   stream_.loop = loop;
-  Mix_VolumeMusic(volumeFor(src));
+  Mix_VolumeMusic(volumeFor(src, true));
   if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
     log::warn("sound " + clip.path + " cannot be played: " + Mix_GetError());
     endStream();
@@ -145,7 +163,7 @@ void MixerAudioDevice::updateStream() {
       return;
     }
   }
-  int vol = volumeFor(*stream_.owner);
+  int vol = volumeFor(*stream_.owner, true);
   if (Mix_VolumeMusic(-1) != vol) Mix_VolumeMusic(vol);
 }
 
@@ -190,13 +208,14 @@ int MixerAudioDevice::freeChannel() {
   return n;
 }
 
-int MixerAudioDevice::volumeFor(const AudioSource& src) const {
+int MixerAudioDevice::volumeFor(const AudioSource& src, bool ownClip) const {
   float g = 0;
   try {
     g = src.effectiveGain();
   } catch (const std::exception&) {
     g = src.volume;
   }
+  if (ownClip) g *= src.clipVolume;
   if (!(g > 0)) return 0;
   return static_cast<int>(std::lround(128.0 * std::min(1.0f, g)));
 }
@@ -246,7 +265,7 @@ void MixerAudioDevice::play(const AudioSource& src, const AudioClip& clip, bool 
   }
   owner_[static_cast<std::size_t>(ch)] = &src;
   playingChunk_[static_cast<std::size_t>(ch)] = clip.chunk;
-  Mix_Volume(ch, volumeFor(src));
+  Mix_Volume(ch, volumeFor(src, !oneShot));
   if (Mix_PlayChannel(ch, chunk, !oneShot && loop ? -1 : 0) < 0) {
     log::warn("sound " + clip.path + " cannot be played: " + Mix_GetError());
     release(ch);
@@ -356,7 +375,7 @@ void MixerAudioDevice::update() {
       continue;
     }
     int vol = volumeFor(src);
-    if (p.main >= 0 && Mix_Volume(p.main, -1) != vol) Mix_Volume(p.main, vol);
+    if (int own = volumeFor(src, true); p.main >= 0 && Mix_Volume(p.main, -1) != own) Mix_Volume(p.main, own);
     for (int ch : p.oneShots)
       if (Mix_Volume(ch, -1) != vol) Mix_Volume(ch, vol);
     ++it;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/sdl/MixLimiter.h"
 
 namespace fark::sdl {
 
@@ -61,7 +62,8 @@ class MixerAudioDevice : public AudioDevice {
   void updateStream();
   void* chunkFor(const AudioSource& src, const AudioClip& clip);
   int freeChannel();
-  int volumeFor(const AudioSource& src) const;
+  // The channel volume (0..128) of the source's one-shots, or of its own clip.
+  int volumeFor(const AudioSource& src, bool ownClip = false) const;
   void release(int channel);
   std::map<const AudioSource*, Playing> sources_;
   std::vector<const AudioSource*> owner_;  // channel → source
@@ -82,6 +84,7 @@ class MixerAudioDevice : public AudioDevice {
   Awaited awaited_;
   void startAwaitedStream();
 #endif
+  std::unique_ptr<MixLimiter> limiter_;  // the audio thread's, through the post-mix hook
 };
 
 }  // namespace fark::sdl

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Trace.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,11 +24,6 @@ GameObject& uiObject(Scene& scene, const char* name, GameObject* parent, Vec2 at
   return o;
 }
 
-std::string& saidNext() {
-  static std::string words;
-  return words;
-}
-
 Text& label(GameObject& o, const std::string& text, int maxSize) {
   Text& t = o.add<Text>();
   t.bestFit = true;
@@ -45,11 +41,11 @@ bool AdOverlay::videoShowing(const Engine& engine) {
   return o && !o->done();
 }
 
-std::shared_ptr<AdOverlay> AdOverlay::open(Engine& engine, const std::string& network, double seconds, Ended ended) {
+std::shared_ptr<AdOverlay> AdOverlay::open(Engine& engine, double seconds, Ended ended) {
   if (videoShowing(engine)) return nullptr;
   auto o = std::make_shared<AdOverlay>(engine.realMicros() + toMicros(seconds), std::move(ended));
   o->startUs_ = engine.realMicros();
-  o->build(engine, network);
+  o->build(engine);
   engine.showOverlay(o);
   // Focus goes first, as on a phone: the app hears that it lost the screen, then stands still.
   engine.setFocus(false);
@@ -58,7 +54,8 @@ std::shared_ptr<AdOverlay> AdOverlay::open(Engine& engine, const std::string& ne
   return o;
 }
 
-void AdOverlay::build(Engine& e, const std::string& network) {
+void AdOverlay::build(Engine& e) {
+  const VideoScreenTexts words = e.hasServices() ? e.services().videoScreenTexts : VideoScreenTexts{};
   const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
   const float s = H / 1920.f;
   Scene& kept = e.keptScene();
@@ -87,12 +84,12 @@ void AdOverlay::build(Engine& e, const std::string& network) {
   icon.catchesTouches = false;
   picture_ = &picture;
 
-  GameObject& title = uiObject(kept, "AdTitle", &root, {0, 80 * s + frameH / 2 + 70 * s}, {frameW, 90 * s});
-  label(title, "Rewarded video", static_cast<int>(64 * s));
-  GameObject& from = uiObject(kept, "AdNetwork", &root, {0, 80 * s - frameH / 2 - 110 * s}, {frameW, 60 * s});
-  Text& fromText = label(from, saidNext().empty() ? network : saidNext(), static_cast<int>(40 * s));
-  saidNext().clear();
-  fromText.color = {0.75f, 0.78f, 0.9f, 1};
+  GameObject& title = uiObject(kept, kTitle, &root, {0, 80 * s + frameH / 2 + 80 * s}, {frameW, 110 * s});
+  label(title, words.title, static_cast<int>(64 * s));
+  GameObject& note = uiObject(kept, kNote, &root, {0, 80 * s - frameH / 2 - 110 * s}, {frameW, 60 * s});
+  Text& noteText = label(note, words.note, static_cast<int>(40 * s));
+  noteText.color = {0.75f, 0.78f, 0.9f, 1};
+  note_ = &note;
 
   GameObject& bar = uiObject(kept, "AdProgress", &root, {0, 80 * s - frameH / 2 - 30 * s}, {frameW, 18 * s});
   Slider& slider = bar.add<Slider>();
@@ -119,7 +116,7 @@ void AdOverlay::build(Engine& e, const std::string& network) {
     if (auto o = weak.lock()) o->skip(*engine);
   });
   GameObject& skipLabel = uiObject(kept, "AdSkipText", &skip, {0, 0}, {200 * s, 70 * s});
-  label(skipLabel, "Skip", static_cast<int>(48 * s));
+  label(skipLabel, words.skip, static_cast<int>(48 * s));
   skip.setTraceActive(true);
   skip_ = &skip;
 
@@ -162,6 +159,7 @@ void AdOverlay::frame(Engine& e) {
     over_ = true;
     if (auto* c = countdown_.tryGet()) c->setActive(false);
     if (auto* s = skip_.tryGet()) s->setActive(false);
+    if (auto* n = note_.tryGet()) n->setActive(false);  // nothing is left to skip
     if (auto* c = close_.tryGet()) c->setActive(true);
   }
 }
@@ -200,7 +198,5 @@ void AdOverlay::finish(Engine& e, bool watched) {
     fn(watched);
   }
 }
-
-void AdOverlay::sayNext(std::string words) { saidNext() = std::move(words); }
 
 }  // namespace fark

@@ -25,15 +25,14 @@ class AdOverlay : public Engine::Overlay, public std::enable_shared_from_this<Ad
   static constexpr const char* kCloseButton = "AdCloseButton";
   static constexpr const char* kSkipButton = "AdSkipButton";
   static constexpr const char* kCountdown = "AdCountdown";
+  static constexpr const char* kTitle = "AdTitle";
+  static constexpr const char* kNote = "AdNote";
   // Above every scene canvas, so the video takes the whole screen and every tap.
   static constexpr int kCanvasOrder = 1000;
 
-  // Puts a video of `seconds` from `network` over the game; nullptr (nothing shown) while
-  // another video is up.
-  static std::shared_ptr<AdOverlay> open(Engine& engine, const std::string& network, double seconds, Ended ended);
-  // What the next video opened says to the player under the picture, in place of the network's
-  // own name ("Your hint comes after the video"); "" leaves the network's.
-  static void sayNext(std::string words);
+  // Puts a video of `seconds` over the game, speaking the services' video screen texts;
+  // nullptr (nothing shown) while another video is up.
+  static std::shared_ptr<AdOverlay> open(Engine& engine, double seconds, Ended ended);
   static bool videoShowing(const Engine& engine);
 
   void frame(Engine& e) override;
@@ -50,7 +49,7 @@ class AdOverlay : public Engine::Overlay, public std::enable_shared_from_this<Ad
   AdOverlay(std::int64_t endUs, Ended ended) : endUs_(endUs), ended_(std::move(ended)) {}
 
  private:
-  void build(Engine& e, const std::string& network);
+  void build(Engine& e);
   void showSecondsLeft(Engine& e);
   void finish(Engine& e, bool watched);
 
@@ -58,7 +57,7 @@ class AdOverlay : public Engine::Overlay, public std::enable_shared_from_this<Ad
   Ended ended_;
   bool done_ = false, over_ = false;
   int shownSeconds_ = -1;
-  Ref<GameObject> root_, close_, skip_, countdown_, picture_;
+  Ref<GameObject> root_, close_, skip_, countdown_, picture_, note_;
   Ref<Text> countdownText_;
   Ref<Slider> progress_;
 };

@@ -9,6 +9,15 @@
 
 namespace fark {
 
+// What the local video screen says to the player, in the run's language: the game hands it the
+// words for the video about to show (what it pays), as a real network's sheet would speak the
+// device's language. Never an identifier: those are the networks' business.
+struct VideoScreenTexts {
+  std::string title = "Rewarded video";
+  std::string note = "Skipping gives no reward";
+  std::string skip = "Skip";
+};
+
 // --- the ad-unit network: ad objects addressed by an ad unit identifier ------------------
 class RewardedAd {
  public:

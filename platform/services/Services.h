@@ -22,6 +22,7 @@ struct Services {
   std::unique_ptr<PushService> push;
   std::unique_ptr<Analytics> analytics;
   ReviewDialogTexts reviewDialogTexts;
+  VideoScreenTexts videoScreenTexts;
   ~Services();
 };
 

@@ -102,7 +102,7 @@ void SimMediationNetwork::showRewardedVideo(const std::string& placement) {
     });
   }
   std::weak_ptr<bool> alive = alive_;
-  auto video = AdOverlay::open(engine_, "Mediation " + placement, settings_.adSeconds, [this, alive, placement](bool watched) {
+  auto video = AdOverlay::open(engine_, settings_.adSeconds, [this, alive, placement](bool watched) {
     traceAd(placement, watched ? "completed" : "skipped");
     if (auto a = alive.lock(); !a || !*a) return;
     raise([watched, placement](SimMediationNetwork& n) {

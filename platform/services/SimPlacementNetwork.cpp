@@ -98,7 +98,7 @@ void SimPlacementNetwork::show(const std::string& placement) {
   if (!simReachable(engine_, settings_)) throw std::runtime_error("placement network: no internet connection");
   if (!isReady(placement)) return failShow(placement, "placement " + placement + " is not ready");
   std::weak_ptr<bool> alive = alive_;
-  auto video = AdOverlay::open(engine_, "Placement " + placement, settings_.adSeconds, [this, alive, placement](bool watched) {
+  auto video = AdOverlay::open(engine_, settings_.adSeconds, [this, alive, placement](bool watched) {
     traceAd(placement, watched ? "completed" : "skipped");
     if (auto a = alive.lock(); !a || !*a) return;
     fetch(settings_.loadDelay);

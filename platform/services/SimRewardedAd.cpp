@@ -51,7 +51,7 @@ void SimRewardedAd::show() {
   // The video holds its ad to the end: the game replaces its ad object right after asking for
   // the show, and the old one must still report to its handlers.
   auto self = shared_from_this();
-  auto video = AdOverlay::open(engine_, "Ad unit " + unitId_, settings_.adSeconds, [self](bool watched) {
+  auto video = AdOverlay::open(engine_, settings_.adSeconds, [self](bool watched) {
     self->trace(watched ? "completed" : "skipped");
     self->thread_->deliver([self, watched] {
       if (watched && self->onUserEarnedReward) self->onUserEarnedReward("Reward", 1);

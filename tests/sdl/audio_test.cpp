@@ -215,6 +215,37 @@ INSTANTIATE_TEST_SUITE_P(Gains, MixerGains,
                            return n;
                          });
 
+TEST_F(MixerDevice, TheClipVolumeTurnsDownTheSourcesOwnClipAndNotItsOneShots) {
+  // The music fading under a panel while the buzzer on the same source sounds whole.
+  auto music = std::make_shared<AudioClip>(*clip("long.wav", 3));
+  music->stream = true;
+  src->clip = music;
+  src->loop = true;
+  src->play();
+  src->playOneShot(clip("long.wav", 3));
+  src->clipVolume = 0.25f;
+  frame();
+  EXPECT_EQ(device->streamVolume(), 32) << "the streamed clip";
+  ASSERT_EQ(device->channelsOf(*src).size(), 1u);
+  EXPECT_EQ(device->channelVolume(device->channelsOf(*src)[0]), 128) << "the one-shot";
+  // The same on a channel: the own clip of a source that does not stream.
+  AudioSource& other = engine->sceneByIndex(0)->create("other").add<AudioSource>();
+  other.clip = clip("long.wav", 3);
+  other.clipVolume = 0.5f;
+  other.play();
+  other.playOneShot(clip("short.wav", 0.05));
+  frame();
+  const std::vector<int> channels = device->channelsOf(other);
+  ASSERT_EQ(channels.size(), 2u);
+  EXPECT_EQ(device->channelVolume(channels[0]), 64) << "own clip";
+  EXPECT_EQ(device->channelVolume(channels[1]), 128) << "one-shot";
+  other.clipVolume = 1;
+  frame();
+  EXPECT_EQ(device->channelVolume(channels[0]), 128) << "back up";
+  src->stop();
+  other.stop();
+}
+
 TEST_F(MixerDevice, AMissingClipIsSilentAndReportedOnce) {
   LogCapture log;
   auto missing = clip("nothere.wav", 1);

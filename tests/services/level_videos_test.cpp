@@ -315,7 +315,7 @@ TEST(LevelVideos, TheVideoScreenSaysWhatTheVideoPaysAndNoInternalName) {
     run.boot();
     run.tapObject(c.button);
     ASSERT_TRUE(run.videoUp()) << c.button;
-    const std::string shown = run.obj("AdNetwork").require<Text>().text();
+    const std::string shown = run.obj(AdOverlay::kTitle).require<Text>().text();
     EXPECT_EQ(shown, c.says) << c.button;
     EXPECT_EQ(shown.find("local-"), std::string::npos);
     EXPECT_EQ(shown.find("Ad unit"), std::string::npos);

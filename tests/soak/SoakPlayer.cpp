@@ -66,6 +66,8 @@ bool SoakPlayer::overlays() {
     return true;
   }
   if (onScreen("ReviewLaterButton")) return tap("ReviewLaterButton");
+  // A back key that reached the main screen asks whether to leave the game: this player stays.
+  if (onScreen("QuitNoButton")) return tap("QuitNoButton");
   if (onScreen("TutorialNextButton") && chance(0.5)) return tap("TutorialNextButton");
   return false;
 }

@@ -46,30 +46,46 @@ std::string formatDate(int year, int month, int day, const std::string& language
   return out.empty() ? iso : out;
 }
 
-std::string formatMonthYear(int year, int month, const std::string& language) {
-  char iso[16];
-  std::snprintf(iso, sizeof iso, "%04d-%02d", year, month);
+namespace {
+
+// A day in the language's form for a pattern skeleton ("yMMMM", "MMMd"): the generator gives the
+// language's order and words for it (the standalone month name where a language has one, as
+// Russian does); `fallback` when ICU cannot say it.
+std::string formatSkeleton(const char* skeleton, int year, int month, int day, const std::string& language,
+                           const std::string& fallback) {
   UErrorCode e = U_ZERO_ERROR;
   icu::Locale locale(localeForLanguage(language).c_str());
-  // The skeleton says what to show; the generator gives the language's order and words for it
-  // (the standalone month name where a language has one, as Russian does).
   std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, e));
-  if (!generator || U_FAILURE(e)) return iso;
-  icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("yMMMM"), e);
-  if (U_FAILURE(e)) return iso;
+  if (!generator || U_FAILURE(e)) return fallback;
+  icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), e);
+  if (U_FAILURE(e)) return fallback;
   icu::SimpleDateFormat format(pattern, locale, e);
   std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, e));
-  if (!cal || U_FAILURE(e)) return iso;
+  if (!cal || U_FAILURE(e)) return fallback;
   format.setTimeZone(*icu::TimeZone::getGMT());
   cal->clear();
-  cal->set(year, month - 1, 15, 12, 0, 0);
+  cal->set(year, month - 1, day, 12, 0, 0);
   UDate when = cal->getTime(e);
-  if (U_FAILURE(e)) return iso;
+  if (U_FAILURE(e)) return fallback;
   icu::UnicodeString text;
   format.format(when, text);
   std::string out;
   text.toUTF8String(out);
-  return out.empty() ? iso : out;
+  return out.empty() ? fallback : out;
+}
+
+}  // namespace
+
+std::string formatDayMonth(int year, int month, int day, const std::string& language) {
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%02d-%02d", month, day);
+  return formatSkeleton("MMMd", year, month, day, language, iso);
+}
+
+std::string formatMonthYear(int year, int month, const std::string& language) {
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%04d-%02d", year, month);
+  return formatSkeleton("yMMMM", year, month, 15, language, iso);
 }
 
 std::vector<std::string> weekdayInitials(const std::string& language) {

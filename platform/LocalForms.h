@@ -17,6 +17,10 @@ std::string formatDate(int year, int month, int day, const std::string& language
 // "2027-01" when ICU cannot say it.
 std::string formatMonthYear(int year, int month, const std::string& language);
 
+// A day of a month in its short form, as a badge shows it: "Jan 2", "2. Jan.", "1月2日".
+// "01-02" when ICU cannot say it.
+std::string formatDayMonth(int year, int month, int day, const std::string& language);
+
 // The days of the week as a calendar heads its columns, shortest form, Monday first:
 // "M", "T", … in English, "月", "火", … in Japanese. Seven strings always.
 std::vector<std::string> weekdayInitials(const std::string& language);

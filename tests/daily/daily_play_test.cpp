@@ -56,7 +56,7 @@ TEST_F(DailyPlay, PlaysTheDaysLevelUnderItsDateWithoutTheTutorial) {
   GameHarness g;
   g.te->prefs().setInt("activeLevel", 1);  // the tutorial's level, last played
   openDaily(g);
-  EXPECT_EQ(g.text("LevelNumber"), "12-25");
+  EXPECT_EQ(g.text("LevelNumber"), "Dec 25");
   auto& upper = g.pictureParent(Side::Upper).child(0).require<SpriteRenderer>();
   ASSERT_TRUE(upper.sprite);
   EXPECT_EQ(upper.sprite->path, "Daily/2026-12-25/1");
@@ -100,7 +100,7 @@ TEST_F(DailyPlay, AWinIsKeptUnderTheDayAndLeavesTheHundredLevelsAlone) {
   g.tapObject("WinRestartButton");
   g.te.stepSeconds(1);
   EXPECT_EQ(g.text("SpotText"), "0/5");
-  EXPECT_EQ(g.text("LevelNumber"), "12-25");
+  EXPECT_EQ(g.text("LevelNumber"), "Dec 25");
   EXPECT_EQ(levelKeys(prefs), before);
   g.findAll();
   g.te.stepSeconds(3);
@@ -150,7 +150,7 @@ TEST_F(DailyPlay, TheCalendarShowsTheStarsWonAndPlaysAPastDayWithoutMovingTheRun
   for (int i = 0; i < 600 && !g.te->sceneByIndex(2); ++i) g.te.step();
   ASSERT_NE(g.te->sceneByIndex(2), nullptr) << "the level scene opened";
   g.te.stepSeconds(2);
-  EXPECT_EQ(g.text("LevelNumber"), "12-20");
+  EXPECT_EQ(g.text("LevelNumber"), "Dec 20");
   g.findAll();
   g.te.stepSeconds(3);
   ASSERT_TRUE(game::MenuAnimations::instance->isDown(g.obj("Winmenu")));
@@ -181,6 +181,22 @@ TEST_F(DailyPlay, TheCalendarsArrowsStopAtTheFirstMonthPlayedAndAtThisMonth) {
   g.tapObject("CalendarCloseButton");
   g.te.step();
   EXPECT_FALSE(g.obj("CalendarPanel").activeInHierarchy());
+}
+
+// The badge names the day in the language's own short form, at a size that reads on a small
+// phone (the month-day digits once shrank to about 5 px at 480x800).
+TEST_F(DailyPlay, TheBadgeNamesTheDayInTheLanguagesFormAtAReadableSize) {
+  struct Case {
+    const char* language;
+    const char* badge;
+  } cases[] = {{"English", "Dec 25"}, {"German", "25. Dez."}, {"Japanese", "12月25日"}};
+  for (auto c : cases) {
+    GameHarness g(480, 800, test::realAssets(), "", c.language);
+    openDaily(g);
+    EXPECT_EQ(g.text("LevelNumber"), c.badge) << c.language;
+    const int px = g.obj("LevelNumber").require<Text>().resolvedFontSize();
+    EXPECT_GE(px, 11) << c.language << ": the badge's date is drawn " << px << " px high";
+  }
 }
 
 TEST_F(DailyPlay, TheNextDaysWinLengthensTheRun) {

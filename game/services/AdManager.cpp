@@ -84,6 +84,11 @@ void AdManager::loadHintVideo() { hintVideo = loadVideo(hintUnitId); }
 
 void AdManager::loadRetryVideo() { retryVideo = loadVideo(retryUnitId); }
 
+void AdManager::giveTheOverlayItsWords() const {
+  const std::string& language = engine().systemLanguage();
+  AdOverlay::useWords(Translations::text("ads.videoTitle", language), Translations::text("ads.skip", language));
+}
+
 std::string AdManager::wordsForTheVideo() const {
   const char* key = reward == kHintReward   ? "ads.hintAfter"
                     : reward == kTimeReward ? "ads.timeAfter"
@@ -95,8 +100,12 @@ std::string AdManager::wordsForTheVideo() const {
 void AdManager::showVideo(std::shared_ptr<RewardedAd> video) {
   // The video screen tells the player what the video pays, not which network plays it.
   AdOverlay::sayNext(wordsForTheVideo());
+  giveTheOverlayItsWords();
   struct Unsaid {
-    ~Unsaid() { AdOverlay::sayNext(""); }
+    ~Unsaid() {
+      AdOverlay::sayNext("");
+      AdOverlay::useWords("", "");
+    }
   } unsaid;
   try {
     if (video && video->isLoaded())
@@ -122,8 +131,12 @@ void AdManager::showRetryVideo() {
 
 void AdManager::showPlacementVideo() {
   AdOverlay::sayNext(wordsForTheVideo());
+  giveTheOverlayItsWords();
   struct Unsaid {
-    ~Unsaid() { AdOverlay::sayNext(""); }
+    ~Unsaid() {
+      AdOverlay::sayNext("");
+      AdOverlay::useWords("", "");
+    }
   } unsaid;
   PlacementNetwork& p = placements(engine());
   if (p.isReady(placementId))

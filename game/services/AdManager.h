@@ -61,6 +61,8 @@ class AdManager : public Behaviour<AdManager>, public PlacementListener {
  private:
   // What the video screen says: what the pending reward will be.
   std::string wordsForTheVideo() const;
+  // The video screen's own title and Skip in the player's language.
+  void giveTheOverlayItsWords() const;
   std::shared_ptr<RewardedAd> loadVideo(const std::string& unitId);
   void showVideo(std::shared_ptr<RewardedAd> video);
   bool listening_ = false;

@@ -28,6 +28,16 @@ std::string& saidNext() {
   return words;
 }
 
+struct OverlayWords {
+  std::string title = "Rewarded video";
+  std::string skip = "Skip";
+};
+
+OverlayWords& overlayWords() {
+  static OverlayWords words;
+  return words;
+}
+
 Text& label(GameObject& o, const std::string& text, int maxSize) {
   Text& t = o.add<Text>();
   t.bestFit = true;
@@ -88,7 +98,7 @@ void AdOverlay::build(Engine& e, const std::string& network) {
   picture_ = &picture;
 
   GameObject& title = uiObject(kept, "AdTitle", &root, {0, 80 * s + frameH / 2 + 70 * s}, {frameW, 90 * s});
-  label(title, "Rewarded video", static_cast<int>(64 * s));
+  label(title, overlayWords().title, static_cast<int>(64 * s));
   GameObject& from = uiObject(kept, "AdNetwork", &root, {0, 80 * s - frameH / 2 - 110 * s}, {frameW, 60 * s});
   Text& fromText = label(from, saidNext().empty() ? network : saidNext(), static_cast<int>(40 * s));
   saidNext().clear();
@@ -119,7 +129,7 @@ void AdOverlay::build(Engine& e, const std::string& network) {
     if (auto o = weak.lock()) o->skip(*engine);
   });
   GameObject& skipLabel = uiObject(kept, "AdSkipText", &skip, {0, 0}, {200 * s, 70 * s});
-  label(skipLabel, "Skip", static_cast<int>(48 * s));
+  label(skipLabel, overlayWords().skip, static_cast<int>(48 * s));
   skip.setTraceActive(true);
   skip_ = &skip;
 
@@ -202,5 +212,9 @@ void AdOverlay::finish(Engine& e, bool watched) {
 }
 
 void AdOverlay::sayNext(std::string words) { saidNext() = std::move(words); }
+
+void AdOverlay::useWords(std::string title, std::string skip) {
+  overlayWords() = {title.empty() ? "Rewarded video" : std::move(title), skip.empty() ? "Skip" : std::move(skip)};
+}
 
 }  // namespace fark

@@ -34,6 +34,9 @@ class AdOverlay : public Engine::Overlay, public std::enable_shared_from_this<Ad
   // What the next video opened says to the player under the picture, in place of the network's
   // own name ("Your hint comes after the video"); "" leaves the network's.
   static void sayNext(std::string words);
+  // The overlay's own title and Skip caption in the player's language, for the videos opened
+  // until it is called again; "" puts back the English.
+  static void useWords(std::string title, std::string skip);
   static bool videoShowing(const Engine& engine);
 
   void frame(Engine& e) override;

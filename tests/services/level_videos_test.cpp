@@ -322,6 +322,27 @@ TEST(LevelVideos, TheVideoScreenSaysWhatTheVideoPaysAndNoInternalName) {
   }
 }
 
+// The video screen's own title and Skip speak the player's language too, and the next video
+// in English speaks English again.
+TEST(LevelVideos, TheVideoScreensTitleAndSkipSpeakThePlayersLanguage) {
+  FARK_NEED_ASSETS();
+  struct Case {
+    std::string language, title, skip;
+  } cases[] = {
+      {"German", "Video mit Belohnung", "\u00dcberspringen"},
+      {"Japanese", "\u30ea\u30ef\u30fc\u30c9\u52d5\u753b", "\u30b9\u30ad\u30c3\u30d7"},
+      {"English", "Rewarded video", "Skip"},
+  };
+  for (const Case& c : cases) {
+    LevelRun run(2, test::adSettings(), 1080, 1920, c.language);
+    run.boot();
+    run.tapObject("HintButton");
+    ASSERT_TRUE(run.videoUp()) << c.language;
+    EXPECT_EQ(run.obj("AdTitle").require<Text>().text(), c.title) << c.language;
+    EXPECT_EQ(run.obj("AdSkipText").require<Text>().text(), c.skip) << c.language;
+  }
+}
+
 TEST(LevelVideos, WithNoVideoToShowATapOnHintOrTimeSaysSoForAboutTwoSeconds) {
   FARK_NEED_ASSETS();
   struct Case {

@@ -8,6 +8,7 @@
 
 #include "game/daily/DailyPuzzle.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/ReviewDialogWords.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
@@ -72,6 +73,8 @@ Session::Session(const RunPlan& plan, bool headless) {
     engine_->setAudioDevice(openMixerAudioDeviceInBackground());  // none: stays silent
   }
   engine_->setServices(makeLocalServices(*engine_, plan.settings));
+  // The scenes were registered before there were services to hand the rating dialog its words.
+  game::giveReviewDialogItsWords(*engine_);
   if (auto* push = dynamic_cast<LocalPushService*>(engine_->services().push.get()))
     for (auto& text : o.pushMessages) push->queue(PushMessage{"command line", text});
   game::DailyPuzzle::setToday(o.date.empty() ? std::nullopt : game::CalendarDate::parse(o.date));

@@ -37,6 +37,26 @@ int DailyProgress::recordWin(const CalendarDate& date, int stars) {
   return streak;
 }
 
+void DailyProgress::notePlayed(const CalendarDate& date) {
+  std::optional<CalendarDate> first = CalendarDate::parse(prefs_.getString(kFirstKey));
+  if (!first || date.dayNumber() < first->dayNumber()) prefs_.setString(kFirstKey, date.text());
+}
+
+std::optional<CalendarDate> DailyProgress::firstPlayedBy(const CalendarDate& today) const {
+  std::optional<CalendarDate> first;
+  auto consider = [&](std::optional<CalendarDate> d) {
+    // A day after today (a clock once set forward) is no day played.
+    if (d && d->dayNumber() <= today.dayNumber() && (!first || d->dayNumber() < first->dayNumber())) first = d;
+  };
+  consider(CalendarDate::parse(prefs_.getString(kFirstKey)));
+  consider(lastWon());
+  const std::string prefix = kStarsKeyPrefix;
+  for (const auto& [key, value] : prefs_.values())
+    if (key.compare(0, prefix.size(), prefix) == 0 && prefs_.getInt(key) > 0)
+      consider(CalendarDate::parse(std::string_view(key).substr(prefix.size())));
+  return first;
+}
+
 std::optional<CalendarDate> DailyProgress::lastWonBy(const CalendarDate& today) const {
   std::optional<CalendarDate> last = lastWon();
   if (last && last->dayNumber() > today.dayNumber()) return std::nullopt;

@@ -18,6 +18,7 @@ class DailyProgress {
   static constexpr const char* kStarsKeyPrefix = "daily-";  // + "YYYY-MM-DD": best stars that day
   static constexpr const char* kStreakKey = "dailyStreak";  // consecutive days won, up to dailyLast
   static constexpr const char* kLastKey = "dailyLast";      // "YYYY-MM-DD" of the last day won
+  static constexpr const char* kFirstKey = "dailyFirst";    // "YYYY-MM-DD": earliest day played
 
   explicit DailyProgress(Prefs& prefs) : prefs_(prefs) {}
 
@@ -37,6 +38,13 @@ class DailyProgress {
   // day's win keeps its stars only), and a last day won after today (a clock that was set
   // forward, a damaged file) counts as no day, so the run starts afresh instead of freezing.
   int recordWin(const CalendarDate& date, int stars, const CalendarDate& today);
+  // A daily puzzle of `date` was started: the earliest day played is kept for the calendar.
+  void notePlayed(const CalendarDate& date);
+  // The earliest day the player played or won a daily, by `today`: the stored first day, or
+  // for progress kept before it was stored the earliest day with stars or the last day won;
+  // none if there is nothing.
+  std::optional<CalendarDate> firstPlayedBy(const CalendarDate& today) const;
+
   // The last day won, unless it lies after `today`.
   std::optional<CalendarDate> lastWonBy(const CalendarDate& today) const;
 

@@ -120,8 +120,10 @@ std::shared_ptr<const DailyLevel> DailyPuzzle::level(const CalendarDate& date) {
   return m->level.get();
 }
 
-void DailyPuzzle::begin(Engine& engine) {
-  const CalendarDate day = today();
+void DailyPuzzle::begin(Engine& engine) { begin(engine, today()); }
+
+void DailyPuzzle::begin(Engine& engine, const CalendarDate& day) {
+  DailyProgress(engine.prefs()).notePlayed(day);
   choose(day);
   prepare(engine.resources(), day);
   Trace::get().event(kTraceEvent, {{"date", day.text()}, {"action", "start"}});

@@ -38,6 +38,9 @@ class DailyPuzzle {
   // The player asked for today's puzzle: it is chosen for the level scene and its making
   // begins, to be waited for under the loading bar of the switch that follows.
   static void begin(Engine& engine);
+  // The same for the puzzle of another day, a past one picked on the calendar: the puzzle is
+  // made from the date alone, so any day's can be played again.
+  static void begin(Engine& engine, const CalendarDate& date);
   // A win of the chosen day's puzzle: its stars and the run of days are stored. Returns the run.
   static int recordWin(Engine& engine, int stars);
 

@@ -43,6 +43,13 @@ struct LevelWon {
   bool relaxed = false;    // won in the relaxed game: no clock, one star
 };
 
+// The win panel (or the end-of-game panel) is down and its stars have all lit: what follows a
+// win may speak now without covering them. Said by the level's menus, not by the rules.
+struct WinStarsShown {
+  PlayedLevel played;
+  int stars = 0;
+};
+
 struct LevelLost {
   PlayedLevel played;
   int found = 0;

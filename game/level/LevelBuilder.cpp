@@ -30,6 +30,13 @@ std::string dayInWords(const std::string& day, const std::string& language) {
   return formatDate(year, month, dayOfMonth, language);
 }
 
+std::string shortDayInWords(const std::string& day, const std::string& language) {
+  int year = 0, month = 0, dayOfMonth = 0;
+  char tail = 0;
+  if (std::sscanf(day.c_str(), "%4d-%2d-%2d%c", &year, &month, &dayOfMonth, &tail) != 3) return day;
+  return formatDayMonth(year, month, dayOfMonth, language);
+}
+
 // The found marker (the area's child 0) is drawn as a ring around the whole area, so it
 // follows the area's rect whenever a record resizes the area.
 void fitFoundMarker(GameObject& area) {
@@ -120,6 +127,7 @@ void LevelBuilder::buildLevel() {
   GameObject& upper = gameObject().child(0).child(0);
   GameObject& lower = gameObject().child(1).child(0);
   startRoutine(placeDifferenceAreas(std::move(numbers), &upper, &lower), "placeDifferenceAreas");
+  levelLabel->wrap = false;
   levelLabel->setText(std::to_string(n));
   Resources& res = engine().resources();
   // The lower picture decodes on a worker while this thread decodes the upper one. A missing
@@ -146,8 +154,10 @@ void LevelBuilder::buildDailyLevel(const std::string& day) {
   GameObject& upper = gameObject().child(0).child(0);
   GameObject& lower = gameObject().child(1).child(0);
   startRoutine(placeDifferenceAreas(LevelRecord::split(level.record), &upper, &lower), "placeDifferenceAreas");
-  // The label names the day, month first as in the day's own name.
-  levelLabel->setText(day.substr(5));
+  // The label names the day in the language's short form ("Dec 25", "25. Dez."), on two lines
+  // when it has a space, so it reads at the badge's size.
+  levelLabel->wrap = true;
+  levelLabel->setText(shortDayInWords(day, engine().systemLanguage()));
   Resources& res = engine().resources();
   GameObject* pictures[2] = {&upper.child(0), &lower.child(0)};
   for (int which = 1; which <= 2; ++which) {

@@ -20,7 +20,7 @@ void LevelMenus::onCreate() {
 void LevelMenus::won(const LevelWon& e) {
   Ref<GameObject> menu = e.lastLevel ? gameEndMenu : winMenu;
   MenuAnimations::instance->bringEndMenuDown(menu.get());
-  startRoutine(showStars(menu, e.lastLevel ? gameEndStars : winStars, e.stars), "showStars");
+  startRoutine(showStars(menu, e.lastLevel ? gameEndStars : winStars, e), "showStars");
 }
 
 void LevelMenus::restarted(bool resumed) {
@@ -36,14 +36,16 @@ void LevelMenus::showAnswersSeen(bool seen) {
   if (auto* n = answersSeenNote.tryGet()) n->setActive(seen);
 }
 
-Routine LevelMenus::showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row, int stars) {
+Routine LevelMenus::showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row, LevelWon won) {
   for (auto& s : row) s->setActive(false);
   co_await seconds(0.5);
-  for (int i = 0; i < stars; ++i) {
+  for (int i = 0; i < won.stars; ++i) {
     co_await seconds(0.5);
     if (menu->activeInHierarchy()) row.at(static_cast<std::size_t>(i))->setActive(true);
   }
   co_await seconds(1);
+  // Only a panel still up has shown its stars; a restart in the meantime took them away.
+  if (menu->activeInHierarchy()) engine().events().publish(WinStarsShown{won.played, won.stars});
 }
 
 }  // namespace fark::game

@@ -35,7 +35,7 @@ class LevelMenus : public Behaviour<LevelMenus> {
   void won(const LevelWon& won);
   void restarted(bool resumed);
   void showAnswersSeen(bool seen);
-  Routine showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row, int stars);
+  Routine showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row, LevelWon won);
 };
 
 }  // namespace fark::game

@@ -62,7 +62,7 @@ void buildBar(Wiring& w) {
   Image& info = kit::image(s, &overlay, {"InfoPanel", {W - margin - infoW / 2, cy}, {infoW, eh}, "UI/panel", Color::white(), kPanelSlice});
   w.infoPanel = &info.gameObject();
   Image& badge = kit::image(s, w.infoPanel, {"LevelBadge", {-infoW / 2 + eh * 0.5f, 0}, {eh * 0.84f, eh * 0.84f}, "UI/level_button"});
-  w.levelNumber = &kit::label(s, &badge.gameObject(), {"LevelNumber", {0, 0}, {eh * 0.6f, eh * 0.48f}, "", 6, 90, kit::colors::ink})
+  w.levelNumber = &kit::label(s, &badge.gameObject(), {"LevelNumber", {0, 0}, {eh * 0.78f, eh * 0.7f}, "", 6, 90, kit::colors::ink})
                        .gameObject();
   w.spotText = &kit::label(s, w.infoPanel, {"SpotText", {eh * 0.42f, 0}, {infoW - eh * 1.2f, eh * 0.6f}, "0/5", 6, 100, kit::colors::ink})
                     .gameObject();

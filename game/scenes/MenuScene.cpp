@@ -16,6 +16,7 @@
 #include "game/flow/LevelStarter.h"
 #include "game/daily/DailyPuzzle.h"
 #include "game/menu/DailyButtonState.h"
+#include "game/menu/DailyCalendar.h"
 #include "game/flow/SceneSwitcher.h"
 #include "game/progress/StoredKeys.h"
 #include "game/menu/LevelButtonBorder.h"
@@ -106,6 +107,7 @@ struct Built {
   GameObject* darkness = nullptr;
   GameObject* settingsPanel = nullptr;
   LevelSelect* levels = nullptr;
+  GameObject* dailyButton = nullptr;
 };
 
 // The screen switch and the settings go through the scene's animation script, found when
@@ -117,6 +119,14 @@ void startDailyPuzzle() {
   SceneSwitcher& flow = SceneSwitcher::instance.get();
   LevelPrefetch::letGo(flow.engine());
   DailyPuzzle::begin(flow.engine());
+  flow.switchScene("2,1");
+}
+
+// A day picked on the calendar: its puzzle, the same way.
+void startDailyPuzzleOf(const CalendarDate& day) {
+  SceneSwitcher& flow = SceneSwitcher::instance.get();
+  LevelPrefetch::letGo(flow.engine());
+  DailyPuzzle::begin(flow.engine(), day);
   flow.switchScene("2,1");
 }
 
@@ -148,6 +158,7 @@ void buildMainScreen(Scene& s, GameObject& canvas, const Frame& f, Built& b, Ref
   Text& dailyStatus = kit::label(s, &daily.gameObject(),
                                  {"DailyStatus", {0, -58}, {500, 36}, " ", 8, 32, Color::white(), 3, kInk});
   daily.gameObject().add<DailyButtonState>().status = &dailyStatus;
+  b.dailyButton = &daily.gameObject();
   GameObject& rate =
       // A white face, so the warm colours the rate button cycles through show as they are.
       captionButton(s, &screen, "RateButton", {0, -240}, {540, 160}, "UI/icon_rate", "menu.rate", {}, {"UI/panel", 96})
@@ -313,6 +324,72 @@ void buildSettingsPanel(Scene& s, GameObject& canvas, const Frame& f, Built& b) 
   addRelaxedModeSwitch(panel, {rowW, 140, 150}, -410);
 }
 
+// The month calendar of the dailies: a round button beside the Daily button opens it over
+// both screens, in the settings panel's frame, so it fits portrait and landscape alike.
+void buildDailyCalendar(Scene& s, GameObject& canvas, const Frame& f, Built& b) {
+  GameObject& holder = s.create("DailyCalendar");
+  DailyCalendar& calendar = holder.add<DailyCalendar>();
+  Ref<DailyCalendar> cal(&calendar);
+
+  // Beside the Daily button, kept inside the screen's margins on the narrowest phones.
+  const Vec2 dailySize{540, 160};
+  Button& open = kit::button(s, b.dailyButton,
+                             {"CalendarButton", {std::min(dailySize.x / 2 + 80, f.width * 0.46f - 62), 0}, {120, 120}, "UI/button_round",
+                              Color::white(), 0, "UI/star", 0.55f},
+                             [cal] { cal->open(); });
+  (void)open;
+
+  Image& dark = kit::image(s, &canvas, {"CalendarDarkness", {f.W / 2, f.H / 2}, {f.W, f.H}, "", kit::colors::shade, 0,
+                                        true, false, false});
+  dark.setAlpha(0.75f);
+  const Vec2 size{std::min(940.f, f.width - 60), 1340};
+  Image& panelImage = kit::image(s, &canvas, {"CalendarPanel", {f.W / 2, f.H / 2}, size, "UI/panel", Color::white(),
+                                              96, true, true, false});
+  GameObject& panel = panelImage.gameObject();
+  panel.setLocalScale({f.scale, f.scale, 1});
+  panel.setTraceActive(true);
+  calendar.popup = &panel;
+  calendar.shade = &dark.gameObject();
+  calendar.play = [](const CalendarDate& day) { startDailyPuzzleOf(day); };
+
+  const float cellW = std::min(120.f, (size.x - 80) / 7);
+  const float top = size.y / 2;
+  calendar.title = &kit::label(s, &panel, {"CalendarTitle", {0, top - 170}, {size.x - 440, 100}, " ", 20, 64, kInk});
+  calendar.previous = &kit::button(s, &panel,
+                                   {"CalendarPrevButton", {-size.x / 2 + 130, top - 170}, {130, 110}, "UI/button",
+                                    Color::white(), 0, "UI/icon_prev", 0.7f},
+                                   [cal] { cal->previousMonth(); });
+  calendar.next = &kit::button(s, &panel,
+                               {"CalendarNextButton", {size.x / 2 - 130, top - 170}, {130, 110}, "UI/button",
+                                Color::white(), 0, "UI/icon_next", 0.7f},
+                               [cal] { cal->nextMonth(); });
+  kit::button(s, &panel,
+              {"CalendarCloseButton", {size.x / 2 - 60, top - 60}, {90, 90}, "UI/button_round", Color::white(), 0,
+               "UI/icon_close", 0.6f},
+              [cal] { cal->close(); });
+
+  auto columnX = [&](int c) { return (static_cast<float>(c) - 3) * cellW; };
+  for (int c = 0; c < 7; ++c)
+    calendar.weekdays.emplace_back(&kit::label(
+        s, &panel, {"Weekday" + std::to_string(c + 1), {columnX(c), top - 285}, {cellW - 8, 60}, " ", 14, 44, kInk}));
+  const float rowH = 160;
+  for (int i = 0; i < DailyCalendar::kCells; ++i) {
+    const Vec2 at{columnX(i % 7), top - 390 - rowH * static_cast<float>(i / 7)};
+    Button& day = kit::button(s, &panel, {"CalendarDay" + std::to_string(i + 1), at, {cellW - 8, rowH - 10},
+                                          "UI/panel", Color::rgba8(226, 220, 250), 20});
+    day.setClick([cal, i] { cal->tapCell(i); });
+    GameObject& o = day.gameObject();
+    DailyCalendar::Cell cell;
+    cell.button = &day;
+    cell.todayMark = &kit::image(s, &o, {"TodayMark", {0, 0}, {cellW, rowH}, "UI/level_border", kNextMark, 60,
+                                         false, false, false})
+                          .gameObject();
+    cell.number = &kit::label(s, &o, {"Number", {0, 22}, {cellW - 24, 70}, " ", 14, 56, kInk});
+    cell.stars = &kit::label(s, &o, {"Stars", {0, -40}, {cellW - 16, 40}, " ", 10, 34, kPassed, 2, kInk});
+    calendar.cells.push_back(cell);
+  }
+}
+
 void build(Scene& s) {
   Engine& e = s.engine();
   const Frame f = frameOf(e);
@@ -343,6 +420,7 @@ void build(Scene& s) {
   buildMainScreen(s, canvas, f, b, Ref<LevelSelectToggle>(&exit));
   buildLevelSelect(s, canvas, f, b, Ref<LevelStarter>(&starter), templates);
   buildSettingsPanel(s, canvas, f, b);
+  buildDailyCalendar(s, canvas, f, b);
   QuitConfirm& quit = addQuitConfirm(s, canvas, {f.scale, f.width, {f.W / 2, f.H / 2}});
   kit::LoadingScreen loading = kit::loadingScreen(s, canvas, false);
   quit.mainScreen = b.mainScreen;

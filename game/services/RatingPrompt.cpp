@@ -7,7 +7,8 @@
 namespace fark::game {
 
 void RatingPrompt::onCreate() {
-  engine().events().subscribe<LevelWon>(*this, [this](const LevelWon& e) {
+  // Asked once the win panel's stars have shown, so the store's sheet never covers them.
+  engine().events().subscribe<WinStarsShown>(*this, [this](const WinStarsShown& e) {
     if (!e.played.daily && e.played.level <= kLastAskingLevel) startRoutine(requestReview(), "requestReview");
   });
 }

@@ -1,4 +1,5 @@
-// Asks the store for a rating after one of the first wins (levels 1 to 4).
+// Asks the store for a rating after one of the first wins (levels 1 to 4), once the win
+// panel and its stars have shown.
 #pragma once
 #include <memory>
 

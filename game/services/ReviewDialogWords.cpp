@@ -14,6 +14,7 @@ void giveReviewDialogItsWords(Engine& engine) {
   words.ask = Translations::text("review.ask", language);
   words.later = Translations::text("review.later", language);
   words.submit = Translations::text("review.submit", language);
+  words.chooseStar = Translations::text("review.chooseStar", language);
 }
 
 }  // namespace fark::game

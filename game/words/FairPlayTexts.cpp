@@ -81,6 +81,13 @@ const Row kRows[] = {
       "Une minute de plus après la vidéo", "Un minuto más después del vídeo", "Mais um minuto depois do vídeo",
       "Un minuto in più dopo il video", "Ещё минута после видео", "動画のあとに1分プラス", "영상이 끝나면 1분 추가",
       "看完视频多1分钟", "看完影片多1分鐘", "دقيقة إضافية بعد الفيديو"}},
+    {"review.chooseStar",
+     {"Choose a star first, then Submit.", "Önce bir yıldız seç, sonra Gönder'e dokun.",
+      "Wähle zuerst einen Stern, dann Senden.", "Choisis d'abord une étoile, puis Envoyer.",
+      "Elige primero una estrella y luego Enviar.", "Escolha primeiro uma estrela e depois Enviar.",
+      "Scegli prima una stella, poi Invia.", "Сначала выбери звезду, потом нажми «Отправить».",
+      "まず星を選んでから送信してください。", "먼저 별을 고른 뒤 제출하세요.", "请先选择星级，再点提交。",
+      "請先選擇星級，再點提交。", "اختر نجمة أولاً، ثم اضغط إرسال."}},
 };
 // ---- end of the fair-play texts ------------------------------------------------------------
 

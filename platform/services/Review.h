@@ -17,6 +17,8 @@ struct ReviewDialogTexts {
   std::string ask = "Tap a star to rate it on the store.";
   std::string later = "Not now";
   std::string submit = "Submit";
+  // Said in place of `ask` when Submit is tapped before a star is chosen.
+  std::string chooseStar = "Choose a star first, then Submit.";
 };
 
 class ReviewOperation {

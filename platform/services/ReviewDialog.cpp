@@ -76,7 +76,8 @@ void ReviewDialog::build(Engine& e) {
   GameObject& title = uiObject(kept, "ReviewTitle", &card, {0, cardH / 2 - 110 * s}, {cardW * 0.85f, 90 * s});
   label(title, words.title, static_cast<int>(64 * s), Color::rgba8(50, 40, 90));
   GameObject& ask = uiObject(kept, "ReviewText", &card, {0, cardH / 2 - 210 * s}, {cardW * 0.85f, 80 * s});
-  label(ask, words.ask, static_cast<int>(40 * s), Color::rgba8(90, 85, 120));
+  ask_ = &label(ask, words.ask, static_cast<int>(40 * s), Color::rgba8(90, 85, 120));
+  chooseStar_ = words.chooseStar;
 
   const float starSize = std::min(130 * s, cardW / 6.2f);
   for (int i = 1; i <= 5; ++i) {
@@ -104,6 +105,8 @@ void ReviewDialog::build(Engine& e) {
   Button& submit = button(kSubmitButton, words.submit, cardW * 0.22f, "UI/button", Color::white());
   submit.setClick([self] { self->submit(); });
   submit.interactable = false;  // a rating needs a star first
+  // A tap on the dimmed Submit says what is missing instead of doing nothing.
+  submit.onRefusedClick.push_back([self] { self->submit(); });
   submit_ = &submit;
 }
 
@@ -114,10 +117,20 @@ void ReviewDialog::choose(int stars) {
     if (auto* o = starObjects_[i].tryGet())
       if (auto* img = o->get<Image>()) img->sprite = engine().resources().loadSprite(i < stars ? "UI/star" : "UI/star_empty");
   if (auto* b = submit_.tryGet()) b->interactable = true;
+  // Once a star is chosen the prompt to choose one has done its work.
+  if (auto* t = ask_.tryGet(); t && t->text() == chooseStar_) t->color = Color::rgba8(90, 85, 120);
 }
 
 void ReviewDialog::submit() {
-  if (stars_ == 0) return;
+  if (closing_) return;
+  if (stars_ == 0) {
+    if (auto* t = ask_.tryGet()) {
+      t->setText(chooseStar_);
+      t->color = Color::rgba8(200, 40, 60);
+    }
+    Trace::get().event("review", {{"action", "dialog"}, {"result", "noStar"}});
+    return;
+  }
   Trace::get().event("review", {{"action", "dialog"}, {"result", "rated"}, {"stars", stars_}});
   close();
 }

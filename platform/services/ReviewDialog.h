@@ -14,6 +14,7 @@ namespace fark {
 class Engine;
 class GameObject;
 class Button;
+class Text;
 
 class ReviewDialog : public Behaviour<ReviewDialog> {
  public:
@@ -46,6 +47,8 @@ class ReviewDialog : public Behaviour<ReviewDialog> {
   bool closing_ = false;
   std::vector<Ref<GameObject>> starObjects_;
   Ref<Button> submit_;
+  Ref<Text> ask_;
+  std::string chooseStar_;
 };
 
 }  // namespace fark

@@ -80,6 +80,21 @@ TEST_F(ProgramTest, BadInputEndsWithStatusTwoBeforeAnythingRunsAndSaysWhy) {
   EXPECT_EQ(runFark("--help").status, 0) << "asking for help is no bad input";
 }
 
+// The program sets its services after registering the scenes: the rating dialog must still
+// speak the player's language, not the service's English.
+TEST_F(ProgramTest, TheRatingDialogAfterTheFirstWinSpeaksThePlayersLanguage) {
+  if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
+  fs::path trace = dir.path() / "trace.jsonl";
+  auto r = runFark(headless() + "--ads always --lang German --quit-after 40 --script " + FARK_SOURCE_DIR +
+                   "/tests/scripts/tutorial-videos-level-1.txt --trace " + trace.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::map<std::string, std::string> said;
+  for (auto& l : traceLines(trace))
+    if (l["ev"] == "text" && l.contains("object")) said[l["object"]] = l["text"];
+  EXPECT_EQ(said["ReviewTitle"], "Gef\u00e4llt dir Fark?");
+  EXPECT_EQ(said["ReviewLaterButtonText"], "Nicht jetzt");
+}
+
 TEST_F(ProgramTest, AScriptWinsTheDailyPuzzleOfAFixedDateFromAFreshDataFolder) {
   if (!fs::exists(fs::path(FARK_TEST_ASSETS) / "levels.txt")) GTEST_SKIP() << "no assets at " << FARK_TEST_ASSETS;
   fs::path trace = dir.path() / "trace.jsonl";

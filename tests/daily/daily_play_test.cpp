@@ -7,6 +7,8 @@
 #include "game/daily/DailyPuzzle.h"
 #include "game/level/LevelRecord.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Notice.h"
 #include "tests/game/GameHarness.h"
 
@@ -54,7 +56,7 @@ TEST_F(DailyPlay, PlaysTheDaysLevelUnderItsDateWithoutTheTutorial) {
   GameHarness g;
   g.te->prefs().setInt("activeLevel", 1);  // the tutorial's level, last played
   openDaily(g);
-  EXPECT_EQ(g.text("LevelNumber"), "12-25");
+  EXPECT_EQ(g.text("LevelNumber"), "Dec 25");
   auto& upper = g.pictureParent(Side::Upper).child(0).require<SpriteRenderer>();
   ASSERT_TRUE(upper.sprite);
   EXPECT_EQ(upper.sprite->path, "Daily/2026-12-25/1");
@@ -98,7 +100,7 @@ TEST_F(DailyPlay, AWinIsKeptUnderTheDayAndLeavesTheHundredLevelsAlone) {
   g.tapObject("WinRestartButton");
   g.te.stepSeconds(1);
   EXPECT_EQ(g.text("SpotText"), "0/5");
-  EXPECT_EQ(g.text("LevelNumber"), "12-25");
+  EXPECT_EQ(g.text("LevelNumber"), "Dec 25");
   EXPECT_EQ(levelKeys(prefs), before);
   g.findAll();
   g.te.stepSeconds(3);
@@ -109,6 +111,92 @@ TEST_F(DailyPlay, AWinIsKeptUnderTheDayAndLeavesTheHundredLevelsAlone) {
   EXPECT_EQ(g.te->sceneByIndex(2), nullptr);
   EXPECT_FALSE(DailyPuzzle::chosen()) << "the level scene plays the hundred levels again";
   EXPECT_EQ(prefs.getInt("activeLevel"), 7);
+}
+
+// The month calendar beside the Daily button shows the stars won on each day, and a past day
+// tapped there is played and its stars kept, while the run of days stays as it was: only
+// today's win moves it.
+TEST_F(DailyPlay, TheCalendarShowsTheStarsWonAndPlaysAPastDayWithoutMovingTheRun) {
+  GameHarness g;
+  Prefs& prefs = g.te->prefs();
+  prefs.setString("dailyLast", "2026-12-24");
+  prefs.setInt("dailyStreak", 4);
+  prefs.setInt("daily-2026-12-24", 2);
+  prefs.setInt("daily-2026-12-03", 1);
+  g.te->loadScene(3);
+  g.te->loadScene(1);
+  g.te.stepSeconds(3.5);
+  g.tapObject("CalendarButton");
+  g.te.step();
+  ASSERT_TRUE(g.obj("CalendarPanel").activeInHierarchy());
+  EXPECT_EQ(g.text("CalendarTitle"), "December 2026");
+  // December 2026 begins on a Tuesday: the 1st stands in the second cell of the first week.
+  auto cell = [](int day) { return "CalendarDay" + std::to_string(day + 1); };
+  struct Shown {
+    int day;
+    const char* stars;
+  } shown[] = {{24, "\u2605\u2605\u2606"}, {3, "\u2605\u2606\u2606"}, {23, " "}, {25, " "}};
+  for (auto c : shown) {
+    GameObject& o = g.obj(cell(c.day));
+    EXPECT_EQ(o.findChild("Number")->require<Text>().text(), std::to_string(c.day)) << c.day;
+    EXPECT_EQ(o.findChild("Stars")->require<Text>().text(), c.stars) << c.day;
+    EXPECT_EQ(o.findChild("TodayMark")->activeSelf(), c.day == 25) << c.day;
+  }
+  EXPECT_FALSE(g.obj(cell(26)).require<Button>().interactable) << "tomorrow cannot be played yet";
+  EXPECT_FALSE(g.obj("CalendarNextButton").require<Button>().interactable) << "no month after this one";
+  EXPECT_FALSE(g.obj("CalendarPrevButton").require<Button>().interactable) << "nothing played before December";
+
+  g.tapObject(cell(20));
+  for (int i = 0; i < 600 && !g.te->sceneByIndex(2); ++i) g.te.step();
+  ASSERT_NE(g.te->sceneByIndex(2), nullptr) << "the level scene opened";
+  g.te.stepSeconds(2);
+  EXPECT_EQ(g.text("LevelNumber"), "Dec 20");
+  g.findAll();
+  g.te.stepSeconds(3);
+  ASSERT_TRUE(game::MenuAnimations::instance->isDown(g.obj("Winmenu")));
+  EXPECT_EQ(prefs.getInt("daily-2026-12-20"), 3);
+  EXPECT_EQ(prefs.getInt("dailyStreak"), 4) << "a past day's win leaves the run alone";
+  EXPECT_EQ(prefs.getString("dailyLast"), "2026-12-24");
+  EXPECT_EQ(prefs.getString("dailyFirst"), "2026-12-20") << "the earliest day played is kept";
+}
+
+// The calendar goes back to the first month played and no further, and never past this month.
+TEST_F(DailyPlay, TheCalendarsArrowsStopAtTheFirstMonthPlayedAndAtThisMonth) {
+  GameHarness g;
+  g.te->prefs().setInt("daily-2026-10-30", 3);
+  g.te->loadScene(3);
+  g.te->loadScene(1);
+  g.te.stepSeconds(3.5);
+  g.tapObject("CalendarButton");
+  g.te.step();
+  const char* months[] = {"December 2026", "November 2026", "October 2026", "October 2026"};
+  for (const char* m : months) {
+    EXPECT_EQ(g.text("CalendarTitle"), m);
+    g.obj("CalendarPrevButton").require<Button>().click();
+  }
+  EXPECT_EQ(g.obj("CalendarDay33").findChild("Stars")->require<Text>().text(), "\u2605\u2605\u2605")
+      << "October 2026 begins on a Thursday: the 30th is the 33rd cell";
+  for (int i = 0; i < 4; ++i) g.obj("CalendarNextButton").require<Button>().click();
+  EXPECT_EQ(g.text("CalendarTitle"), "December 2026");
+  g.tapObject("CalendarCloseButton");
+  g.te.step();
+  EXPECT_FALSE(g.obj("CalendarPanel").activeInHierarchy());
+}
+
+// The badge names the day in the language's own short form, at a size that reads on a small
+// phone (the month-day digits once shrank to about 5 px at 480x800).
+TEST_F(DailyPlay, TheBadgeNamesTheDayInTheLanguagesFormAtAReadableSize) {
+  struct Case {
+    const char* language;
+    const char* badge;
+  } cases[] = {{"English", "Dec 25"}, {"German", "25. Dez."}, {"Japanese", "12月25日"}};
+  for (auto c : cases) {
+    GameHarness g(480, 800, test::realAssets(), "", c.language);
+    openDaily(g);
+    EXPECT_EQ(g.text("LevelNumber"), c.badge) << c.language;
+    const int px = g.obj("LevelNumber").require<Text>().resolvedFontSize();
+    EXPECT_GE(px, 11) << c.language << ": the badge's date is drawn " << px << " px high";
+  }
 }
 
 TEST_F(DailyPlay, TheNextDaysWinLengthensTheRun) {

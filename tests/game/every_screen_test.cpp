@@ -225,6 +225,16 @@ TEST_P(EveryScreen, TheMainMenuLevelSelectAndSettingsAreLaidOut) {
   g.obj("SettingsCloseButton").require<Button>().click();
   g.te.stepSeconds(1);
 
+  // The dailies' month calendar opens inside the margins, its days and arrows within it.
+  g.obj("CalendarButton").require<Button>().click();
+  g.te.step();
+  GameObject& calendar = g.obj("CalendarPanel");
+  Rect c = uiScreenRect(calendar);
+  EXPECT_TRUE(test::inside(c, {m.x, m.y, W() - 2 * m.x, H() - 2 * m.y})) << "calendar " << test::describe(c);
+  test::expectPanelLaidOut(calendar, W(), H(), "calendar");
+  g.obj("CalendarCloseButton").require<Button>().click();
+  g.te.step();
+
   g.obj("PlayButton").require<Button>().click();
   for (int k = 0; k < 600 && anim.isSwiping; ++k) g.te.step();
   g.te.stepSeconds(3.6);

@@ -158,6 +158,8 @@ TEST(FindAndWin, WinsOfTheFirstFourLevelsAskForAReview) {
     g.openLevel(level);
     g.findAll();
     g.te.stepSeconds(1.6);
+    EXPECT_EQ(g.review->requests, 0) << "level " << level << ": not over the win panel's stars";
+    g.te.stepSeconds(3);
     EXPECT_EQ(g.review->requests, level <= 4 ? 1 : 0) << "level " << level;
   }
 }

@@ -97,6 +97,29 @@ TEST(Languages, NoticesFillInTheLevelAndTheDayInEachLanguagesForm) {
   for (auto c : dates) EXPECT_EQ(formatDate(2027, 1, 2, c.language), c.date) << c.language;
 }
 
+// The calendar's title and column heads in each language's own form, Monday first. (Russian
+// keeps the year and its "г." together with a narrow no-break space.)
+TEST(Languages, MonthNamesAndWeekdaysInTheLanguagesOwnForm) {
+  struct Case {
+    const char* language;
+    const char* january;
+    const char* october;
+    const char* monday;
+    const char* sunday;
+  } cases[] = {{"English", "January 2027", "October 2026", "M", "S"},
+               {"German", "Januar 2027", "Oktober 2026", "M", "S"},
+               {"Japanese", "2027年1月", "2026年10月", "月", "日"},
+               {"Russian", "январь 2027\u202fг.", "октябрь 2026\u202fг.", "П", "В"}};
+  for (auto c : cases) {
+    EXPECT_EQ(formatMonthYear(2027, 1, c.language), c.january) << c.language;
+    EXPECT_EQ(formatMonthYear(2026, 10, c.language), c.october) << c.language;
+    std::vector<std::string> days = weekdayInitials(c.language);
+    ASSERT_EQ(days.size(), 7u) << c.language;
+    EXPECT_EQ(days.front(), c.monday) << c.language;
+    EXPECT_EQ(days.back(), c.sunday) << c.language;
+  }
+}
+
 // Arabic reads from the right: the level's bars and the tutorial's card stand mirrored from
 // where they stand in English, and left-aligned labels align right.
 TEST(Languages, ArabicMirrorsTheBarsTheCardAndTheMenus) {

@@ -36,9 +36,12 @@ std::string winningStreak(int levels, double& end) {
   for (int level = 1; level <= levels; ++level) {
     for (int k = 1; k <= 5; ++k, t += 0.2) s << "at " << t << " tap-diff upper " << k << "\n";
     t += 2.5;
-    // The first win asks for a store review (then not again for three days); a player says
-    // "not now".
-    if (level == 1) s << "at " << t - 0.5 << " tap-object ReviewLaterButton\n";
+    // The first win asks for a store review (then not again for three days), once the win
+    // panel's stars have shown; a player says "not now".
+    if (level == 1) {
+      t += 3.0;
+      s << "at " << t - 0.5 << " tap-object ReviewLaterButton\n";
+    }
     s << "at " << t << " tap-object WinNextButton\n";
     t += 1.0;
   }

@@ -109,7 +109,7 @@ class RealWindow : public ::testing::Test {
       g.tapAt(t.screen);
       g.stepSeconds(0.3);
     }
-    g.stepSeconds(2.5);
+    g.stepSeconds(4.5);  // the win panel's stars, then the rating sheet
     auto later = app::ScriptTargets::uiObject(g.engine(), "ReviewLaterButton");
     ASSERT_TRUE(later.ok) << "the first win asks for a review: " << later.error;
     points_.push_back({later.screen.x, H - later.screen.y});

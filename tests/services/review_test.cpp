@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/words/Translations.h"
+#include "game/menu/MenuAnimations.h"
 #include "game/services/RateButtonGlow.h"
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/ReviewDialog.h"
@@ -146,6 +147,10 @@ TEST(ReviewDialog, ALaunchShowsTheDialogAndEndsWhenThePlayerLeavesIt) {
     for (std::size_t i = 0; i + 1 < c.taps.size(); ++i) {
       ads.tapObject(c.taps[i]);
       EXPECT_TRUE(ReviewDialog::showing(*ads.te)) << c.how << ": submit needs a star first";
+      if (c.taps[i] == ReviewDialog::kSubmitButton) {
+        EXPECT_EQ(ads.te->find("ReviewText")->require<Text>().text(), ReviewDialogTexts{}.chooseStar)
+            << "Submit without a star says to choose one";
+      }
     }
     ASSERT_TRUE(ads.tapObject(c.taps.back()));
     EXPECT_FALSE(ReviewDialog::showing(*ads.te));
@@ -171,7 +176,8 @@ int reviewsAfterWinning(int level) {
     run.tapDifference(k, 0);  // the upper copy: the Tutorial's card stands over the lower one's foot
     run.te.stepSeconds(1.1);  // the first level's Tutorial opens each difference in turn
   }
-  run.te.stepSeconds(1);
+  // The win panel comes down and lights its stars one by one; the store's sheet waits for them.
+  run.te.stepSeconds(3.5);
   int shown = 0;
   for (auto& e : trace.of("review")) shown += e["result"] == "shown" && e["action"] == "dialog";
   EXPECT_EQ(shown > 0, ReviewDialog::showing(*run.te));
@@ -181,6 +187,22 @@ int reviewsAfterWinning(int level) {
 TEST(ReviewAfterWins, OnlyTheFirstFourLevelsAskForAReview) {
   FARK_NEED_ASSETS();
   for (int level : {1, 2, 3, 4, 5, 12}) EXPECT_EQ(reviewsAfterWinning(level), level <= 4 ? 1 : 0) << "level " << level;
+}
+
+// The sheet never covers the win panel: it opens once the panel is down and all its stars lit.
+TEST(ReviewAfterWins, TheDialogWaitsUntilTheWinPanelsStarsHaveShown) {
+  FARK_NEED_ASSETS();
+  LevelRun run(2);
+  run.boot();
+  for (int k = 0; k < 5; ++k) run.tapDifference(k);
+  double waited = 0;
+  while (!ReviewDialog::showing(*run.te) && waited < 10) {
+    run.te.step();
+    waited += 1.0 / 60;
+  }
+  ASSERT_TRUE(ReviewDialog::showing(*run.te)) << "the sheet opens after the win";
+  EXPECT_GE(waited, 2.5) << "the sheet opened " << waited << " s after the win, before the stars had shown";
+  EXPECT_TRUE(game::MenuAnimations::instance->isDown(run.obj("Winmenu")));
 }
 
 TEST(ReviewAfterWins, TheDialogSpeaksThePlayersLanguage) {
@@ -198,7 +220,8 @@ TEST(ReviewAfterWins, TheDialogSpeaksThePlayersLanguage) {
     LevelRun run(2, test::adSettings(), 1080, 1920, language);
     run.boot();
     for (int k = 0; k < 5; ++k) run.tapDifference(k);
-    run.te.stepSeconds(2.5);
+    // The win panel's stars first: the sheet follows them.
+    for (int i = 0; i < 8 * 60 && !ReviewDialog::showing(*run.te); ++i) run.te.step();
     ASSERT_TRUE(ReviewDialog::showing(*run.te)) << language;
     std::size_t column = static_cast<std::size_t>(
         std::find(languages.begin(), languages.end(), language) - languages.begin());
@@ -210,6 +233,11 @@ TEST(ReviewAfterWins, TheDialogSpeaksThePlayersLanguage) {
         EXPECT_NE(shown, game::Translations::texts(l.key).at(0)) << language << ", " << l.object;
       }
     }
+    // Submit before a star is chosen says to choose one, in the same language.
+    run.tapObject(ReviewDialog::kSubmitButton);
+    EXPECT_TRUE(ReviewDialog::showing(*run.te)) << language;
+    EXPECT_EQ(run.obj("ReviewText").require<Text>().text(), game::Translations::texts("review.chooseStar").at(column))
+        << language;
   }
 }
 

@@ -214,7 +214,7 @@ TEST(Tutorial, ItEndsWithLevelOne) {
     run.boot();
     if (std::string(how) == "next level") {
       for (int k = 0; k < 5; ++k) find(run, k);
-      run.te.stepSeconds(2);
+      run.te.stepSeconds(4);  // the win panel's stars, then the rating sheet
       ASSERT_TRUE(run.ads.tapObject(ReviewDialog::kLaterButton)) << "the first win asks for a rating";
       run.te.step(2);
       run.tapObject("WinNextButton");

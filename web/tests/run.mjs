@@ -10,7 +10,7 @@ import { request } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { makeServer, listen, acceptedEncodings, resolveInside } from '../serve.mjs';
-import { GamePage, openBrowser, chromiumPath, check, TestFailure } from './game-page.mjs';
+import { GamePage, openBrowser, chromiumPath, check, TestFailure, DAILY_WON, PHONE } from './game-page.mjs';
 
 const MB = 1000 * 1000;
 const KiB = 1024;
@@ -272,6 +272,29 @@ const tests = [
     }),
   },
   {
+    name: 'turn-to-landscape',
+    what: 'a phone turned sideways in a level: the screen takes the wide shape, finds still count, and turning back restores the tall one',
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser);
+      await g.levelReady();
+      const turned = g.mark();
+      await g.page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true });
+      const wide = await g.waitFor({ ev: 'screen' }, { since: turned, seconds: 60 });
+      check(wide.width > wide.height, `the screen after the turn is ${wide.width}x${wide.height}`);
+      const t = await g.settledTarget('diff upper 1');
+      check(t.screen && t.screen[0] === wide.width && t.screen[1] === wide.height, `the hook's screen ${JSON.stringify(t.screen)} is not the turned one`);
+      const found = g.mark();
+      await g.tap('diff upper 1', 'Area1');
+      await g.waitFor({ ev: 'sound', source: 'finds' }, { since: found, seconds: 30 });
+      const back = g.mark();
+      await g.page.setViewport(PHONE);
+      const tall = await g.waitFor({ ev: 'screen' }, { since: back, seconds: 60 });
+      check(tall.height > tall.width, `the screen after turning back is ${tall.width}x${tall.height}`);
+      check((await g.seenSince({ ev: 'error' }, 0)).length === 0, `the game reported errors: ${JSON.stringify(await g.seenSince({ ev: 'error' }, 0))}`);
+      check(g.pageErrors.length === 0, `page errors: ${g.pageErrors.join('; ')}`);
+    }),
+  },
+  {
     name: 'back-pauses',
     what: "the phone's back button (the browser's back) pauses the level, a second back resumes",
     run: inBrowser(async (browser) => {
@@ -468,7 +491,7 @@ const tests = [
       await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, since)).length > 0, 120);
       await g.levelReady(since);
       await sample();
-      await g.winLevel();
+      await g.winLevel({ won: DAILY_WON });
       await sample();
       figures.bytesPerLevel = perLevel;
       figures.heapPeak = heapPeak;

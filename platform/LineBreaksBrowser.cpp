@@ -129,8 +129,11 @@ std::vector<std::size_t> lineBreakOffsets(const std::string& utf8) {
     if (!unspaced(prev) && !closes(prev)) continue;
     if (segmented && !words.count(p)) continue;
     if (japanese) {
-      // A kanji and the kanji or kana ending it are one word ("見回せます", "見つけよう").
+      // A kanji and the kanji or kana ending it are one word ("見回せます", "見つけよう"), and a
+      // run of kana endings and particles is one with it: a phrase ends where the next kanji or
+      // katakana word begins. The segmenter's words are finer than that ("見つけ|よう").
       if (isHan(prev) && (isHan(next) || isHiragana(next))) continue;
+      if (isHiragana(prev) && isHiragana(next)) continue;
     } else if (segmented && isHan(prev) && isHan(next)) {
       // Chinese: a break beside a lone character waits for the next boundary, as on the desktop.
       auto [before, after] = wordLengths(p, i);

@@ -31,7 +31,11 @@ std::string formatDate(int year, int month, int day, const std::string& language
   char iso[16];
   std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", year, month, day);
   std::string out;
-  if (char* text = fark_long_date(year, month, day, localeForLanguage(language).c_str())) {
+  std::string locale = localeForLanguage(language);
+  // Browsers' newer locale data writes Arabic dates in Western digits; the game writes them in
+  // Arabic-Indic digits, as the desktop does, so a day reads the same on both.
+  if (locale == "ar") locale = "ar-u-nu-arab";
+  if (char* text = fark_long_date(year, month, day, locale.c_str())) {
     out = text;
     std::free(text);
   }

@@ -37,8 +37,11 @@ if [ -z "${FARK_WEB_SITE:-}" ] && [ -x "$here/build.sh" ]; then
   fi
   if [ ! -f "$stamp" ] || [ -n "$newer" ]; then
     say "building the site (web/build.sh)${newer:+: $newer changed}"
-    [ -x "$here/setup.sh" ] && "$here/setup.sh"
-    "$here/build.sh"
+    if ! { [ ! -x "$here/setup.sh" ] || "$here/setup.sh"; } || ! "$here/build.sh"; then
+      say "the web build failed (web/build.sh, above): no browser test can run"
+      echo "0 passed, 1 failed"
+      exit 1
+    fi
   fi
 fi
 

@@ -3,11 +3,11 @@
 //   web_first_paint   first contentful paint of the loading screen on Lighthouse's mobile profile
 //                     (1.6 Mbps, 150 ms, 4x CPU, applied to the browser), against the 1.8 s goal
 //   web_blocking      total blocking time of that load, against the 200 ms goal
-//   web_level_1       from navigation to level 1 taking taps on that profile, against the time
-//                     the wire alone needs for the bytes fetched by then
+//   web_level_1       from navigation to level 1 taking taps on that profile ("tap to play"
+//                     pressed as soon as it shows), against the 5 s a game portal allows
 //   web_fps           frames a second in level 1 in headless Chromium (software WebGL), against
 //                     the native window's in a level on the same machine in the same run
-//   node bench/web/run.mjs --site URL --bin DIR --assets DIR [--lighthouse-json FILE]
+//   node bench/web/run.mjs --part lighthouse|fps --site URL --bin DIR --assets DIR [--lighthouse-json FILE]
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -18,7 +18,6 @@ import { GamePage, openBrowser } from '../../web/tests/game-page.mjs';
 
 // Lighthouse is installed with the browser tests' packages (web/tests/package-lock.json).
 const fromTests = createRequire(new URL('../../web/tests/package.json', import.meta.url));
-const { default: lighthouse, defaultConfig } = await import(pathToFileURL(fromTests.resolve('lighthouse')).href);
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -28,15 +27,23 @@ const rows = [];
 const row = (name, figure, floor, unit, goal) => rows.push([name, figure, floor, unit, figure / floor, goal]);
 
 // Marks, in the page, when level 1 takes taps: the level scene loaded and its first difference
-// standing still on screen (the pictures have slid in).
+// standing still on screen (the pictures have slid in). The page's "tap to play" is pressed as
+// soon as it shows, as an eager player would.
 function watchLevelOne() {
   let lastPoint = null;
   const poll = () => {
+    const start = document.getElementById('start');
+    if (start && !start.hidden && start.offsetParent !== null && !window.farkStartShownAt) {
+      window.farkStartShownAt = performance.now();
+      performance.mark('fark-start-shown');
+      start.click();
+    }
     const trace = window.farkTrace || [];
     if (trace.some((l) => l.includes('"ev":"scene"') && l.includes('"action":"loaded"') && l.includes('"index":2'))) {
       const t = typeof window.farkTestTarget === 'function' ? window.farkTestTarget('diff upper 1') : { ok: true, x: 0, y: 0 };
       if (t.ok && lastPoint && lastPoint.x === t.x && lastPoint.y === t.y) {
-        window.farkLevelOneAt = performance.now();
+        // A user timing mark: Lighthouse's trace keeps it.
+        performance.mark('fark-level-1-taking-taps');
         return;
       }
       lastPoint = t.ok ? t : null;
@@ -46,54 +53,62 @@ function watchLevelOne() {
   poll();
 }
 
+// Lighthouse leaves calls pending on its page that its browser's closing rejects; nothing waits
+// for them any more.
+process.on('unhandledRejection', (e) => {
+  if (e && /Target closed/.test(e.message)) return;
+  throw e;
+});
+
 const site = new URL(args.site);
 site.searchParams.set('trace', '1');
 
+async function lighthouseRows() {
+  // Loaded only here: once loaded, it breaks puppeteer's next browser in the same process.
+  const { default: lighthouse, defaultConfig } = await import(pathToFileURL(fromTests.resolve('lighthouse')).href);
 // Lighthouse's mobile profile, applied to the browser (devtools throttling) so that the game's
-// own moment of level 1 is throttled too, not only Lighthouse's estimates.
-const browser = await openBrowser();
-let lh;
-try {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(watchLevelOne);
-  const throttling = defaultConfig.settings?.throttling || {
-    rttMs: 150,
-    throughputKbps: 1638.4,
-    requestLatencyMs: 562.5,
-    downloadThroughputKbps: 1474.56,
-    uploadThroughputKbps: 675,
-    cpuSlowdownMultiplier: 4,
-  };
-  const result = await lighthouse(
-    site.href,
-    {
-      output: 'json',
-      logLevel: 'error',
-      onlyCategories: ['performance'],
-      throttlingMethod: 'devtools',
-      formFactor: 'mobile',
-      maxWaitForLoad: 120000,
-    },
-    { extends: 'lighthouse:default', settings: { throttling, throttlingMethod: 'devtools' } },
-    page,
-  );
-  lh = result.lhr;
-  if (args['lighthouse-json']) writeFileSync(args['lighthouse-json'], result.report);
-  const fcp = lh.audits['first-contentful-paint'].numericValue / 1000;
-  const tbt = lh.audits['total-blocking-time'].numericValue;
-  row('web_first_paint', fcp, 1.8, 's', 1);
-  row('web_blocking', tbt, 200, 'ms', 1);
-  const levelOne = await page.evaluate(() => window.farkLevelOneAt);
-  if (!levelOne) throw new Error('level 1 did not take taps during the Lighthouse run');
-  // Request times in this audit count from the page's own request, as performance.now() does.
-  const items = lh.audits['network-requests'].details.items;
-  const bytes = items.filter((r) => r.networkEndTime <= levelOne).reduce((n, r) => n + (r.transferSize || 0), 0);
-  // The wire alone: the bytes at the throttled rate, and three request latencies (the page,
-  // its program, the program's data) that cannot overlap.
-  const wire = (bytes * 8) / (throttling.downloadThroughputKbps * 1024) + (3 * throttling.requestLatencyMs) / 1000;
-  row('web_level_1', levelOne / 1000, wire, 's', 2);
-} finally {
-  await browser.close();
+  // own moment of level 1 is throttled too, not only Lighthouse's estimates.
+  const browser = await openBrowser();
+  let lh;
+  try {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(watchLevelOne);
+    const throttling = defaultConfig.settings?.throttling || {
+      rttMs: 150,
+      throughputKbps: 1638.4,
+      requestLatencyMs: 562.5,
+      downloadThroughputKbps: 1474.56,
+      uploadThroughputKbps: 675,
+      cpuSlowdownMultiplier: 4,
+    };
+    const result = await lighthouse(
+      site.href,
+      {
+        output: 'json',
+        logLevel: 'error',
+        onlyCategories: ['performance'],
+        throttlingMethod: 'devtools',
+        formFactor: 'mobile',
+        maxWaitForLoad: 120000,
+      },
+      { extends: 'lighthouse:default', settings: { throttling, throttlingMethod: 'devtools' } },
+      page,
+    );
+    lh = result.lhr;
+    if (args['lighthouse-json']) writeFileSync(args['lighthouse-json'], result.report);
+    const fcp = lh.audits['first-contentful-paint'].numericValue / 1000;
+    const tbt = lh.audits['total-blocking-time'].numericValue;
+    row('web_first_paint', fcp, 1.8, 's', 1);
+    row('web_blocking', tbt, 200, 'ms', 1);
+    const marks = lh.audits['user-timings'].details?.items || [];
+    const mark = marks.find((m) => m.name === 'fark-level-1-taking-taps');
+    if (!mark) throw new Error('level 1 did not take taps during the Lighthouse run');
+    const levelOne = mark.startTime;
+    // The publishers' "playable within about 5 s", the tap on "tap to play" included.
+  row('web_level_1', levelOne / 1000, 5, 's', 1);
+  } finally {
+    await browser.close();
+  }
 }
 
 // Frames a second in a level, the page unthrottled: animation frames counted by the page.
@@ -106,7 +121,7 @@ async function webFps() {
     await g.load(u.href);
     await g.waitFor({ ev: 'scene', action: 'loaded', index: 2 }, { seconds: 120 });
     await g.waitFor({ ev: 'menu', object: 'Slot5', move: 'up' }, { seconds: 60 });
-    return g.frame.evaluate(
+    return await g.frame.evaluate(
       () =>
         new Promise((resolve) => {
           let frames = 0, t0 = null;
@@ -147,9 +162,14 @@ function nativeFps() {
   }
 }
 
-const web = await webFps();
-const native = nativeFps();
-// The figure is how much slower the web build draws: native frames a second over the web's.
-rows.push(['web_fps', web, native, 'fps', native / web, 1.25]);
+// Lighthouse and the frame counts run in processes of their own (--part): Lighthouse leaves its
+// connection in a state that breaks the next browser's in the same process.
+if (args.part === 'lighthouse') await lighthouseRows();
+else {
+  const web = await webFps();
+  const native = nativeFps();
+  // The figure is how much slower the web build draws: native frames a second over the web's.
+  rows.push(['web_fps', web, native, 'fps', native / web, 1.25]);
+}
 
 for (const r of rows) console.log(r.map((v) => (typeof v === 'number' ? Number(v.toPrecision(5)) : v)).join('\t'));

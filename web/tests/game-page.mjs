@@ -9,9 +9,6 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-// How the game says a puzzle was won: a level through its analytics, the daily through its own trace.
-export const LEVEL_WON = { ev: 'analytics', name: 'level_complete' };
-export const DAILY_WON = { ev: 'daily', action: 'won' };
 export const PHONE = { width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true };
 const PHONE_AGENT =
   'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36';
@@ -359,10 +356,8 @@ export class GamePage {
   }
 
   // Finds the five differences by touch, alternating pictures as a player might, and waits for
-  // the win. Level 1's tutorial guides its finds in order, which this order follows. A level's
-  // win is its analytics' level_complete; the daily puzzle's win is told by the daily's own
-  // event instead (`won: DAILY_WON`).
-  async winLevel({ tutorialPages = false, won = LEVEL_WON } = {}) {
+  // the win. Level 1's tutorial guides its finds in order, which this order follows.
+  async winLevel({ tutorialPages = false } = {}) {
     const since = this.mark();
     if (tutorialPages) {
       // The tutorial's pages: each "next" turns one, and the last closes them.
@@ -381,7 +376,9 @@ export class GamePage {
       await this.tap(`diff ${sides[k - 1]} ${k}`, `Area${k}`);
       await this.waitFor({ ev: 'sound', source: 'finds' }, { since: s, seconds: 30 });
     }
-    return this.waitFor(won, { since, seconds: 60 });
+    // The win menu comes down for a level and a daily puzzle alike.
+    await this.waitFor({ ev: 'menu', object: 'Winmenu', move: 'down' }, { since, seconds: 60 });
+    return since;
   }
 
   async heapBytes() {

@@ -10,7 +10,7 @@ import { request } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { makeServer, listen, acceptedEncodings, resolveInside } from '../serve.mjs';
-import { GamePage, openBrowser, chromiumPath, check, TestFailure, DAILY_WON, PHONE } from './game-page.mjs';
+import { GamePage, openBrowser, chromiumPath, check, TestFailure, PHONE } from './game-page.mjs';
 
 const MB = 1000 * 1000;
 const KiB = 1024;
@@ -245,9 +245,8 @@ const tests = [
       const g = await openGame(browser);
       await g.levelReady();
       await g.waitFor({ ev: 'active', object: 'TutorialPages', active: true });
-      const since = g.mark();
-      const win = await g.winLevel({ tutorialPages: true });
-      check(win.params.level_index === 1, `won level ${JSON.stringify(win.params)}`);
+      const since = await g.winLevel({ tutorialPages: true });
+      await g.waitFor({ ev: 'analytics', name: 'level_complete', params: { level_index: 1 } }, { since });
       await g.waitFor({ ev: 'pref', key: '1passed', value: '1' }, { since });
       check((await g.seenSince({ ev: 'error' }, 0)).length === 0, `the game reported errors: ${JSON.stringify(await g.seenSince({ ev: 'error' }, 0))}`);
       check(g.pageErrors.length === 0, `page errors: ${g.pageErrors.join('; ')}`);
@@ -508,11 +507,12 @@ const tests = [
     name: 'download-and-heap',
     what: 'bytes before level 1 and per level, and the heap over 20 levels and a daily puzzle',
     run: inBrowser(async (browser) => {
-      const g = await openGame(browser, { date: DAILY_DATE });
+      const g = await openGame(browser, { date: DAILY_DATE }, { needHook: false });
       await g.levelReady();
       const first = g.bytes;
       figures.bytesBeforeLevel1 = first;
       check(first <= LIMITS.beforeLevel1, `${(first / MB).toFixed(2)} MB over the wire before level 1 takes taps (at most 3 MB)`);
+      if (!(await g.hasHook())) skip('the bytes before level 1 are within 3 MB; the levels after it need window.farkTestTarget (link web/tests/hooks/TestTargets.cpp into the web build)');
       const perLevel = [];
       let heapPeak = await g.heapBytes();
       let jsPeak = 0;
@@ -530,6 +530,7 @@ const tests = [
         });
         await sample();
         const since = await nextLevel(g);
+        await g.waitFor({ ev: 'analytics', name: 'level_start', params: { level_index: level + 1 } }, { since, seconds: 60 });
         await g.levelReady(since);
         perLevel.push(g.bytes - atLevelStart);
         atLevelStart = g.bytes;
@@ -540,7 +541,8 @@ const tests = [
       await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, since)).length > 0, 120);
       await g.levelReady(since);
       await sample();
-      await g.winLevel({ won: DAILY_WON });
+      const won = await g.winLevel();
+      await g.waitFor({ ev: 'daily', action: 'won', date: DAILY_DATE }, { since: won });
       await sample();
       figures.bytesPerLevel = perLevel;
       figures.heapPeak = heapPeak;

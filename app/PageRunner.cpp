@@ -21,7 +21,7 @@ int runGameInPage(const RunPlan& plan) {
                  "This browser window keeps no storage (a private window?): you can play, but your progress "
                  "will not be kept.");
   auto* script = new ScriptPlayer(plan.script);
-  auto* driver = new FrameDriver(o.scriptFile.empty() ? nullptr : script, o.quitAfter, o.screenshot);
+  auto* driver = new FrameDriver(o.scriptFile.empty() ? nullptr : script, o.quitAfter, o.screenshots);
   WindowOptions window;
   return web::runInPage(session->engine(), window, [driver](Engine& e) { driver->between(e, e.realTime()); });
 }

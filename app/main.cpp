@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <exception>
 
+#if !FARK_WEB
 #include "app/DisplayCheck.h"
+#endif
 #include "app/HeadlessRunner.h"
 #include "app/PageRunner.h"
 #include "app/Options.h"
@@ -19,12 +21,15 @@ int main(int argc, char** argv) {
     std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
     return parsed.exitCode;
   }
-  // Before anything is opened: a run that has no screen must not play on unseen.
+#if !FARK_WEB
+  // Before anything is opened: a run that has no screen must not play on unseen. The page
+  // always has its canvas.
   if (!parsed.options.headless)
     if (std::string why = openDisplay(); !why.empty()) {
       std::fprintf(stderr, "fark: %s\n", why.c_str());
       return 2;
     }
+#endif
   int status = 0;
   try {
     RunPlan plan = RunPlan::make(parsed.options);

@@ -1,4 +1,4 @@
-// Dates as each language writes them (ICU): "2 January 2027", "2 Ocak 2027", "2027年1月2日",
+// Dates as each language writes them (ICU on the desktop, the browser's Intl on the web): "2 January 2027", "2 Ocak 2027", "2027年1月2日",
 // "٢ يناير ٢٠٢٧".
 #pragma once
 #include <string>

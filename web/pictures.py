@@ -8,13 +8,15 @@ import os
 
 from PIL import Image, ImageChops
 
-VERSION = "palette-octree-bayer4-10-fit580k-96"
+VERSION = "palette-octree-bayer4-10-fit580k-96-differences15"
 BAYER4 = [0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5]
 AMPLITUDE = 10  # levels of the dither pattern: hides the palette's steps in gradients
 # A level's pictures together stay under this many bytes (the site's per-level budget, with
 # room for the request overhead); fewer colours are tried until they do.
 GROUP_BYTES = 580_000
 COLOURS = (256, 224, 192, 160, 128, 96)
+DIFFERENT = 8  # levels in any channel: a pixel the level's differences changed
+DIFFERENCE_SHARE = 15  # percent of the palette's sample given to the changed pixels
 
 
 def _pattern(w, h):
@@ -44,13 +46,43 @@ def _quantize(pictures):
     return out
 
 
+def _with_differences(sheet, rgb):
+    """The sheet the palette is chosen from, with the pixels where the pictures differ given the
+    weight of a big part of it. A subtle recolour covers a few thousand pixels among millions:
+    left to their count, its colours and the ones it replaced share one palette entry, and the
+    difference fades from the screen."""
+    first = rgb[0]
+    changed = None
+    for other in rgb[1:]:
+        r, g, b = ImageChops.difference(first, other).split()
+        m = ImageChops.lighter(ImageChops.lighter(r, g), b).point(lambda v: 255 if v >= DIFFERENT else 0)
+        changed = m if changed is None else ImageChops.lighter(changed, m)
+    if changed is None or not changed.getbbox():
+        return sheet
+    where = [i for i, v in enumerate(changed.getdata()) if v]
+    pixels = []
+    for p in rgb:
+        data = p.getdata()
+        pixels.extend(data[i] for i in where)
+    w, h = sheet.size
+    # A share of the sheet, whatever the differences' size.
+    rows = max(1, (w * h * DIFFERENCE_SHARE // 100) // w)
+    n = w * rows
+    strip = Image.new("RGB", (w, rows))
+    strip.putdata([pixels[i * len(pixels) // n] for i in range(n)])
+    out = Image.new("RGB", (w, h + rows))
+    out.paste(sheet, (0, 0))
+    out.paste(strip, (0, h))
+    return out
+
+
 def _quantize_to(pictures, colours):
     rgb = [p.convert("RGB") for p in pictures]
     w, h = rgb[0].size
     sheet = Image.new("RGB", (w, h * len(rgb)))
     for i, p in enumerate(rgb):
         sheet.paste(p, (0, h * i))
-    palette = sheet.quantize(colors=colours, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+    palette = _with_differences(sheet, rgb).quantize(colors=colours, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
     pattern = _pattern(w, h)
     out = []
     for p in rgb:

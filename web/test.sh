@@ -31,8 +31,9 @@ if [ -z "${FARK_WEB_SITE:-}" ] && [ -x "$here/build.sh" ]; then
   stamp="$site/index.html"
   newer=""
   if [ -f "$stamp" ]; then
+    # The tests' own files are no source of the site, but the hook they link into it is.
     newer=$(find "$root/web" "$root/platform" "$root/game" "$root/app" "$root/tools" "$root/CMakeLists.txt" \
-      -path "$here/tests" -prune -o -type f -newer "$stamp" -print -quit 2>/dev/null || true)
+      "$root/cmake" "$here/tests/hooks" -path "$here/tests" -prune -o -type f -newer "$stamp" -print -quit 2>/dev/null || true)
   fi
   if [ ! -f "$stamp" ] || [ -n "$newer" ]; then
     say "building the site (web/build.sh)${newer:+: $newer changed}"

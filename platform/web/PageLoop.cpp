@@ -49,6 +49,8 @@ struct PageGame {
   Uint64 last = 0;
   bool first = true;
   bool hidden = false;
+  // The canvas's size on the page (CSS pixels) that the game's screen last followed.
+  int pageW = 0, pageH = 0;
   // What the data folder's preferences file was after the last write to storage.
   ino_t savedIno = 0;
   off_t savedSize = -1;
@@ -78,6 +80,27 @@ void push(PageGame& g, const InputEvent& ev) {
   g.engine.input().push(ev);
 }
 
+// A phone turned, or a browser window resized: the canvas fills the page, and the game's screen
+// takes its new shape (the landscape layout on a wide page), as a desktop window's does. The
+// size is read every frame rather than trusted to SDL's resize event, which does not come for
+// every way a page can change size (the address bar sliding away, a rotation without a resize).
+// The first size is the one the screen was made for, so nothing changes until the page does.
+void followPage(PageGame& g) {
+  double cssW = 0, cssH = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS) return;
+  int w = static_cast<int>(cssW), h = static_cast<int>(cssH);
+  if (w < 1 || h < 1 || (w == g.pageW && h == g.pageH)) return;
+  g.pageW = w;
+  g.pageH = h;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(g.window->window(), &ww, &wh);
+  if (ww != w || wh != h) SDL_SetWindowSize(g.window->window(), w, h);
+  int gw = 0, gh = 0;
+  if (!g.window->followWindowSize(gw, gh)) return;
+  g.engine.resizeScreen(gw, gh);
+  g.input->setScreen(gw, gh);
+}
+
 // The preferences file is replaced by a rename on every save, so a new inode, size or time
 // means the game wrote it since the last copy to storage.
 void saveIfWritten(PageGame& g) {
@@ -101,6 +124,7 @@ void frame(void* arg) {
     g.input->translate(e, g.events);
     for (const InputEvent& ev : g.events) push(g, ev);
   }
+  followPage(g);
   if (g.perFrame) g.perFrame(g.engine);
   Uint64 now = SDL_GetPerformanceCounter();
   std::int64_t dt = g.first ? 16667 : static_cast<std::int64_t>((now - g.last) * 1000000 / freq);
@@ -172,6 +196,8 @@ int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engi
   if (cssW >= 1 && cssH >= 1) {
     g->opts.windowWidth = static_cast<int>(cssW);
     g->opts.windowHeight = static_cast<int>(cssH);
+    g->pageW = g->opts.windowWidth;
+    g->pageH = g->opts.windowHeight;
   }
   g->window = std::make_unique<sdl::SdlWindow>(engine.screenWidth(), engine.screenHeight(), g->opts, &engine.fonts());
   if (!g->window->ok()) {

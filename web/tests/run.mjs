@@ -10,7 +10,7 @@ import { request } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { makeServer, listen, acceptedEncodings, resolveInside } from '../serve.mjs';
-import { GamePage, openBrowser, chromiumPath, check, TestFailure } from './game-page.mjs';
+import { GamePage, openBrowser, chromiumPath, check, TestFailure, PHONE } from './game-page.mjs';
 
 const MB = 1000 * 1000;
 const KiB = 1024;
@@ -21,6 +21,22 @@ const LIMITS = {
   heapPeak: 400 * MB, // the WebAssembly heap over 20 levels and a daily puzzle
 };
 const DAILY_DATE = '2027-01-04';
+// The day as each language writes it, as the desktop's ICU writes it too.
+const DATES = [
+  ['English', 'January 2, 2027'],
+  ['Turkish', '2 Ocak 2027'],
+  ['German', '2. Januar 2027'],
+  ['Japanese', '2027年1月2日'],
+  ['Korean', '2027년 1월 2일'],
+  ['Arabic', '٢ يناير ٢٠٢٧'],
+];
+// Words no line of the tutorial's pages may break inside; none for spaced text.
+const UNBROKEN_WORDS = {
+  English: [],
+  Japanese: ['見回せます', 'ドラッグ', 'ズーム', '見つけよう', 'タップ', 'ヒント', '動画', '時間内に', '違い'],
+  ChineseSimplified: ['放大', '拖动', '查看', '四周', '点击', '标记', '位置', '时间', '结束', '视频', '提示'],
+  ChineseTraditional: ['放大', '拖動', '查看', '四周', '點擊', '標記', '位置', '時間', '結束', '影片', '提示'],
+};
 
 const args = {};
 for (let i = 2; i < process.argv.length; i++) {
@@ -268,6 +284,62 @@ const tests = [
         'the cameras to zoom out',
       );
       check(Math.abs(out.zoom[0] - out.zoom[1]) < 1e-3 * out.zoom[0], `the pictures zoomed apart: ${out.zoom}`);
+    }),
+  },
+  {
+    name: 'turn-to-landscape',
+    what: 'a phone turned sideways in a level: the screen takes the wide shape, finds still count, and turning back restores the tall one',
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser);
+      await g.levelReady();
+      const turned = g.mark();
+      await g.page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true });
+      const wide = await g.waitFor({ ev: 'screen' }, { since: turned, seconds: 60 });
+      check(wide.width > wide.height, `the screen after the turn is ${wide.width}x${wide.height}`);
+      const t = await g.settledTarget('diff upper 1');
+      check(t.screen && t.screen[0] === wide.width && t.screen[1] === wide.height, `the hook's screen ${JSON.stringify(t.screen)} is not the turned one`);
+      const found = g.mark();
+      await g.tap('diff upper 1', 'Area1');
+      await g.waitFor({ ev: 'sound', source: 'finds' }, { since: found, seconds: 30 });
+      const back = g.mark();
+      await g.page.setViewport(PHONE);
+      const tall = await g.waitFor({ ev: 'screen' }, { since: back, seconds: 60 });
+      check(tall.height > tall.width, `the screen after turning back is ${tall.width}x${tall.height}`);
+      check((await g.seenSince({ ev: 'error' }, 0)).length === 0, `the game reported errors: ${JSON.stringify(await g.seenSince({ ev: 'error' }, 0))}`);
+      check(g.pageErrors.length === 0, `page errors: ${g.pageErrors.join('; ')}`);
+    }),
+  },
+  {
+    name: 'browser-text',
+    what: "the browser's Intl writes each language's dates and finds where the labels' lines may break",
+    run: inBrowser(async (browser) => {
+      const g = await openGame(browser);
+      const ask = (query) => g.frame.evaluate((q) => window.farkTestTarget(q), query);
+      for (const [language, want] of DATES) {
+        const got = await ask(`date 2027 1 2 ${language}`);
+        check(got.ok && got.text === want, `${language}: the day is ${JSON.stringify(got)}, not "${want}"`);
+      }
+      for (const [language, words] of Object.entries(UNBROKEN_WORDS)) {
+        for (let page = 1; page <= 4; page++) {
+          const got = await ask(`breaks ${language} tutorial.page${page}`);
+          check(got.ok && Array.isArray(got.breaks), `${language} page ${page}: ${JSON.stringify(got)}`);
+          const bytes = Buffer.from(got.text, 'utf8');
+          check(got.breaks.length > 0, `${language} page ${page} has nowhere to break: ${got.text}`);
+          for (const b of got.breaks) check(b > 0 && b < bytes.length, `${language} page ${page}: a break at byte ${b} of ${bytes.length}`);
+          if (!words.length) {
+            // Spaced text breaks at its spaces, and at every one of them.
+            const spaces = [...got.text.matchAll(/ (?=\S)/g)].map((m) => Buffer.byteLength(got.text.slice(0, m.index + 1)));
+            check(JSON.stringify(got.breaks) === JSON.stringify(spaces), `${language} page ${page}: breaks ${got.breaks}, spaces ${spaces}`);
+          }
+          for (const word of words) {
+            const w = Buffer.from(word, 'utf8');
+            for (let at = bytes.indexOf(w); at >= 0; at = bytes.indexOf(w, at + 1)) {
+              const inside = got.breaks.filter((b) => b > at && b < at + w.length);
+              check(inside.length === 0, `${language} page ${page} may break inside "${word}": ${got.text}`);
+            }
+          }
+        }
+      }
     }),
   },
   {

@@ -8,7 +8,11 @@
 // {"ok":false,"error":".."}, and always "screen":[W,H] and "zoom":[upper,lower] (each camera's
 // orthographic size; smaller is closer), null where no level is on screen, and "heap", the
 // WebAssembly heap's size in bytes (it only grows, so it is also its peak). "heap" alone asks
-// for nothing else.
+// for nothing else. Two more ask the browser's Intl through the game's text code, with no
+// level needed:
+//   "date Y M D LANGUAGE"       {"ok":true,"text":..}: the day as the game writes it
+//   "breaks LANGUAGE KEY"       {"ok":true,"text":..,"breaks":[..]}: one of the game's labels
+//                               and the byte offsets where a line of it may break
 #include <emscripten.h>
 #include <emscripten/heap.h>
 
@@ -18,6 +22,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptTargets.h"
+#include "game/menu/Translations.h"
+#include "platform/LineBreaks.h"
+#include "platform/LocalForms.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 
@@ -61,14 +68,37 @@ TargetPoint locate(fark::Engine& engine, const std::string& query) {
   return {false, {}, "ask for diff, picture or object"};
 }
 
+// The answer to "date ..." or "breaks ...", or null for any other query.
+nlohmann::json askText(const std::string& query) {
+  std::istringstream in(query);
+  std::string kind;
+  in >> kind;
+  if (kind == "date") {
+    int y = 0, m = 0, d = 0;
+    std::string language;
+    if (!(in >> y >> m >> d >> language)) return {{"ok", false}, {"error", "a date takes Y M D LANGUAGE"}};
+    return {{"ok", true}, {"text", fark::formatDate(y, m, d, language)}};
+  }
+  if (kind == "breaks") {
+    std::string language, key;
+    if (!(in >> language >> key)) return {{"ok", false}, {"error", "breaks takes LANGUAGE KEY"}};
+    std::string text = fark::game::Translations::text(key, language);
+    return {{"ok", true}, {"text", text}, {"breaks", fark::lineBreakOffsets(text)}};
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fark_test_target(const char* query) {
   static std::string answer;
   nlohmann::json out;
   fark::Engine* engine = fark::Engine::currentOrNull();
+  nlohmann::json text = askText(query ? query : "");
   if (query && std::string(query) == "heap") {
     out = {{"ok", true}};
+  } else if (!text.is_null()) {
+    out = std::move(text);
   } else if (!engine) {
     out = {{"ok", false}, {"error", "the game has not started"}};
   } else {

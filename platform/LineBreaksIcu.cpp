@@ -1,3 +1,4 @@
+// Line breaks through ICU, for the desktop build; the web build asks the browser (LineBreaksBrowser.cpp).
 #include "platform/LineBreaks.h"
 
 #include <unicode/brkiter.h>

@@ -1,0 +1,102 @@
+// Dates in the web build: the browser's Intl.DateTimeFormat writes the long form each language
+// uses, so the page carries no date data of its own.
+#include "platform/LocalForms.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fark {
+
+namespace {
+
+// The day's long form in the locale; "" when the browser cannot say it.
+EM_JS(char*, fark_long_date, (int year, int month, int day, const char* locale), {
+  try {
+    var loc = UTF8ToString(locale).replace(/_/g, "-");
+    var when = new Date(Date.UTC(year, month - 1, day, 12, 0, 0));
+    var text = new Intl.DateTimeFormat(loc, {dateStyle: "long", timeZone: "UTC"}).format(when);
+    return stringToNewUTF8(String(text || ""));
+  } catch (e) {
+    return stringToNewUTF8("");
+  }
+});
+
+
+// The day in the locale's form for Intl options given as JSON ({"month":"short","day":"numeric"});
+// "" when the browser cannot say it.
+EM_JS(char*, fark_date_with, (int year, int month, int day, const char* locale, const char* options), {
+  try {
+    var loc = UTF8ToString(locale).replace(/_/g, "-");
+    var opts = JSON.parse(UTF8ToString(options));
+    opts.timeZone = "UTC";
+    var when = new Date(Date.UTC(year, month - 1, day, 12, 0, 0));
+    return stringToNewUTF8(String(new Intl.DateTimeFormat(loc, opts).format(when) || ""));
+  } catch (e) {
+    return stringToNewUTF8("");
+  }
+});
+
+// Browsers' newer locale data writes Arabic dates in Western digits; the game writes them in
+// Arabic-Indic digits, as the desktop does, so a day reads the same on both.
+std::string browserLocale(const std::string& language) {
+  std::string locale = localeForLanguage(language);
+  return locale == "ar" ? "ar-u-nu-arab" : locale;
+}
+
+std::string dateWith(int year, int month, int day, const std::string& language, const char* options,
+                     const std::string& fallback) {
+  std::string out;
+  if (char* text = fark_date_with(year, month, day, browserLocale(language).c_str(), options)) {
+    out = text;
+    std::free(text);
+  }
+  return out.empty() ? fallback : out;
+}
+
+}  // namespace
+
+std::string formatDate(int year, int month, int day, const std::string& language) {
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", year, month, day);
+  std::string out;
+  std::string locale = localeForLanguage(language);
+  // Browsers' newer locale data writes Arabic dates in Western digits; the game writes them in
+  // Arabic-Indic digits, as the desktop does, so a day reads the same on both.
+  if (locale == "ar") locale = "ar-u-nu-arab";
+  if (char* text = fark_long_date(year, month, day, locale.c_str())) {
+    out = text;
+    std::free(text);
+  }
+  return out.empty() ? iso : out;
+}
+
+
+std::string formatDayMonth(int year, int month, int day, const std::string& language) {
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%02d-%02d", month, day);
+  return dateWith(year, month, day, language, R"({"month":"short","day":"numeric"})", iso);
+}
+
+std::string formatMonthYear(int year, int month, const std::string& language) {
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%04d-%02d", year, month);
+  return dateWith(year, month, 15, language, R"({"month":"long","year":"numeric"})", iso);
+}
+
+std::vector<std::string> weekdayInitials(const std::string& language) {
+  std::vector<std::string> out = {"M", "T", "W", "T", "F", "S", "S"};
+  // 2024-01-01 was a Monday: the seven days from it give Monday to Sunday.
+  for (int i = 0; i < 7; ++i) {
+    std::string name = dateWith(2024, 1, 1 + i, language, R"({"weekday":"narrow"})", "");
+    if (!name.empty()) out[static_cast<std::size_t>(i)] = name;
+  }
+  return out;
+}
+
+}  // namespace fark
+
+#endif  // __EMSCRIPTEN__

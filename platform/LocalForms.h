@@ -1,5 +1,5 @@
-// Dates as each language writes them (ICU on the desktop, the browser's Intl on the web): "2 January 2027", "2 Ocak 2027", "2027年1月2日",
-// "٢ يناير ٢٠٢٧".
+// Dates as each language writes them, through ICU on the desktop and the browser's Intl on the
+// web: "2 January 2027", "2 Ocak 2027", "2027年1月2日", "٢ يناير ٢٠٢٧".
 #pragma once
 #include <string>
 #include <vector>

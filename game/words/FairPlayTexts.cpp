@@ -88,6 +88,21 @@ const Row kRows[] = {
       "Scegli prima una stella, poi Invia.", "Сначала выбери звезду, потом нажми «Отправить».",
       "まず星を選んでから送信してください。", "먼저 별을 고른 뒤 제출하세요.", "请先选择星级，再点提交。",
       "請先選擇星級，再點提交。", "اختر نجمة أولاً، ثم اضغط إرسال."}},
+    // Leaving the game and the video screen.
+    {"menu.quitQuestion",
+     {"Leave the game?", "Oyundan çıkılsın mı?", "Spiel verlassen?", "Quitter le jeu ?", "¿Salir del juego?",
+      "Sair do jogo?", "Uscire dal gioco?", "Выйти из игры?", "ゲームを終了しますか？", "게임을 종료할까요?", "退出游戏？",
+      "退出遊戲？", "الخروج من اللعبة؟"}},
+    {"video.title",
+     {"Video", "Video", "Video", "Vidéo", "Vídeo", "Vídeo", "Video", "Видео", "動画", "영상", "视频", "影片", "فيديو"}},
+    {"video.skipNote",
+     {"Skipping gives no reward", "Geçersen ödül yok", "Überspringen bringt keine Belohnung",
+      "Passer la vidéo ne rapporte rien", "Si la saltas, no hay recompensa", "Se pular, não há recompensa",
+      "Se salti, niente premio", "Если пропустить, награды не будет", "スキップすると報酬はもらえません",
+      "건너뛰면 보상이 없어요", "跳过就没有奖励", "跳過就沒有獎勵", "إذا تخطيته فلا مكافأة"}},
+    {"video.skip",
+     {"Skip", "Geç", "Überspringen", "Passer", "Saltar", "Pular", "Salta", "Пропустить", "スキップ", "건너뛰기", "跳过",
+      "跳過", "تخطَّ"}},
 };
 // ---- end of the fair-play texts ------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Label texts of the fair-play screens (the lose panel after "Show me", the hint refused while
-// shown, ...), kept in a table of their own beside the game's main one: Translations looks here
-// for any key its own table lacks. Columns as in Translations::languages().
+// shown, the question before leaving the game, the video screen, ...), kept in a table of their
+// own beside the game's main one: Translations looks here for any key its own table lacks.
+// Columns as in Translations::languages().
 #pragma once
 #include <array>
 #include <string_view>

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "game/words/FairPlayTexts.h"
-#include "game/words/LeavingAndVideoTexts.h"
 #include "game/words/TranslatedLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -252,8 +251,7 @@ const Entry kTable[] = {
 const std::array<std::string_view, kLanguages>* lookup(std::string_view key) {
   for (const Entry& e : kTable)
     if (e.key == key) return &e.texts;
-  if (const auto* fair = fairPlayTexts(key)) return fair;
-  return leavingAndVideoTexts(key);
+  return fairPlayTexts(key);
 }
 
 }  // namespace
@@ -282,7 +280,6 @@ std::vector<std::string_view> Translations::keys() {
   std::vector<std::string_view> out;
   for (const Entry& e : kTable) out.push_back(e.key);
   for (std::string_view k : fairPlayKeys()) out.push_back(k);
-  for (std::string_view k : leavingAndVideoKeys()) out.push_back(k);
   return out;
 }
 

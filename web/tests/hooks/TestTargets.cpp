@@ -22,7 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptTargets.h"
-#include "game/menu/Translations.h"
+#include "game/words/Translations.h"
 #include "platform/LineBreaks.h"
 #include "platform/LocalForms.h"
 #include "platform/Camera.h"

@@ -10,6 +10,7 @@ void LevelMenus::onCreate() {
   events.subscribe<LevelWon>(*this, [this](const LevelWon& e) { won(e); });
   events.subscribe<LevelLost>(*this, [this](const LevelLost&) { MenuAnimations::instance->bringEndMenuDown(loseMenu.get()); });
   events.subscribe<LevelRestarted>(*this, [this](const LevelRestarted& e) { restarted(e.resumed); });
+  events.subscribe<LevelLeft>(*this, [this](const LevelLeft&) { isWinStillShown = false; });
   events.subscribe<MissedShown>(*this, [this](const MissedShown& e) {
     if (e.showing) showAnswersSeen(true);
   });
@@ -19,11 +20,13 @@ void LevelMenus::onCreate() {
 
 void LevelMenus::won(const LevelWon& e) {
   Ref<GameObject> menu = e.lastLevel ? gameEndMenu : winMenu;
+  isWinStillShown = true;
   MenuAnimations::instance->bringEndMenuDown(menu.get());
   startRoutine(showStars(menu, e.lastLevel ? gameEndStars : winStars, e), "showStars");
 }
 
 void LevelMenus::restarted(bool resumed) {
+  isWinStillShown = false;
   MenuAnimations::instance->sendEndMenuUp(winMenu.get());
   for (auto& s : winStars) s->setActive(false);
   MenuAnimations::instance->sendEndMenuUp(loseMenu.get());
@@ -44,8 +47,9 @@ Routine LevelMenus::showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>>
     if (menu->activeInHierarchy()) row.at(static_cast<std::size_t>(i))->setActive(true);
   }
   co_await seconds(1);
-  // Only a panel still up has shown its stars; a restart in the meantime took them away.
-  if (menu->activeInHierarchy()) engine().events().publish(WinStarsShown{won.played, won.stars});
+  // Only a panel still up has shown its stars: a restart, the next level or leaving in the
+  // meantime took them away, and the rating sheet must not open over the next attempt.
+  if (isWinStillShown && menu->activeInHierarchy()) engine().events().publish(WinStarsShown{won.played, won.stars});
 }
 
 }  // namespace fark::game

@@ -36,6 +36,8 @@ class LevelMenus : public Behaviour<LevelMenus> {
   void restarted(bool resumed);
   void showAnswersSeen(bool seen);
   Routine showStars(Ref<GameObject> menu, std::vector<Ref<GameObject>> row, LevelWon won);
+  // The win panel is still the player's: no restart, next level or leaving since the win.
+  bool isWinStillShown = false;
 };
 
 }  // namespace fark::game

@@ -164,6 +164,21 @@ TEST(FindAndWin, WinsOfTheFirstFourLevelsAskForAReview) {
   }
 }
 
+// A player who moves on before the stars have shown is not asked over the next level, nor over
+// a restart of this one: the question belongs to the win panel.
+TEST(FindAndWin, LeavingTheWinPanelEarlyAsksNoReviewOverTheNextAttempt) {
+  REQUIRE_REAL_ASSETS();
+  for (const char* button : {"WinNextButton", "WinRestartButton"}) {
+    GameHarness g;
+    g.openLevel(2);
+    g.findAll();
+    g.te.stepSeconds(1.6);
+    g.tapObject(button);
+    g.te.stepSeconds(6);
+    EXPECT_EQ(g.review->requests, 0) << button;
+  }
+}
+
 TEST(FindAndWin, TheClockRunningOutWhileTheLastStarFliesLosesNothing) {
   REQUIRE_REAL_ASSETS();
   GameHarness g;

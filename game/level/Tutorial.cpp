@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/events/LevelEvents.h"
 #include "game/progress/PlayedPuzzle.h"
 #include "game/progress/StoredKeys.h"
 #include "platform/Camera.h"
@@ -17,6 +18,19 @@ namespace {
 GameObject& area(GameObject& levelBuilder, int holder, int k) { return levelBuilder.child(holder).child(0).child(k + 1); }
 
 }  // namespace
+
+void Tutorial::onCreate() {
+  // The attempt is over, won or lost: the end panel is the player's now, and a page card left
+  // up would stand beside it or show through wherever the panel does not reach, as it does on
+  // a landscape screen, where the card stands across both pictures' feet.
+  EventChannel& events = engine().events();
+  events.subscribe<LevelWon>(*this, [this](const LevelWon&) { putPagesAway(); });
+  events.subscribe<LevelLost>(*this, [this](const LevelLost&) { putPagesAway(); });
+}
+
+void Tutorial::putPagesAway() {
+  if (GameObject* card = pages.empty() ? nullptr : pages.back().tryGet()) card->setActive(false);
+}
 
 void Tutorial::onFirstFrame() {
   instance = this;

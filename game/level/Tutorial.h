@@ -46,6 +46,7 @@ class Tutorial : public Behaviour<Tutorial> {
   static constexpr int kUpperLayer = 9;
   static constexpr int kLowerLayer = 8;
 
+  void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
 
@@ -58,6 +59,8 @@ class Tutorial : public Behaviour<Tutorial> {
   // level ends it for good, pages, darkness and masks included, and gives the clock back its
   // own size.
   void endTutorial();
+  // The page card goes away, wherever the pages had got to.
+  void putPagesAway();
   // A page is up: the player is reading, not playing.
   bool isShowingPages() const;
 

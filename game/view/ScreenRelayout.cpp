@@ -12,7 +12,10 @@
 #include "platform/Log.h"
 #include "platform/Trace.h"
 #include "platform/TweenRunner.h"
+#include "platform/services/AdOverlay.h"
+#include "platform/services/ReviewDialog.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Notice.h"
 
 namespace fark::game {
 
@@ -229,6 +232,12 @@ void relayOutLoadedScenes(Engine& engine) {
     if (!scene->live()) continue;
     engine.guard(("laying out the " + scene->name() + " scene again").c_str(), [&] { relayOut(engine, *scene); });
   }
+  // What stands over every scene has no builder to run again: each places itself anew.
+  engine.guard("laying out the rating dialog again", [&] { ReviewDialog::layOutAgain(engine); });
+  engine.guard("laying out the notice again", [&] { Notice::layOutAgain(engine); });
+  engine.guard("laying out the video again", [&] {
+    if (auto* video = dynamic_cast<AdOverlay*>(engine.overlay()); video && !video->done()) video->layOut(engine);
+  });
 }
 
 }  // namespace fark::game

@@ -56,71 +56,69 @@ std::shared_ptr<AdOverlay> AdOverlay::open(Engine& engine, double seconds, Ended
 
 void AdOverlay::build(Engine& e) {
   const VideoScreenTexts words = e.hasServices() ? e.services().videoScreenTexts : VideoScreenTexts{};
-  const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
-  const float s = H / 1920.f;
   Scene& kept = e.keptScene();
   Resources& res = e.resources();
+  auto make = [&](const char* name, GameObject* parent) -> GameObject& { return uiObject(kept, name, parent, {}, {}); };
 
   GameObject& root = kept.create(kRoot);
-  root.setLocalPosition({W / 2, H / 2, 0});
-  root.setSize({W, H});
   root.add<Canvas>().order = kCanvasOrder;
   root.setTraceActive(true);
   root_ = &root;
   // A canvas draws its children only: the cover over the whole game is the first of them.
-  GameObject& coverObj = uiObject(kept, "AdCover", &root, {0, 0}, {W, H});
+  GameObject& coverObj = make("AdCover", &root);
   coverObj.add<Image>().color = {0.03f, 0.03f, 0.06f, 0.97f};
+  cover_ = &coverObj;
 
   // The "video": a lit frame with a pulsing picture and a progress bar, enough to read as one.
-  const float frameW = W * 0.9f, frameH = frameW * 9.f / 16.f;
-  GameObject& video = uiObject(kept, "AdVideo", &root, {0, 80 * s}, {frameW, frameH});
+  GameObject& video = make("AdVideo", &root);
   Image& screen = video.add<Image>();
   screen.color = Color::rgba8(34, 52, 96);
   screen.catchesTouches = false;
-  GameObject& picture = uiObject(kept, "AdPicture", &video, {0, 0}, {frameH * 0.6f, frameH * 0.6f});
+  video_ = &video;
+  GameObject& picture = make("AdPicture", &video);
   Image& icon = picture.add<Image>();
   icon.sprite = res.loadSprite("UI/icon_video");
   icon.preserveAspect = true;
   icon.catchesTouches = false;
   picture_ = &picture;
 
-  GameObject& title = uiObject(kept, kTitle, &root, {0, 80 * s + frameH / 2 + 80 * s}, {frameW, 110 * s});
-  label(title, words.title, static_cast<int>(64 * s));
-  GameObject& note = uiObject(kept, kNote, &root, {0, 80 * s - frameH / 2 - 110 * s}, {frameW, 60 * s});
-  Text& noteText = label(note, words.note, static_cast<int>(40 * s));
+  GameObject& title = make(kTitle, &root);
+  label(title, words.title, 64);
+  title_ = &title;
+  GameObject& note = make(kNote, &root);
+  Text& noteText = label(note, words.note, 40);
   noteText.color = {0.75f, 0.78f, 0.9f, 1};
   note_ = &note;
 
-  GameObject& bar = uiObject(kept, "AdProgress", &root, {0, 80 * s - frameH / 2 - 30 * s}, {frameW, 18 * s});
+  GameObject& bar = make("AdProgress", &root);
   Slider& slider = bar.add<Slider>();
   slider.fill = Color::rgba8(255, 200, 60);
   progress_ = &slider;
 
-  const float corner = 110 * s;
-  GameObject& countdown = uiObject(kept, kCountdown, &root, {W / 2 - corner, H / 2 - corner}, {120 * s, 120 * s});
+  GameObject& countdown = make(kCountdown, &root);
   Image& badge = countdown.add<Image>();
   badge.sprite = res.loadSprite("UI/button_round");
   badge.color = {0.2f, 0.2f, 0.25f, 0.9f};
   badge.catchesTouches = false;
-  GameObject& digits = uiObject(kept, "AdCountdownText", &countdown, {0, 0}, {90 * s, 90 * s});
-  countdownText_ = &label(digits, "", static_cast<int>(64 * s));
+  GameObject& digits = make("AdCountdownText", &countdown);
+  countdownText_ = &label(digits, "", 64);
   countdown_ = &countdown;
 
   std::weak_ptr<AdOverlay> weak = weak_from_this();
   Engine* engine = &e;
-  GameObject& skip = uiObject(kept, kSkipButton, &root, {-W / 2 + 170 * s, H / 2 - corner}, {260 * s, 100 * s});
+  GameObject& skip = make(kSkipButton, &root);
   Image& skipArt = skip.add<Image>();
   skipArt.sprite = res.loadSprite("UI/button");
   skipArt.sliceBorder = 60;
   skip.add<Button>().setClick([weak, engine] {
     if (auto o = weak.lock()) o->skip(*engine);
   });
-  GameObject& skipLabel = uiObject(kept, "AdSkipText", &skip, {0, 0}, {200 * s, 70 * s});
-  label(skipLabel, words.skip, static_cast<int>(48 * s));
+  GameObject& skipLabel = make("AdSkipText", &skip);
+  label(skipLabel, words.skip, 48);
   skip.setTraceActive(true);
   skip_ = &skip;
 
-  GameObject& close = uiObject(kept, kCloseButton, &root, {W / 2 - corner, H / 2 - corner}, {130 * s, 130 * s});
+  GameObject& close = make(kCloseButton, &root);
   Image& closeArt = close.add<Image>();
   closeArt.sprite = res.loadSprite("UI/icon_close");
   closeArt.preserveAspect = true;
@@ -130,6 +128,51 @@ void AdOverlay::build(Engine& e) {
   close.setActive(false);
   close.setTraceActive(true);
   close_ = &close;
+  layOut(e);
+}
+
+// Every place and size from the screen as it is now: opened, or turned while the video runs.
+// The frame is as wide as the screen allows and no taller than leaves room for the title above
+// it and the note below, which a short landscape screen would otherwise push off its edges.
+void AdOverlay::layOut(Engine& e) {
+  const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
+  const float s = H / 1920.f;
+  auto place = [](GameObject* o, Vec2 at, Vec2 size) {
+    if (!o) return;
+    o->setLocalPosition({at.x, at.y, 0});
+    o->setSize(size);
+  };
+  auto fit = [](GameObject* o, float maxSize) {
+    if (Text* t = o ? o->get<Text>() : nullptr) t->maxSize = std::max(t->minSize, static_cast<int>(maxSize));
+  };
+  GameObject* root = root_.tryGet();
+  if (!root) return;
+  root->setLocalPosition({W / 2, H / 2, 0});
+  root->setSize({W, H});
+  place(cover_.tryGet(), {0, 0}, {W, H});
+
+  const float frameH = std::min(W * 0.9f * 9.f / 16.f, H - 510 * s), frameW = frameH * 16.f / 9.f;
+  place(video_.tryGet(), {0, 80 * s}, {frameW, frameH});
+  place(picture_.tryGet(), {0, 0}, {frameH * 0.6f, frameH * 0.6f});
+  place(title_.tryGet(), {0, 80 * s + frameH / 2 + 80 * s}, {frameW, 110 * s});
+  fit(title_.tryGet(), 64 * s);
+  place(note_.tryGet(), {0, 80 * s - frameH / 2 - 110 * s}, {frameW, 60 * s});
+  fit(note_.tryGet(), 40 * s);
+  if (Slider* p = progress_.tryGet()) place(&p->gameObject(), {0, 80 * s - frameH / 2 - 30 * s}, {frameW, 18 * s});
+
+  const float corner = 110 * s;
+  place(countdown_.tryGet(), {W / 2 - corner, H / 2 - corner}, {120 * s, 120 * s});
+  if (Text* t = countdownText_.tryGet()) {
+    place(&t->gameObject(), {0, 0}, {90 * s, 90 * s});
+    fit(&t->gameObject(), 64 * s);
+  }
+  GameObject* skip = skip_.tryGet();
+  place(skip, {-W / 2 + 170 * s, H / 2 - corner}, {260 * s, 100 * s});
+  if (skip && skip->childCount() > 0) {
+    place(&skip->child(0), {0, 0}, {200 * s, 70 * s});
+    fit(&skip->child(0), 48 * s);
+  }
+  place(close_.tryGet(), {W / 2 - corner, H / 2 - corner}, {130 * s, 130 * s});
 }
 
 double AdOverlay::secondsLeft(const Engine& e) const {

@@ -39,6 +39,8 @@ class AdOverlay : public Engine::Overlay, public std::enable_shared_from_this<Ad
   void draw(Engine&, DrawList&) override {}
   bool tap(Engine& e, Vec2 screen) override;
   bool done() const override { return done_; }
+  // The screen changed size while the video is up.
+  void layOut(Engine& e);
 
   double secondsLeft(const Engine& e) const;
   bool countdownOver() const { return over_; }
@@ -57,7 +59,7 @@ class AdOverlay : public Engine::Overlay, public std::enable_shared_from_this<Ad
   Ended ended_;
   bool done_ = false, over_ = false;
   int shownSeconds_ = -1;
-  Ref<GameObject> root_, close_, skip_, countdown_, picture_, note_;
+  Ref<GameObject> root_, cover_, video_, title_, close_, skip_, countdown_, picture_, note_;
   Ref<Text> countdownText_;
   Ref<Slider> progress_;
 };

@@ -21,7 +21,7 @@ GameObject& uiObject(Scene& scene, const std::string& name, GameObject* parent, 
   return o;
 }
 
-Text& label(GameObject& o, const std::string& text, int maxSize, Color color = Color::white()) {
+Text& label(GameObject& o, const std::string& text, int maxSize, Color color) {
   Text& t = o.add<Text>();
   t.bestFit = true;
   t.minSize = 12;
@@ -40,10 +40,7 @@ bool ReviewDialog::showing(const Engine& engine) {
 }
 
 ReviewDialog& ReviewDialog::open(Engine& engine, std::function<void()> closed) {
-  const float W = static_cast<float>(engine.screenWidth()), H = static_cast<float>(engine.screenHeight());
   GameObject& root = engine.keptScene().create(kRoot);
-  root.setLocalPosition({W / 2, H / 2, 0});
-  root.setSize({W, H});
   root.add<Canvas>().order = kCanvasOrder;
   root.setTraceActive(true);
   ReviewDialog& d = root.add<ReviewDialog>();
@@ -54,34 +51,31 @@ ReviewDialog& ReviewDialog::open(Engine& engine, std::function<void()> closed) {
 }
 
 void ReviewDialog::build(Engine& e) {
-  const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
-  const float s = H / 1920.f;
   Scene& kept = e.keptScene();
   GameObject& root = gameObject();
   Ref<ReviewDialog> self(this);
   // A review service used on its own, before any are set on the engine, speaks English.
   const ReviewDialogTexts words = e.hasServices() ? e.services().reviewDialogTexts : ReviewDialogTexts{};
+  auto make = [&](const std::string& name, GameObject* parent) -> GameObject& { return uiObject(kept, name, parent, {}, {}); };
 
   // The dimmed screen takes every tap, so the game below is out of reach while the sheet is up.
-  GameObject& dim = uiObject(kept, "ReviewDim", &root, {0, 0}, {W, H});
+  GameObject& dim = make("ReviewDim", &root);
   dim.add<Image>().color = {0, 0, 0, 0.55f};
+  dim_ = &dim;
 
-  const float cardW = std::min(W * 0.86f, 980 * s), cardH = 720 * s;
-  GameObject& card = uiObject(kept, "ReviewCard", &root, {0, 0}, {cardW, cardH});
+  GameObject& card = make("ReviewCard", &root);
   Image& panel = card.add<Image>();
   panel.sprite = e.resources().loadSprite("UI/panel");
   panel.sliceBorder = 96;
   panel.color = Color::rgba8(250, 248, 255);
+  card_ = &card;
 
-  GameObject& title = uiObject(kept, "ReviewTitle", &card, {0, cardH / 2 - 110 * s}, {cardW * 0.85f, 90 * s});
-  label(title, words.title, static_cast<int>(64 * s), Color::rgba8(50, 40, 90));
-  GameObject& ask = uiObject(kept, "ReviewText", &card, {0, cardH / 2 - 210 * s}, {cardW * 0.85f, 80 * s});
-  ask_ = &label(ask, words.ask, static_cast<int>(40 * s), Color::rgba8(90, 85, 120));
+  title_ = &label(make("ReviewTitle", &card), words.title, 64, Color::rgba8(50, 40, 90));
+  ask_ = &label(make("ReviewText", &card), words.ask, 40, Color::rgba8(90, 85, 120));
   chooseStar_ = words.chooseStar;
 
-  const float starSize = std::min(130 * s, cardW / 6.2f);
   for (int i = 1; i <= 5; ++i) {
-    GameObject& star = uiObject(kept, starName(i), &card, {(static_cast<float>(i) - 3) * starSize * 1.15f, 0}, {starSize, starSize});
+    GameObject& star = make(starName(i), &card);
     Image& art = star.add<Image>();
     art.sprite = e.resources().loadSprite("UI/star_empty");
     art.preserveAspect = true;
@@ -89,25 +83,72 @@ void ReviewDialog::build(Engine& e) {
     starObjects_.push_back(&star);
   }
 
-  auto button = [&](const char* name, const std::string& text, float x, const char* art_, Color ink) -> Button& {
-    GameObject& b = uiObject(kept, name, &card, {x, -cardH / 2 + 110 * s}, {cardW * 0.4f, 120 * s});
+  auto button = [&](const char* name, const std::string& text, const char* art_, Color ink) -> Button& {
+    GameObject& b = make(name, &card);
     Image& art = b.add<Image>();
     art.sprite = e.resources().loadSprite(art_);
     art.sliceBorder = 60;
-    GameObject& t = uiObject(kept, std::string(name) + "Text", &b, {0, 0}, {cardW * 0.34f, 80 * s});
-    label(t, text, static_cast<int>(48 * s), ink);
+    label(make(std::string(name) + "Text", &b), text, 48, ink);
     b.setTraceActive(true);
     return b.add<Button>();
   };
   // "Not now" is the quiet choice: a plain card; "Submit" the store's bright button.
-  Button& later = button(kLaterButton, words.later, -cardW * 0.22f, "UI/panel", Color::rgba8(90, 85, 120));
+  Button& later = button(kLaterButton, words.later, "UI/panel", Color::rgba8(90, 85, 120));
   later.setClick([self] { self->later(); });
-  Button& submit = button(kSubmitButton, words.submit, cardW * 0.22f, "UI/button", Color::white());
+  later_ = &later.gameObject();
+  Button& submit = button(kSubmitButton, words.submit, "UI/button", Color::white());
   submit.setClick([self] { self->submit(); });
   submit.interactable = false;  // a rating needs a star first
   // A tap on the dimmed Submit says what is missing instead of doing nothing.
   submit.onRefusedClick.push_back([self] { self->submit(); });
   submit_ = &submit;
+  layOut(e);
+}
+
+void ReviewDialog::layOutAgain(Engine& engine) {
+  if (GameObject* o = engine.findIncludingInactive(kRoot))
+    if (ReviewDialog* d = o->get<ReviewDialog>()) d->layOut(engine);
+}
+
+// Every place and size comes from the screen as it is now, so a window turned while the sheet
+// is up gets the sheet it would have opened with.
+void ReviewDialog::layOut(Engine& e) {
+  const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
+  const float s = H / 1920.f;
+  GameObject& root = gameObject();
+  root.setLocalPosition({W / 2, H / 2, 0});
+  root.setSize({W, H});
+  auto place = [](GameObject* o, Vec2 at, Vec2 size) {
+    if (!o) return;
+    o->setLocalPosition({at.x, at.y, 0});
+    o->setSize(size);
+  };
+  auto fit = [](Text* t, Vec2 box, float maxSize) {
+    if (!t) return;
+    t->gameObject().setSize(box);
+    t->maxSize = std::max(t->minSize, static_cast<int>(maxSize));
+  };
+  place(dim_.tryGet(), {0, 0}, {W, H});
+
+  const float cardW = std::min(W * 0.86f, 980 * s), cardH = std::min(720 * s, H * 0.9f);
+  place(card_.tryGet(), {0, 0}, {cardW, cardH});
+  if (Text* t = title_.tryGet()) t->gameObject().setLocalPosition({0, cardH / 2 - 110 * s, 0});
+  fit(title_.tryGet(), {cardW * 0.85f, 90 * s}, 64 * s);
+  if (Text* t = ask_.tryGet()) t->gameObject().setLocalPosition({0, cardH / 2 - 210 * s, 0});
+  fit(ask_.tryGet(), {cardW * 0.85f, 80 * s}, 40 * s);
+
+  const float starSize = std::min(130 * s, cardW / 6.2f);
+  for (int i = 0; i < static_cast<int>(starObjects_.size()); ++i)
+    place(starObjects_[static_cast<std::size_t>(i)].tryGet(), {(static_cast<float>(i) - 2) * starSize * 1.15f, 0},
+          {starSize, starSize});
+
+  auto button = [&](GameObject* b, float x) {
+    if (!b) return;
+    place(b, {x, -cardH / 2 + 110 * s}, {cardW * 0.4f, 120 * s});
+    if (b->childCount() > 0) fit(b->child(0).get<Text>(), {cardW * 0.34f, 80 * s}, 48 * s);
+  };
+  button(later_.tryGet(), -cardW * 0.22f);
+  if (Button* b = submit_.tryGet()) button(&b->gameObject(), cardW * 0.22f);
 }
 
 void ReviewDialog::choose(int stars) {

@@ -32,6 +32,8 @@ class ReviewDialog : public Behaviour<ReviewDialog> {
   // Builds the dialog across scenes; `closed` runs once when the player leaves it.
   static ReviewDialog& open(Engine& engine, std::function<void()> closed);
   static bool showing(const Engine& engine);
+  // The screen changed size: the dialog up, if any, is placed and sized for the new one.
+  static void layOutAgain(Engine& engine);
 
   void choose(int stars);
   void submit();  // only once a star is chosen
@@ -40,14 +42,16 @@ class ReviewDialog : public Behaviour<ReviewDialog> {
 
  private:
   void build(Engine& e);
+  void layOut(Engine& e);
   void close();
 
   std::function<void()> closed_;
   int stars_ = 0;
   bool closing_ = false;
   std::vector<Ref<GameObject>> starObjects_;
+  Ref<GameObject> dim_, card_, later_;
   Ref<Button> submit_;
-  Ref<Text> ask_;
+  Ref<Text> title_, ask_;
   std::string chooseStar_;
 };
 

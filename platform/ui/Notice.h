@@ -17,6 +17,8 @@ struct Notice {
 
   // Shows `text` (replacing a notice still up) for `seconds` of game time.
   static void show(Engine& engine, const std::string& text, double seconds = kSeconds);
+  // The screen changed size: a notice up is placed, sized and wrapped for the new one.
+  static void layOutAgain(Engine& engine);
 };
 
 }  // namespace fark

@@ -160,19 +160,22 @@ void AdOverlay::layOut(Engine& e) {
   fit(note_.tryGet(), 40 * s);
   if (Slider* p = progress_.tryGet()) place(&p->gameObject(), {0, 80 * s - frameH / 2 - 30 * s}, {frameW, 18 * s});
 
+  // The corner pieces keep their distance from the top as on a phone; from the sides, a share of
+  // the width too, so a wide screen does not push them into its rounded corners.
   const float corner = 110 * s;
-  place(countdown_.tryGet(), {W / 2 - corner, H / 2 - corner}, {120 * s, 120 * s});
+  auto fromSide = [&](float inset, float halfWidth) { return W / 2 - std::max(inset * s, W * 0.03f) - halfWidth; };
+  place(countdown_.tryGet(), {fromSide(50, 60 * s), H / 2 - corner}, {120 * s, 120 * s});
   if (Text* t = countdownText_.tryGet()) {
     place(&t->gameObject(), {0, 0}, {90 * s, 90 * s});
     fit(&t->gameObject(), 64 * s);
   }
   GameObject* skip = skip_.tryGet();
-  place(skip, {-W / 2 + 170 * s, H / 2 - corner}, {260 * s, 100 * s});
+  place(skip, {-fromSide(40, 130 * s), H / 2 - corner}, {260 * s, 100 * s});
   if (skip && skip->childCount() > 0) {
     place(&skip->child(0), {0, 0}, {200 * s, 70 * s});
     fit(&skip->child(0), 48 * s);
   }
-  place(close_.tryGet(), {W / 2 - corner, H / 2 - corner}, {130 * s, 130 * s});
+  place(close_.tryGet(), {fromSide(45, 65 * s), H / 2 - corner}, {130 * s, 130 * s});
 }
 
 double AdOverlay::secondsLeft(const Engine& e) const {

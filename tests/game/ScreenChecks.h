@@ -2,6 +2,7 @@
 // not overlap and keep inside the screen's margins, labels whose texts fit their boxes in
 // every language, and pictures shown whole between the bars.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,29 +94,38 @@ inline std::vector<std::string> textsOf(const GameObject& o, const Text& t) {
   return texts;
 }
 
+// Every label under `root`, shown or not, fits each of its texts at the size best fit gives it.
+inline void expectLabelsUnderFit(Engine& e, GameObject& root, const std::string& where) {
+  Fonts& fonts = e.fonts();
+  auto check = [&](GameObject& o) {
+    const Text* t = o.get<Text>();
+    if (!t) return;
+    Vec2 box = o.size();
+    // A typed-in label is fitted to its whole text in the device's language before it
+    // types, and keeps that size.
+    const auto* tr = o.get<game::TranslatedLabel>();
+    bool fitted = t->bestFit || (tr && tr->typewriter);
+    for (const std::string& text : textsOf(o, *t)) {
+      if (text.empty()) continue;
+      int size = fitted ? fonts.bestFit(t->font, text, box, t->minSize, t->maxSize, t->wrap) : t->fontSize;
+      Vec2 m = fonts.measure(t->font, size, text, t->wrap ? std::max(1, static_cast<int>(box.x)) : 0);
+      EXPECT_TRUE(m.x <= box.x + kPixel && m.y <= box.y + kPixel)
+          << where << ": \"" << text << "\" in " << o.name() << " needs " << m.x << " x " << m.y << " at size "
+          << size << ", its box is " << box.x << " x " << box.y;
+    }
+  };
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    check(o);
+    for (auto& c : o.children()) walk(*c);
+  };
+  walk(root);
+}
+
 // Every label of the loaded scenes, shown or not, fits each of its texts at the size best fit
 // gives it.
 inline void expectLabelsFit(Engine& e, const std::string& where) {
-  Fonts& fonts = e.fonts();
-  for (Scene* scene : e.loadedScenes()) {
-    scene->forEach([&](GameObject& o) {
-      const Text* t = o.get<Text>();
-      if (!t) return;
-      Vec2 box = o.size();
-      // A typed-in label is fitted to its whole text in the device's language before it
-      // types, and keeps that size.
-      const auto* tr = o.get<game::TranslatedLabel>();
-      bool fitted = t->bestFit || (tr && tr->typewriter);
-      for (const std::string& text : textsOf(o, *t)) {
-        if (text.empty()) continue;
-        int size = fitted ? fonts.bestFit(t->font, text, box, t->minSize, t->maxSize, t->wrap) : t->fontSize;
-        Vec2 m = fonts.measure(t->font, size, text, t->wrap ? std::max(1, static_cast<int>(box.x)) : 0);
-        EXPECT_TRUE(m.x <= box.x + kPixel && m.y <= box.y + kPixel)
-            << where << ": \"" << text << "\" in " << o.name() << " needs " << m.x << " x " << m.y << " at size "
-            << size << ", its box is " << box.x << " x " << box.y;
-      }
-    });
-  }
+  for (Scene* scene : e.loadedScenes())
+    for (auto& root : scene->roots()) expectLabelsUnderFit(e, *root, where);
 }
 
 // The screen rect a world sprite covers through a camera.

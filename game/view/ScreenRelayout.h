@@ -8,7 +8,8 @@
 // copied onto the live objects of the same names. What the game moves while it runs — the
 // bars' entrance, popups and end menus, the menu's two screens and their buttons — is then
 // put where its present state says on the new screen, and the pictures' viewports are fitted
-// again at once.
+// again at once. What stands over every scene (the rating dialog, a notice, a video) has no
+// builder: each of those places itself again for the new screen.
 #pragma once
 
 namespace fark {

@@ -193,27 +193,41 @@ std::string popupName(const testing::TestParamInfo<Popup>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupTurned, testing::ValuesIn(kPopups), popupName);
 
-// The first level won: the win panel is the player's, on a phone and side by side alike, and
-// no tutorial card stands beside it or shows through around it.
-TEST(TutorialWon, ThePageCardIsPutAwayWhileTheWinPanelShows) {
+// The first level won or lost: the end panel is the player's, on a phone and side by side
+// alike, and no tutorial card stands beside it or shows through around it.
+TEST(TutorialOver, ThePageCardIsPutAwayWhileTheEndPanelShows) {
   REQUIRE_REAL_ASSETS();
-  for (auto [w, h] : {std::pair{1920, 1080}, {1080, 1920}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    GameHarness g(w, h);
-    g.openLevel(1, 3);
-    ASSERT_TRUE(g.obj("TutorialPages").activeInHierarchy()) << "the card shows while the tutorial runs";
-    for (int k = 1; k <= 5; ++k) {
-      g.tapDiff(Side::Upper, k);
-      g.te.stepSeconds(1.1);
+  struct Ending {
+    const char* how;
+    const char* panel;
+    std::function<void(GameHarness&)> end;
+  };
+  const Ending endings[] = {{"won", "Winmenu",
+                             [](GameHarness& g) {
+                               for (int k = 1; k <= 5; ++k) {
+                                 g.tapDiff(Side::Upper, k);
+                                 g.te.stepSeconds(1.1);
+                               }
+                               g.te.stepSeconds(2.5);
+                             }},
+                            {"lost", "GameOverMenu", [](GameHarness& g) {
+                               g.clock().secondsLeft = 1;
+                               g.te.stepSeconds(2.5);
+                             }}};
+  for (const Ending& ending : endings)
+    for (auto [w, h] : {std::pair{1920, 1080}, {1080, 1920}}) {
+      SCOPED_TRACE(std::string(ending.how) + " on " + std::to_string(w) + "x" + std::to_string(h));
+      GameHarness g(w, h);
+      g.openLevel(1, 3);
+      ASSERT_TRUE(g.obj("TutorialPages").activeInHierarchy()) << "the card shows while the tutorial runs";
+      ending.end(g);
+      ASSERT_TRUE(game::MenuAnimations::instance->isDown(g.obj(ending.panel)));
+      EXPECT_FALSE(g.obj("TutorialPages").activeInHierarchy()) << "the card stays up beside the end panel";
+      // Turned while the panel shows, it does not come back.
+      g.te->resizeScreen(h, w);
+      g.te.stepSeconds(0.5);
+      EXPECT_FALSE(g.obj("TutorialPages").activeInHierarchy());
     }
-    g.te.stepSeconds(2.5);
-    ASSERT_TRUE(g.obj("Winmenu").activeInHierarchy());
-    EXPECT_FALSE(g.obj("TutorialPages").activeInHierarchy()) << "the card stays up beside the win panel";
-    // Turned while the panel shows, it does not come back.
-    g.te->resizeScreen(h, w);
-    g.te.stepSeconds(0.5);
-    EXPECT_FALSE(g.obj("TutorialPages").activeInHierarchy());
-  }
 }
 
 // The calendar turned while it is open stays open on the month shown, and a day tapped where

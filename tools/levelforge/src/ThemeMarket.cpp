@@ -86,7 +86,7 @@ void populateMarket(Scene& s, Rng& rng) {
                 if (std::string(p.kind) == k) front.push_back({p.kind, p.colours, fruit, fruit, 92});
         front.push_back({"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 100});
     }
-    fillRow(s, rng, front, kNear, 790, 16, kPicW - 16, 16, 80);
+    fillRow(s, rng, front, kNear, 782, 16, kPicW - 16, 16, 80);
 }
 
 void backgroundMarket(Ctx& c, const Scene& s) {

@@ -15,12 +15,11 @@ namespace forge {
 
 constexpr double kMinTapSide = 100;
 
-// Rules the shipped set keeps only once the new places land, in two groups: the set's rules
-// (at least 40 places, none in more than 3 levels; no patch of pure black; each third of the
-// picture holding its share of the differences) and each scene's composition (sceneProblems:
-// nothing cut by the frame or crammed on it, nothing over a face or a main part). Until then
-// --verify prints what a waiting group finds as "pending:" lines and does not count them; each
-// turns false once the set keeps its rules, and they count like every other.
+// Two groups of rules can be set waiting while the shipped set is brought up to them: the set's
+// rules (at least 40 places, none in more than 3 levels; no patch of pure black; each third of
+// the picture holding its share of the differences) and each scene's composition (sceneProblems:
+// nothing cut by the frame or crammed on it, nothing over a face or a main part, no pile). A
+// waiting group's findings print as "pending:" lines and do not count; both count now.
 constexpr bool kSetRulesPending = false;
 constexpr bool kCompositionRulesPending = false;
 

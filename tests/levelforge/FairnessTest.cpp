@@ -246,7 +246,7 @@ TEST(Composition, SceneProblemsNameWhatIsCutCrammedOrCovered) {
         {"a duck cut by the left edge", {object("duck", kMid, 5, 600, 60)}, "the frame cuts a duck"},
         {"a duck pressed to the left edge", {nearLeftEdge(object("duck", kMid, 600, 600, 60), 2)}, "is crammed against the frame, 2.0 units"},
         {"a tree may run off the frame", {object("tree", kMid, 10, 700, 250)}, nullptr},
-        {"a flower over the duck's face", {object("duck", kMid, 300, 600, 60), object("flower", kMid, 300, 610, 40)}, "covers a face"},
+        {"a flower over the duck's face", {object("duck", kMid, 300, 600, 60), object("flower", kMid, 300, 610, 40)}, "covers the face of a duck"},
     };
     for (const Case& c : cases) {
         Scene s;

@@ -1,8 +1,10 @@
 #include "BgKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "Camera.h"
 #include "Rng.h"
 
 namespace forge {
@@ -219,4 +221,26 @@ void wallPattern(cairo_t* cr, const Scene& s, double y0, double y1, Rgb col) {
     cairo_restore(cr);
 }
 
+void lanternString(Ctx& c, const Scene& s, double leftY, double rightY, Rgb col) {
+    // The objects stand where the camera put them; the string is painted before the camera
+    // moves it, so each hook is taken back to laid-out units.
+    const Camera cam = cameraOf(s);
+    const int lantern = kindId("lantern");
+    std::vector<std::pair<double, double>> hooks;
+    for (const Obj& o : s.objs) {
+        if (o.kind != lantern || o.layer != kFront) continue;
+        const double vx = cam.mirror ? kPicW - o.x : o.x;
+        const double vy = o.y - 0.97 * o.size;  // the top of the handle
+        hooks.push_back({cam.cx + (vx - cam.cx) / cam.zoom, kPicH / 2.0 + (vy - kPicH / 2.0) / cam.zoom});
+    }
+    std::sort(hooks.begin(), hooks.end());
+    cairo_t* cr = c.cr;
+    cairo_set_line_width(cr, 2);
+    setColor(cr, col);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -2, leftY);
+    for (const auto& [x, y] : hooks) cairo_line_to(cr, x, y);
+    cairo_line_to(cr, kPicW + 2, rightY);
+    cairo_stroke(cr);
+}
 }  // namespace forge

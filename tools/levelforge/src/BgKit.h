@@ -28,6 +28,10 @@ void vignette(cairo_t* cr, double strength);
 void farBackdrop(Ctx& c, const Scene& s, double base, Rgb col);
 // Pattern over a wall between two rows, one per composition: 0 plain, 1 stripes, 2 dots.
 void wallPattern(cairo_t* cr, const Scene& s, double y0, double y1, Rgb col);
+// The string lanterns hang from, across the picture from (0, leftY) to (kPicW, rightY), through
+// the hook of every lantern of the front plane. Painted in laid-out units through the camera, it
+// meets each lantern where the camera and the composition put it, close-ups too.
+void lanternString(Ctx& c, const Scene& s, double leftY, double rightY, Rgb col);
 double ridgeY(uint32_t seed, double yBase, double amp, int bumps, double x);
 
 }  // namespace forge

@@ -53,6 +53,26 @@ const std::map<std::string, double>& heights() {
     };
     return h;
 }
+// Kinds whose main part is not the middle of their drawing: a head on a stem or post, a balloon
+// above its string, a crown above its trunk. Shares of the drawn extent left out at the sides,
+// the top and the bottom; every other kind keeps its middle (KindTraits' defaults).
+struct Core {
+    double side, top, bottom;
+};
+const std::map<std::string, Core>& cores() {
+    static const std::map<std::string, Core> c = {
+        {"balloon", {0.2, 0.05, 0.5}},   {"kite", {0.2, 0.05, 0.45}},     {"hotair", {0.2, 0.05, 0.3}},
+        {"lamp", {0.1, 0.05, 0.5}},      {"trafficlight", {0.1, 0.05, 0.5}}, {"sign", {0.1, 0.05, 0.5}},
+        {"signpost", {0.1, 0.05, 0.5}},  {"flag", {0.1, 0.05, 0.5}},      {"umbrella", {0.1, 0.05, 0.45}},
+        {"sunflower", {0.15, 0.05, 0.45}}, {"flower", {0.15, 0.05, 0.4}}, {"lollipop", {0.15, 0.05, 0.45}},
+        {"tree", {0.15, 0.05, 0.35}},    {"pine", {0.15, 0.05, 0.3}},     {"palm", {0.15, 0.05, 0.4}},
+        // A building is its walls and roof: its street floor is where things stand before it.
+        {"house", {0.15, 0.1, 0.35}},    {"shop", {0.15, 0.1, 0.35}},     {"barn", {0.15, 0.1, 0.35}},
+        {"cabin", {0.15, 0.1, 0.35}},    {"igloo", {0.15, 0.1, 0.35}},    {"lighthouse", {0.15, 0.1, 0.35}},
+        {"silo", {0.15, 0.1, 0.35}},     {"windmill", {0.15, 0.1, 0.35}},
+    };
+    return c;
+}
 }  // namespace
 
 const KindTraits& kindTraits(int id) {
@@ -77,6 +97,12 @@ const KindTraits& kindTraits(int id) {
             k.nameable = unnamed.count(n) == 0;
             auto h = heights().find(n);
             k.height = h == heights().end() ? 0 : h->second;
+            auto c = cores().find(n);
+            if (c != cores().end()) {
+                k.coreSide = c->second.side;
+                k.coreTop = c->second.top;
+                k.coreBottom = c->second.bottom;
+            }
         }
         return t;
     }();

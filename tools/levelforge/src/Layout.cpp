@@ -102,6 +102,136 @@ void settle(Scene& s) {
     for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
 }
 
+Box mainPart(const Obj& o, const Box& ink) {
+    const KindTraits& t = kindTraits(o.kind);
+    const double w = ink.w(), h = ink.h();
+    return {ink.x0 + w * t.coreSide, ink.y0 + h * t.coreTop, ink.x1 - w * t.coreSide, ink.y1 - h * t.coreBottom};
+}
+
+namespace {
+
+double coveredShare(const Box& part, const Box& frontInk) {
+    const double a = part.area();
+    return a > 0 ? part.intersect(frontInk).area() / a : 0;
+}
+
+// Whether covering back's main part can be a fault at all: the far plane (clouds, far trees and
+// houses) is backdrop, and what a picture is framed with (trees, bushes, fences) stands behind
+// things by nature; a face or the sun never is.
+bool mainPartMatters(const Obj& back) {
+    const KindTraits& t = kindTraits(back.kind);
+    if (t.face || t.sky) return !(back.layer == kFar && back.haze > 0);
+    return back.layer != kFar && t.nameable && !t.cropped;
+}
+
+}  // namespace
+
+std::vector<CompositionFault> compositionFaults(const Scene& s, const std::vector<Box>& inks) {
+    std::vector<CompositionFault> out;
+    std::vector<int> order;
+    for (size_t i = 0; i < s.objs.size(); ++i)
+        if (s.objs[i].visible) order.push_back(int(i));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return paintedBefore(s.objs[size_t(a)], s.objs[size_t(b)]); });
+    for (int i : order) {
+        const Obj& o = s.objs[size_t(i)];
+        const KindTraits& t = kindTraits(o.kind);
+        const Box& ink = inks[size_t(i)];
+        if (inkCutByFrame(o) || cutByFrame(o)) {
+            out.push_back({CompositionFault::Cut, i});
+        } else if (t.nameable && !t.cropped) {
+            const double gap = std::min({ink.x0, ink.y0, kPicW - ink.x1, kPicH - ink.y1});
+            if (gap < kFrameClearance) out.push_back({CompositionFault::Crammed, i, -1, gap});
+        }
+    }
+    for (size_t bi = 0; bi < order.size(); ++bi) {
+        const int b = order[bi];
+        const Obj& back = s.objs[size_t(b)];
+        const KindTraits& bt = kindTraits(back.kind);
+        const bool matters = mainPartMatters(back);
+        const Box part = mainPart(back, inks[size_t(b)]);
+        int piled = 0, smallest = -1;
+        for (size_t fi = bi + 1; fi < order.size(); ++fi) {
+            const int f = order[fi];
+            const Obj& front = s.objs[size_t(f)];
+            const bool named = kindTraits(front.kind).nameable;
+            const double share = matters ? coveredShare(part, inks[size_t(f)]) : 0;
+            // What is covered is named as plainly as it can be: a face or a main part first.
+            if (bt.face && share > kFaceCover) out.push_back({CompositionFault::OverFace, f, b, share});
+            else if (named && !bt.face && share > kMainPartCover) out.push_back({CompositionFault::OverMainPart, f, b, share});
+            else if (hidesBadly(back, front)) out.push_back({CompositionFault::HidesBadly, f, b});
+            if (named && share > kPileCover) {
+                ++piled;
+                if (smallest < 0 || inks[size_t(f)].area() < inks[size_t(smallest)].area()) smallest = f;
+            }
+        }
+        if (piled >= 2) out.push_back({CompositionFault::Pile, b, smallest, double(piled)});
+    }
+    return out;
+}
+
+std::vector<CompositionFault> compositionFaults(const Scene& s) {
+    std::vector<Box> inks;
+    for (const Obj& o : s.objs) inks.push_back(inkBox(o));
+    return compositionFaults(s, inks);
+}
+
+void keepComposition(Scene& s) {
+    std::vector<Box> inks;
+    for (Obj& o : s.objs) {
+        Box ink = inkBox(o);
+        const KindTraits& t = kindTraits(o.kind);
+        if (o.visible && t.nameable && !t.cropped) {
+            // The least move that gives the drawing its room and keeps the box the layout
+            // judged inside the picture; a thing too big for both cannot stay.
+            const Box lay = layoutBox(o);
+            const double slack = 3;
+            auto shiftFor = [&](double inkLo, double inkHi, double layLo, double layHi, double span, double& d) {
+                const double least = std::max(kFrameRoom - inkLo, -slack - layLo);
+                const double most = std::min(span - kFrameRoom - inkHi, span + slack - layHi);
+                if (least > most) return false;
+                d = least > 0 ? least : most < 0 ? most : 0;
+                return true;
+            };
+            double dx = 0, dy = 0;
+            if (!shiftFor(ink.x0, ink.x1, lay.x0, lay.x1, kPicW, dx) || !shiftFor(ink.y0, ink.y1, lay.y0, lay.y1, kPicH, dy)) {
+                o.visible = false;
+            } else if (dx != 0 || dy != 0) {
+                o.x += dx;
+                o.y += dy;
+                ink = inkBox(o);
+            }
+        }
+        inks.push_back(ink);
+    }
+    // One fault mended at a time: dropping one object can clear several faults at once.
+    for (size_t round = 0; round < s.objs.size(); ++round) {
+        const std::vector<CompositionFault> faults = compositionFaults(s, inks);
+        if (faults.empty()) break;
+        const CompositionFault& f = faults.front();
+        int loser = f.obj;
+        if (f.what == CompositionFault::Pile) {
+            loser = f.other;
+        } else if (f.other >= 0) {
+            if (kindTraits(s.objs[size_t(f.obj)].kind).sky) loser = f.other;
+            else if (!kindTraits(s.objs[size_t(f.other)].kind).sky && inks[size_t(f.other)].area() < inks[size_t(f.obj)].area())
+                loser = f.other;
+        }
+        s.objs[size_t(loser)].visible = false;
+    }
+    s.objs.erase(std::remove_if(s.objs.begin(), s.objs.end(), [](const Obj& o) { return !o.visible; }), s.objs.end());
+    for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
+}
+
+namespace {
+// Whether a thing a player would name has the room from the frame scenes are laid out with.
+bool roomFromFrame(const Obj& o) {
+    const KindTraits& t = kindTraits(o.kind);
+    if (!t.nameable || t.cropped) return true;
+    const Box ink = inkBox(o);
+    return std::min({ink.x0, ink.y0, kPicW - ink.x1, kPicH - ink.y1}) >= kFrameRoom;
+}
+}  // namespace
+
 void fillUp(Scene& s, Rng& rng, int want) {
     static const char* const kGroundProps[] = {"tree",  "pine",      "bush",   "flower",  "rock",  "mushroom", "shell",
                                                "starfish", "seaweed", "coral", "pumpkin", "sunflower", "haystack",
@@ -155,7 +285,7 @@ void fillUp(Scene& s, Rng& rng, int want) {
         Box foot = layoutBox(o);
         foot.y0 = foot.y1 - foot.h() * 0.15;
         bool onKeepOut = std::any_of(s.keepOut.begin(), s.keepOut.end(), [&](const Box& k) { return foot.intersects(k); });
-        if (onKeepOut || !fitsAmong(s, o) || inkCutByFrame(o)) continue;
+        if (onKeepOut || !fitsAmong(s, o) || inkCutByFrame(o) || !roomFromFrame(o)) continue;
         bool crowd = false;
         for (const Obj& other : s.objs)
             if (other.visible && depthPlane(other) == kMid &&

@@ -79,6 +79,36 @@ bool fitsAmong(const Scene& s, const Obj& o, int skip = -1);
 // two objects where one hides the other badly the smaller goes (the sun and moon always stay).
 // Ground objects of the near plane join the middle plane, so the ground is painted by depth.
 void settle(Scene& s);
+// The part of o a player looks at, which nothing in front may cover: its drawn extent (ink,
+// inkBox) less the kind's margins (KindTraits' core shares).
+Box mainPart(const Obj& o, const Box& ink);
+
+// A thing a player would name keeps kFrameClearance units from the frame, or looks crammed on
+// it; scenes are laid out with kFrameRoom, so a small nudge never brings one that close.
+constexpr double kFrameClearance = 4;
+constexpr double kFrameRoom = 8;
+// Of a face's main part, what another object may cover; of any other object's main part.
+constexpr double kFaceCover = 0.1;
+constexpr double kMainPartCover = 0.25;
+// Two or more things each over this share of one object's main part make a pile of them.
+constexpr double kPileCover = 0.1;
+
+// One way a scene breaks its composition rules.
+struct CompositionFault {
+    enum What { Cut, Crammed, OverFace, OverMainPart, Pile, HidesBadly } what;
+    int obj = -1;      // the object at fault: the one cut, crammed or piled on; for a cover, the front one
+    int other = -1;    // for a cover, the object covered
+    double amount = 0; // Crammed: units from the frame; covers: the share covered; Pile: how many cover it
+};
+// Every fault of the scene's visible objects, judged on what they paint; inks: inkBox of every
+// object of s, in order.
+std::vector<CompositionFault> compositionFaults(const Scene& s, const std::vector<Box>& inks);
+// The same, measuring the inks itself.
+std::vector<CompositionFault> compositionFaults(const Scene& s);
+// Mends what compositionFaults finds: a thing near the frame moves in to kFrameRoom (or goes,
+// when it cannot), and of two things where one covers the other badly or piles on it the
+// smaller goes (the sun and moon always stay).
+void keepComposition(Scene& s);
 // Tops a sparse scene up to a full one with more of what it already has: plants, stones and such
 // on open ground at their depth's size, and more of a row's things along the row.
 void fillUp(Scene& s, Rng& rng, int want);

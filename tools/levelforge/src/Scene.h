@@ -56,6 +56,10 @@ struct KindTraits {
     bool cropped = false;    // may run off the picture's edge (trees, fences, weed) like a backdrop
     bool nameable = true;    // a player would name it, so it may be a difference
     double height = 0;       // real-world height in metres, to size it against its neighbours (0: free)
+    // Its main part, what nothing in front of it may cover: the drawn extent less these shares
+    // of it at each side, where outlines round off, a string or tail trails below or a post
+    // holds up the head. A neighbour in a cluster may overlap the rest.
+    double coreSide = 0.2, coreTop = 0.15, coreBottom = 0.15;
 };
 const KindTraits& kindTraits(int id);
 

@@ -59,7 +59,10 @@ Scene makeScene(uint64_t seed, int level) {
     settle(s);
     s.objs.erase(std::remove_if(s.objs.begin(), s.objs.end(), inkCutByFrame), s.objs.end());
     Rng rng(mixSeed(seed, uint64_t(level) * 6007 + 3));
+    // Tidied before it is topped up, so what the tidying took is made up for, and after.
+    keepComposition(s);
     fillUp(s, rng, 36);
+    keepComposition(s);
     for (size_t i = 0; i < s.objs.size(); ++i) s.objs[i].order = int(i);
     return s;
 }

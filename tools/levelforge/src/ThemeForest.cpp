@@ -96,13 +96,8 @@ void backgroundForest(Ctx& c, const Scene& s) {
     farBackdrop(c, s, h - 40, hex(0x6F86A8));
     if (s.place == 2) {
         speckle(cr, s.bgSeed + 31, 140, 0, 0, kPicW, h - 100, hex(0xFFFFFF), 0.8, 0.8, 1.8);
-        // The lanterns' line.
-        cairo_set_line_width(cr, 2);
-        setColor(cr, hex(0x1A1A2A));
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 70);
-        cairo_curve_to(cr, 400, 120, 800, 120, kPicW, 70);
-        cairo_stroke(cr);
+        // The lanterns' line between the pines, through each lantern's hook.
+        lanternString(c, s, 70, 70, hex(0x1A1A2A));
     }
     // Rows of pine silhouettes, paler with distance.
     Rng r(s.bgSeed);

@@ -231,7 +231,7 @@ void populateTable(Scene& s, Rng& rng) {
         fillRow(s, rng, back, kMid, kTableTop + 16, 120, kPicW - 120, 16, 50);
         fillRow(s, rng, front, kNear, kTableTop + 70, 140, kPicW - 140, 30, 80);
         fillRow(s, rng, {{"basket", pal({0xD9A441}), kFruit, kFruit, 80}, {"plant", kCeramic, kPots, kPots, 120},
-                         {"teddy", pal({0xC98A4B}), kPots, kPots, 90}}, kNear, 790, 30, kPicW - 30, 300, 500);
+                         {"teddy", pal({0xC98A4B}), kPots, kPots, 90}}, kNear, 782, 30, kPicW - 30, 300, 500);
         return;
     }
     // The bakery: loaves and jars on the shelves, cakes on the counter, the board of prices.

@@ -86,7 +86,7 @@ void populateMarket(Scene& s, Rng& rng) {
                 if (std::string(p.kind) == k) front.push_back({p.kind, p.colours, fruit, fruit, 92});
         front.push_back({"basket", pal({0xD9A441, 0xC68B59}), fruit, fruit, 100});
     }
-    fillRow(s, rng, front, kNear, 790, 16, kPicW - 16, 16, 80);
+    fillRow(s, rng, front, kNear, 782, 16, kPicW - 16, 16, 80);
 }
 
 void backgroundMarket(Ctx& c, const Scene& s) {
@@ -149,17 +149,8 @@ void backgroundMarket(Ctx& c, const Scene& s) {
         }
     }
     if (s.place == 1) {
-        // The lanterns' string.
-        cairo_set_line_width(cr, 2);
-        setColor(cr, hex(0x2A2340));
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 60);
-        for (int i = 0; i < 6; ++i) {
-            double x = 110 + i * 196;
-            cairo_line_to(cr, x, 132 + 30 * std::sin(i * 1.3) - 58);
-        }
-        cairo_line_to(cr, kPicW, 60);
-        cairo_stroke(cr);
+        // The lanterns' string, through each lantern's hook.
+        lanternString(c, s, 60, 60, hex(0x2A2340));
     }
     // Bunting across the top.
     const Rgb flags[4] = {hex(0xF2545B), hex(0xFFCA3A), hex(0x3A86FF), hex(0x8AC926)};

@@ -138,14 +138,8 @@ void backgroundTown(Ctx& c, const Scene& s) {
     }
     if (s.place == 1) {
         speckle(cr, s.bgSeed + 31, 120, 0, 0, kPicW, row - 200, hex(0xFFFFFF), 0.8, 0.8, 1.8);
-        // The lanterns' string.
-        cairo_set_line_width(cr, 2);
-        setColor(cr, hex(0x2A2340));
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 80);
-        for (int i = 0; i < 5; ++i) cairo_line_to(cr, 140 + i * 230, 150 + 34 * std::sin(i * 1.1) - 57);
-        cairo_line_to(cr, kPicW, 80);
-        cairo_stroke(cr);
+        // The lanterns' string, through each lantern's hook.
+        lanternString(c, s, 80, 80, hex(0x2A2340));
     }
     farBackdrop(c, s, row - 60, hex(0x8A9CC8));
     // Skyline: blocks of towers in two hazy rows.

@@ -195,27 +195,36 @@ std::vector<std::string> blackPatchProblems(const Image& a, const Image& b) {
 std::vector<std::string> sceneProblems(const Scene& s) {
     std::vector<std::string> out;
     char buf[240];
-    for (size_t i = 0; i < s.objs.size(); ++i) {
-        const Obj& o = s.objs[i];
-        if (!o.visible) continue;
-        const char* name = kindInfo(o.kind).name;
-        const KindTraits& t = kindTraits(o.kind);
-        if (inkCutByFrame(o)) {
-            std::snprintf(buf, sizeof buf, "the frame cuts a %s at (%.0f, %.0f)", name, o.x, o.y);
-            out.push_back(buf);
-        } else if (t.nameable && !t.cropped && !t.sky) {
-            const Box ink = inkBox(o);
-            const double gap = std::min({ink.x0, ink.y0, kPicW - ink.x1, kPicH - ink.y1});
-            if (gap < kFrameClearance) {
-                std::snprintf(buf, sizeof buf, "a %s at (%.0f, %.0f) is crammed against the frame, %.1f units from it", name, o.x, o.y, gap);
-                out.push_back(buf);
-            }
+    auto name = [&](int i) { return kindInfo(s.objs[size_t(i)].kind).name; };
+    auto at = [&](int i) { return std::pair{s.objs[size_t(i)].x, s.objs[size_t(i)].y}; };
+    for (const CompositionFault& f : compositionFaults(s)) {
+        const auto [x, y] = at(f.obj);
+        switch (f.what) {
+            case CompositionFault::Cut:
+                std::snprintf(buf, sizeof buf, "the frame cuts a %s at (%.0f, %.0f)", name(f.obj), x, y);
+                break;
+            case CompositionFault::Crammed:
+                std::snprintf(buf, sizeof buf, "a %s at (%.0f, %.0f) is crammed against the frame, %.1f units from it", name(f.obj), x, y,
+                              f.amount);
+                break;
+            case CompositionFault::OverFace:
+                std::snprintf(buf, sizeof buf, "a %s at (%.0f, %.0f) covers the face of a %s, %.0f%% of its main part", name(f.obj), x, y,
+                              name(f.other), 100 * f.amount);
+                break;
+            case CompositionFault::OverMainPart:
+                std::snprintf(buf, sizeof buf, "a %s at (%.0f, %.0f) covers the main part of a %s, %.0f%% of it", name(f.obj), x, y,
+                              name(f.other), 100 * f.amount);
+                break;
+            case CompositionFault::Pile:
+                std::snprintf(buf, sizeof buf, "a %s at (%.0f, %.0f) lies under a pile: %.0f things cover its main part", name(f.obj), x, y,
+                              f.amount);
+                break;
+            case CompositionFault::HidesBadly:
+                std::snprintf(buf, sizeof buf, "a %s at (%.0f, %.0f) hides the sun, a face or most of a %s", name(f.obj), x, y,
+                              name(f.other));
+                break;
         }
-        if (!fitsAmong(s, o, int(i))) {
-            std::snprintf(buf, sizeof buf, "a %s at (%.0f, %.0f) covers a face, the sun or another object's main part, or is so covered",
-                          name, o.x, o.y);
-            out.push_back(buf);
-        }
+        out.push_back(buf);
     }
     return out;
 }

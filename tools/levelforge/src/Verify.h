@@ -15,14 +15,13 @@ namespace forge {
 
 constexpr double kMinTapSide = 100;
 
-// Rules the shipped set keeps only once the new places land, in two groups: the set's rules
-// (at least 40 places, none in more than 3 levels; no patch of pure black; each third of the
-// picture holding its share of the differences) and each scene's composition (sceneProblems:
-// nothing cut by the frame or crammed on it, nothing over a face or a main part). Until then
-// --verify prints what a waiting group finds as "pending:" lines and does not count them; each
-// turns false once the set keeps its rules, and they count like every other.
+// Two groups of rules can be set waiting while the shipped set is brought up to them: the set's
+// rules (at least 40 places, none in more than 3 levels; no patch of pure black; each third of
+// the picture holding its share of the differences) and each scene's composition (sceneProblems:
+// nothing cut by the frame or crammed on it, nothing over a face or a main part, no pile). A
+// waiting group's findings print as "pending:" lines and do not count; both count now.
 constexpr bool kSetRulesPending = false;
-constexpr bool kCompositionRulesPending = true;
+constexpr bool kCompositionRulesPending = false;
 
 // What the set as a whole must be: many places, none worn out, and the whole picture used.
 constexpr int kMinSettings = 40;
@@ -31,8 +30,6 @@ constexpr double kMinThirdShare = 0.2;  // of all differences, in each third of 
 // A patch of pure black this many pixels square is a hole in the drawing, not an outline.
 constexpr int kBlackPatchSide = 12;
 constexpr int kPureBlackLevel = 3;  // channel values up to this count as pure black
-// A thing a player would name keeps this many units from the frame: closer, it looks crammed.
-constexpr double kFrameClearance = 4;
 
 // One edit of a level as its report row gives it: enough to judge its fairness again.
 struct EditFacts {
@@ -58,8 +55,9 @@ std::vector<std::string> verifyLevelFairness(const Image& a, const Image& b, con
 std::vector<std::string> blackPatchProblems(const Image& a, const Image& b);
 // Where a square of pure black kBlackPatchSide pixels across starts, or false when none does.
 bool findPureBlackPatch(const Image& img, int& x, int& y);
-// What the composition of one picture breaks: a named thing cut by the frame or crammed on it,
-// or an object over a face, the sun or another object's main part.
+// What the composition of one picture breaks (compositionFaults in Layout.h), one line each: a
+// named thing cut by the frame or crammed on it, an object over a face, the sun or another
+// object's main part, or a pile of things on one.
 std::vector<std::string> sceneProblems(const Scene& s);
 // The set's places: at least kMinSettings, none in more than kMaxLevelsPerSetting levels.
 // settings: the setting of each level, level 1 first.

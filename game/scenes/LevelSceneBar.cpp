@@ -45,7 +45,7 @@ GameObject& videoButton(Scene& s, GameObject& parent, const char* name, Vec2 pos
 GameObject& pauseButton(Scene& s, GameObject& overlay, float eh, Vec2 span, float cy) {
   // In units of the bar's height: the icon's side and the room left of the caption (the
   // pill's round end and the icon), the room right of it, and the caption's height.
-  constexpr float kIcon = 0.6f, kBeforeWord = 0.9f, kAfterWord = 0.3f, kWordHeight = 0.56f;
+  constexpr float kIcon = 0.56f, kBeforeWord = 0.82f, kAfterWord = 0.22f, kWordHeight = 0.56f;
   Engine& e = s.engine();
   const std::string word = Translations::text(kPauseWordKey, e.systemLanguage());
   const int size = e.fonts().bestFit(kCaptionFont, word, {100000.f, eh * kWordHeight}, 6, 90, false);
@@ -57,7 +57,7 @@ GameObject& pauseButton(Scene& s, GameObject& overlay, float eh, Vec2 span, floa
   GameObject& pause = b.gameObject();
   // The pill stretches between its round ends, whatever the word's length.
   pause.require<Image>().preserveAspect = false;
-  kit::image(s, &pause, {"Icon", {-pillW / 2 + eh * 0.55f, 0}, {eh * kIcon, eh * kIcon}, "UI/icon_pause"});
+  kit::image(s, &pause, {"Icon", {-pillW / 2 + eh * 0.48f, 0}, {eh * kIcon, eh * kIcon}, "UI/icon_pause"});
   const float left = -pillW / 2 + eh * kBeforeWord, right = pillW / 2 - eh * kAfterWord;
   Text& caption = kit::label(s, &pause, {"Caption", {(left + right) / 2, 0}, {right - left, eh * kWordHeight}, " ", 6,
                                          90, Color::white(), 3, kit::colors::ink, Align::Center, kCaptionFont});
@@ -81,7 +81,7 @@ void buildBar(Wiring& w) {
   float margin = std::max(W * 0.035f, w.bands.margin.x);
 
   float timerW = eh * 2.7f;
-  w.pauseButton = &pauseButton(s, overlay, eh, {margin, W / 2 - timerW / 2 - eh * 0.2f}, cy);
+  w.pauseButton = &pauseButton(s, overlay, eh, {margin, W / 2 - timerW / 2 - eh * 0.15f}, cy);
 
   Image& timerPanel = kit::image(s, &overlay, {"TimerPanel", {W / 2, cy}, {timerW, eh}, "UI/panel", Color::white(), kPanelSlice});
   w.timerPanel = &timerPanel.gameObject();

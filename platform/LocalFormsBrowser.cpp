@@ -109,8 +109,7 @@ EM_JS(int, fark_first_day_of_week, (const char* locale), {
     var loc = new Intl.Locale(UTF8ToString(locale).replace(/_/g, "-"));
     var info = typeof loc.getWeekInfo === "function" ? loc.getWeekInfo() : loc.weekInfo;
     var first = info ? info.firstDay : 0;
-    return (first === 1 || first === 2 || first === 3 || first === 4 || first === 5 || first === 6 || first === 7)
-        ? first : 0;
+    return (Number.isInteger(first) && first >= 1 && first <= 7) ? first : 0;
   } catch (e) {
     return 0;
   }

@@ -25,4 +25,9 @@ std::string formatDayMonth(int year, int month, int day, const std::string& lang
 // "M", "T", … in English, "月", "火", … in Japanese. Seven strings always.
 std::vector<std::string> weekdayInitials(const std::string& language);
 
+// The day a calendar's week starts on where the language is spoken, as its region's calendar
+// has it: 0 for Monday to 6 for Sunday (Sunday for "English" as the US has it, Monday for
+// "German", Saturday for "Arabic"). Monday when it cannot be told.
+int firstDayOfWeek(const std::string& language);
+
 }  // namespace fark

@@ -97,6 +97,39 @@ std::vector<std::string> weekdayInitials(const std::string& language) {
   return out;
 }
 
+// ---- the first day of the week -----------------------------------------------------------
+
+namespace {
+
+// The first day of the locale's week as the browser's Intl.Locale tells it, 1 for Monday to 7
+// for Sunday; 0 when it cannot say. Newer browsers answer getWeekInfo(), older ones the
+// weekInfo property, and some neither.
+EM_JS(int, fark_first_day_of_week, (const char* locale), {
+  try {
+    var loc = new Intl.Locale(UTF8ToString(locale).replace(/_/g, "-"));
+    var info = typeof loc.getWeekInfo === "function" ? loc.getWeekInfo() : loc.weekInfo;
+    var first = info ? info.firstDay : 0;
+    return (Number.isInteger(first) && first >= 1 && first <= 7) ? first : 0;
+  } catch (e) {
+    return 0;
+  }
+});
+
+}  // namespace
+
+int firstDayOfWeek(const std::string& language) {
+  const std::string locale = localeForLanguage(language);
+  const int first = fark_first_day_of_week(locale.c_str());
+  if (first >= 1 && first <= 7) return first - 1;
+  // A browser without week data: the days the desktop's ICU gives for the game's locales, so
+  // the calendar's columns stand the same on both (Sunday where the likeliest region starts
+  // on it, Saturday for Arabic as Egypt has it, else Monday).
+  if (locale == "ar") return 5;
+  if (locale == "en" || locale == "pt" || locale == "ja" || locale == "ko" || locale == "zh_Hant" || locale == "he")
+    return 6;
+  return 0;
+}
+
 }  // namespace fark
 
 #endif  // __EMSCRIPTEN__

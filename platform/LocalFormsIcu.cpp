@@ -97,4 +97,19 @@ std::vector<std::string> weekdayInitials(const std::string& language) {
   return out;
 }
 
+// ---- the first day of the week -----------------------------------------------------------
+
+int firstDayOfWeek(const std::string& language) {
+  UErrorCode e = U_ZERO_ERROR;
+  // A locale without a region ("en", "ar") gets its likeliest one ("en_US", "ar_EG"), whose
+  // week the calendar's data gives.
+  icu::Locale locale(localeForLanguage(language).c_str());
+  std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(locale, e));
+  if (!cal || U_FAILURE(e)) return 0;
+  const UCalendarDaysOfWeek first = cal->getFirstDayOfWeek(e);
+  if (U_FAILURE(e) || first < UCAL_SUNDAY || first > UCAL_SATURDAY) return 0;
+  // ICU counts from Sunday (1) to Saturday (7).
+  return (static_cast<int>(first) + 5) % 7;
+}
+
 }  // namespace fark

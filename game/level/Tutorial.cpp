@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/events/LevelEvents.h"
+#include "game/progress/LevelProgress.h"
 #include "game/progress/PlayedPuzzle.h"
 #include "game/progress/StoredKeys.h"
 #include "platform/Camera.h"
@@ -140,6 +141,12 @@ void Tutorial::markNextDifference() {
     }
     spotIndex = s + 1;
   } else if (s == 3) {
+    // The relaxed game has no clock to hurry for and no cost for a wrong tap: the lesson about
+    // them would tell the player what is not so.
+    if (LevelProgress(engine().prefs()).relaxed()) {
+      clearTutorial();
+      return;
+    }
     brightenInterface();
     GameObject& c = clock();
     clockTween_ = tween::scale(c, c.localScale() + Vec3{1, 1, 1}, 1);

@@ -23,8 +23,10 @@ int DailyCalendar::daysInMonth(int year, int month) {
   return static_cast<int>(nextFirst.dayNumber() - first.dayNumber());
 }
 
-std::optional<CalendarDate> DailyCalendar::dayOfCell(int year, int month, int index) {
-  const int lead = CalendarDate{year, month, 1}.weekday();
+std::optional<CalendarDate> DailyCalendar::dayOfCell(int year, int month, int index, int firstWeekday) {
+  // The cells of the first week before the 1st: none when the month begins on the week's
+  // first day, six when it begins on its last.
+  const int lead = (CalendarDate{year, month, 1}.weekday() - firstWeekday + 7) % 7;
   const int day = index - lead + 1;
   if (day < 1 || day > daysInMonth(year, month)) return std::nullopt;
   return CalendarDate{year, month, day};
@@ -55,7 +57,7 @@ void DailyCalendar::nextMonth() {
 }
 
 void DailyCalendar::tapCell(int index) {
-  std::optional<CalendarDate> day = dayOfCell(year_, month_, index);
+  std::optional<CalendarDate> day = dayOfCell(year_, month_, index, firstWeekday_);
   if (!day || day->dayNumber() > DailyPuzzle::today().dayNumber()) return;
   if (play) play(*day);
 }
@@ -72,15 +74,17 @@ void DailyCalendar::show(int year, int month) {
 
   const std::string& language = engine().systemLanguage();
   if (title) title->setText(formatMonthYear(year_, month_, language));
-  const std::vector<std::string> initials = weekdayInitials(language);
-  for (std::size_t i = 0; i < weekdays.size() && i < initials.size(); ++i)
-    if (weekdays[i]) weekdays[i]->setText(initials[i]);
+  // The heads and the days turn together, so each day stays under its own weekday's name.
+  firstWeekday_ = std::clamp(firstDayOfWeek(language), 0, 6);
+  const std::vector<std::string> initials = weekdayInitials(language);  // Monday first
+  for (std::size_t i = 0; i < weekdays.size() && initials.size() == 7; ++i)
+    if (weekdays[i]) weekdays[i]->setText(initials[(static_cast<std::size_t>(firstWeekday_) + i) % 7]);
   if (previous) previous->interactable = at > lowest;
   if (next) next->interactable = at < highest;
 
   for (std::size_t i = 0; i < cells.size(); ++i) {
     Cell& c = cells[i];
-    std::optional<CalendarDate> day = dayOfCell(year_, month_, static_cast<int>(i));
+    std::optional<CalendarDate> day = dayOfCell(year_, month_, static_cast<int>(i), firstWeekday_);
     if (!c.button) continue;
     c.button->gameObject().setActive(day.has_value());
     if (!day) continue;

@@ -19,7 +19,8 @@ class DailyCalendar : public Behaviour<DailyCalendar> {
  public:
   static const char* kindName() { return "DailyCalendar"; }
   const char* className() const override { return "DailyCalendar"; }
-  static constexpr int kCells = 42;  // six weeks of seven days, Monday first
+  // Six weeks of seven days, each week from the day the player's language starts it on.
+  static constexpr int kCells = 42;
 
   struct Cell {
     Ref<Button> button;
@@ -46,13 +47,15 @@ class DailyCalendar : public Behaviour<DailyCalendar> {
 
   int shownYear() const { return year_; }
   int shownMonth() const { return month_; }
-  // The day shown in a cell of the month, if the cell holds one.
-  static std::optional<CalendarDate> dayOfCell(int year, int month, int index);
+  // The day shown in a cell of the month, if the cell holds one, in weeks that start on
+  // `firstWeekday` (0 for Monday to 6 for Sunday, as CalendarDate::weekday counts).
+  static std::optional<CalendarDate> dayOfCell(int year, int month, int index, int firstWeekday);
   static int daysInMonth(int year, int month);
 
  private:
   void show(int year, int month);
   int year_ = 0, month_ = 0;
+  int firstWeekday_ = 0;  // the language's first day of the week, the first column
 };
 
 }  // namespace fark::game

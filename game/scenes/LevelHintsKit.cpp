@@ -168,7 +168,8 @@ void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
                 img(timerPanel), img(named(s, "InfoPanel")), img(named(s, "LevelBadge")),
                 img(named(s, "PauseButton")), img(named(s, "HintButton")), img(named(s, "TimeButton"))};
   for (int i = 1; i <= 5; ++i) t.uiImages.push_back(img(named(s, "Slot" + std::to_string(i))));
-  t.uiTexts = {Ref<Text>(&named(s, "Caption", &named(s, "TimeButton")).require<Text>())};
+  t.uiTexts = {Ref<Text>(&named(s, "Caption", &named(s, "TimeButton")).require<Text>()),
+               Ref<Text>(&named(s, "Caption", &named(s, "PauseButton")).require<Text>())};
 
   // Each find while the Tutorial runs takes its next step. A tap on a difference found before
   // is no find: the step goes only with a count that rose during this tap.

@@ -95,7 +95,8 @@ void wireScripts(Wiring& w) {
   c.ticks = refs(w.ticks);
   // Never the level object or the timer label: hiding the clock would restart its three
   // minutes when it is shown again.
-  c.playControls = refs({w.pauseButton, w.hintButton, w.timeButton});
+  c.playControls = refs({w.pauseButton, w.hintButton});
+  if (w.offersTime) c.playControls.emplace_back(w.timeButton);
   c.clock = w.clock;
   c.layout = w.layout;
   c.uiParticleParent = w.particles;

@@ -82,6 +82,7 @@ struct Wiring {
   GameObject* pauseButton = nullptr;
   GameObject* hintButton = nullptr;
   GameObject* timeButton = nullptr;
+  bool offersTime = true;  // the "+30" is offered: not in the relaxed game, which has no clock
   std::vector<GameObject*> slots;  // the star row
   std::vector<GameObject*> ticks;  // a filled tick in each slot
   GameObject* minus30 = nullptr;

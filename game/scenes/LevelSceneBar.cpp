@@ -4,14 +4,22 @@
 #include <algorithm>
 
 #include "game/level/LevelClock.h"
+#include "game/progress/LevelProgress.h"
+#include "game/words/Translations.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
+#include "platform/Engine.h"
+#include "platform/Fonts.h"
 
 namespace fark::game::levelscene {
 
 namespace {
 
 constexpr int kPanelSlice = 120;
+constexpr const char* kPauseWordKey = "level.pause";
+constexpr const char* kCaptionFont = "DejaVuSans-Bold";
+// The pill's round ends in the button picture's pixels: half its height.
+constexpr int kPillEnds = 85;
 
 // A video button: children 0 and 1 are the "video ready" and "no connection" indicators the
 // rewarded-video script switches; the icon comes after them.
@@ -30,6 +38,33 @@ GameObject& videoButton(Scene& s, GameObject& parent, const char* name, Vec2 pos
   return o;
 }
 
+// The pause button says its word beside the icon, so that a player who does not read the
+// icon still finds the pause. A pill as wide as the word needs at the bar's text size, from the
+// left margin `span.x` to at most `span.y` (short of the clock); a word longer than that room
+// is drawn smaller. Mirrored for right-to-left reading with the rest of the bar.
+GameObject& pauseButton(Scene& s, GameObject& overlay, float eh, Vec2 span, float cy) {
+  // In units of the bar's height: the icon's side and the room left of the caption (the
+  // pill's round end and the icon), the room right of it, and the caption's height.
+  constexpr float kIcon = 0.56f, kBeforeWord = 0.82f, kAfterWord = 0.22f, kWordHeight = 0.56f;
+  Engine& e = s.engine();
+  const std::string word = Translations::text(kPauseWordKey, e.systemLanguage());
+  const int size = e.fonts().bestFit(kCaptionFont, word, {100000.f, eh * kWordHeight}, 6, 90, false);
+  // A little over the word's own width, for the outline drawn around it.
+  const float wordW = e.fonts().measure(kCaptionFont, size, word).x + eh * 0.08f;
+  const float pillW = std::clamp(wordW + eh * (kBeforeWord + kAfterWord), eh * 1.8f, std::max(eh * 1.8f, span.y - span.x));
+  Button& b = kit::button(s, &overlay, {"PauseButton", {span.x + pillW / 2, cy}, {pillW, eh}, "UI/button",
+                                        Color::white(), kPillEnds});
+  GameObject& pause = b.gameObject();
+  // The pill stretches between its round ends, whatever the word's length.
+  pause.require<Image>().preserveAspect = false;
+  kit::image(s, &pause, {"Icon", {-pillW / 2 + eh * 0.48f, 0}, {eh * kIcon, eh * kIcon}, "UI/icon_pause"});
+  const float left = -pillW / 2 + eh * kBeforeWord, right = pillW / 2 - eh * kAfterWord;
+  Text& caption = kit::label(s, &pause, {"Caption", {(left + right) / 2, 0}, {right - left, eh * kWordHeight}, " ", 6,
+                                         90, Color::white(), 3, kit::colors::ink, Align::Center, kCaptionFont});
+  Translations::attach(caption.gameObject(), kPauseWordKey);
+  return pause;
+}
+
 }  // namespace
 
 void buildBar(Wiring& w) {
@@ -45,11 +80,9 @@ void buildBar(Wiring& w) {
   float eh = w.bands.topItem;
   float margin = std::max(W * 0.035f, w.bands.margin.x);
 
-  w.pauseButton = &kit::button(s, &overlay, {"PauseButton", {margin + eh / 2, cy}, {eh, eh}, "UI/button_round",
-                                             Color::white(), 0, "UI/icon_pause"})
-                       .gameObject();
-
   float timerW = eh * 2.7f;
+  w.pauseButton = &pauseButton(s, overlay, eh, {margin, W / 2 - timerW / 2 - eh * 0.15f}, cy);
+
   Image& timerPanel = kit::image(s, &overlay, {"TimerPanel", {W / 2, cy}, {timerW, eh}, "UI/panel", Color::white(), kPanelSlice});
   w.timerPanel = &timerPanel.gameObject();
   kit::image(s, w.timerPanel, {"ClockIcon", {-timerW / 2 + eh * 0.5f, 0}, {eh * 0.78f, eh * 0.78f}, "UI/icon_time"});
@@ -84,8 +117,13 @@ void buildBar(Wiring& w) {
     rowY = base + pad + side + slot * 0.25f + slot / 2;
   }
 
-  w.hintButton = &videoButton(s, overlay, "HintButton", {W / 2 - buttonDx, buttonY}, side, "UI/icon_hint", nullptr);
+  // The relaxed game has no clock to add to: its "+30" stays away for the whole scene (the
+  // setting is changed in the menu only), and a stacked bar centres the hint under the row.
+  w.offersTime = !LevelProgress(s.engine().prefs()).relaxed();
+  const float hintX = w.offersTime || w.bands.bottomInOneRow ? W / 2 - buttonDx : W / 2;
+  w.hintButton = &videoButton(s, overlay, "HintButton", {hintX, buttonY}, side, "UI/icon_hint", nullptr);
   w.timeButton = &videoButton(s, overlay, "TimeButton", {W / 2 + buttonDx, buttonY}, side, "UI/icon_time", "+30");
+  if (!w.offersTime) w.timeButton->setActive(false);
 
   for (int i = 0; i < 5; ++i) {
     float x = W / 2 + (static_cast<float>(i) - 2) * slot * 1.3f;

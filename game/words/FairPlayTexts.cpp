@@ -48,6 +48,10 @@ const Row kRows[] = {
       "Touche n'importe où pour revenir", "Toca en cualquier lugar para volver", "Toque em qualquer lugar para voltar",
       "Tocca ovunque per tornare", "Нажми где угодно, чтобы вернуться", "どこかをタップして戻る",
       "아무 곳이나 눌러 돌아가기", "点击任意处返回", "點擊任意處返回", "المس أي مكان للعودة"}},
+    // The top bar's pause button, beside its icon: the action, not the state ("Paused").
+    {"level.pause",
+     {"Pause", "Duraklat", "Pause", "Pause", "Pausa", "Pausar", "Pausa", "Пауза", "一時停止", "일시정지", "暂停", "暫停",
+      "إيقاف مؤقت"}},
     {"level.leaveShort",
      {"Leave", "Çık", "Verlassen", "Quitter", "Salir", "Sair", "Esci", "Выйти", "やめる", "나가기", "离开", "離開",
       "خروج"}},

@@ -6,6 +6,8 @@
 
 #include "game/daily/DailyPuzzle.h"
 #include "game/level/LevelRecord.h"
+#include "game/menu/DailyCalendar.h"
+#include "platform/LocalForms.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -130,8 +132,9 @@ TEST_F(DailyPlay, TheCalendarShowsTheStarsWonAndPlaysAPastDayWithoutMovingTheRun
   g.te.step();
   ASSERT_TRUE(g.obj("CalendarPanel").activeInHierarchy());
   EXPECT_EQ(g.text("CalendarTitle"), "December 2026");
-  // December 2026 begins on a Tuesday: the 1st stands in the second cell of the first week.
-  auto cell = [](int day) { return "CalendarDay" + std::to_string(day + 1); };
+  // December 2026 begins on a Tuesday and an English week on Sunday: the 1st stands in the
+  // third cell of the first week.
+  auto cell = [](int day) { return "CalendarDay" + std::to_string(day + 2); };
   struct Shown {
     int day;
     const char* stars;
@@ -174,13 +177,92 @@ TEST_F(DailyPlay, TheCalendarsArrowsStopAtTheFirstMonthPlayedAndAtThisMonth) {
     EXPECT_EQ(g.text("CalendarTitle"), m);
     g.obj("CalendarPrevButton").require<Button>().click();
   }
-  EXPECT_EQ(g.obj("CalendarDay33").findChild("Stars")->require<Text>().text(), "\u2605\u2605\u2605")
-      << "October 2026 begins on a Thursday: the 30th is the 33rd cell";
+  EXPECT_EQ(g.obj("CalendarDay34").findChild("Stars")->require<Text>().text(), "\u2605\u2605\u2605")
+      << "October 2026 begins on a Thursday, the fifth day of an English week: the 30th is the 34th cell";
   for (int i = 0; i < 4; ++i) g.obj("CalendarNextButton").require<Button>().click();
   EXPECT_EQ(g.text("CalendarTitle"), "December 2026");
   g.tapObject("CalendarCloseButton");
   g.te.step();
   EXPECT_FALSE(g.obj("CalendarPanel").activeInHierarchy());
+}
+
+// A week starts where the language's region starts it: Sunday in English as the US has it,
+// Monday in German, Saturday in Arabic as Egypt has it. The browser build falls back to the
+// same days where it has no week data. 1 January 2027 is a Friday.
+struct WeekStart {
+  const char* language;
+  int first;         // 0 Monday to 6 Sunday
+  int januaryFirst;  // the column (0 to 6) the 1st of January 2027 stands in
+};
+const WeekStart kWeekStarts[] = {
+    {"English", 6, 5},  {"Turkish", 0, 4},  {"German", 0, 4},   {"French", 0, 4},
+    {"Spanish", 0, 4},  {"Portuguese", 6, 5}, {"Italian", 0, 4}, {"Russian", 0, 4},
+    {"Japanese", 6, 5}, {"Korean", 6, 5},   {"ChineseSimplified", 0, 4}, {"ChineseTraditional", 6, 5},
+    {"Arabic", 5, 6}};
+
+TEST(CalendarWeek, StartsOnTheDayEachLanguagesRegionStartsIt) {
+  for (const WeekStart& c : kWeekStarts) {
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(firstDayOfWeek(c.language), c.first);
+    const int first = firstDayOfWeek(c.language);
+    using game::DailyCalendar;
+    EXPECT_EQ(DailyCalendar::dayOfCell(2027, 1, c.januaryFirst, first), (CalendarDate{2027, 1, 1}));
+    for (int i = 0; i < c.januaryFirst; ++i) EXPECT_FALSE(DailyCalendar::dayOfCell(2027, 1, i, first)) << i;
+    // Every day in the column of its own weekday, the last one included.
+    for (int day = 1; day <= 31; ++day) {
+      const CalendarDate date{2027, 1, day};
+      const int index = c.januaryFirst + day - 1;
+      EXPECT_EQ(DailyCalendar::dayOfCell(2027, 1, index, first), date) << day;
+      EXPECT_EQ((first + index % 7) % 7, date.weekday()) << day;
+    }
+    EXPECT_FALSE(DailyCalendar::dayOfCell(2027, 1, c.januaryFirst + 31, first));
+  }
+  EXPECT_EQ(firstDayOfWeek("Klingon"), firstDayOfWeek("English")) << "a language the game does not know is English";
+}
+
+// On the calendar itself the column heads turn with the days: each day stands under its own
+// weekday's name, today's ring and the stars on their days; Arabic reads its week from the right.
+TEST_F(DailyPlay, TheCalendarsWeekStartsWhereTheLanguageStartsIt) {
+  const CalendarDate today{2027, 1, 2};
+  for (const char* language : {"English", "German", "Arabic", "Japanese"}) {
+    SCOPED_TRACE(language);
+    DailyPuzzle::setToday(today);
+    const WeekStart* c = nullptr;
+    for (const WeekStart& w : kWeekStarts)
+      if (std::string(w.language) == language) c = &w;
+    ASSERT_NE(c, nullptr);
+    GameHarness g(1080, 1920, test::realAssets(), "", language);
+    g.te->prefs().setInt("daily-2027-01-01", 2);
+    g.te->loadScene(3);
+    g.te->loadScene(1);
+    g.te.stepSeconds(3.5);
+    g.tapObject("CalendarButton");
+    g.te.step();
+    ASSERT_TRUE(g.obj("CalendarPanel").activeInHierarchy());
+    const std::vector<std::string> mondayFirst = weekdayInitials(language);
+    for (int col = 0; col < 7; ++col)
+      EXPECT_EQ(g.text("Weekday" + std::to_string(col + 1)), mondayFirst[static_cast<std::size_t>((c->first + col) % 7)])
+          << "column " << col;
+    auto cell = [&](int index) -> GameObject& { return g.obj("CalendarDay" + std::to_string(index + 1)); };
+    for (int i = 0; i < c->januaryFirst; ++i) EXPECT_FALSE(cell(i).activeSelf()) << "no day in cell " << i;
+    GameObject& first = cell(c->januaryFirst);
+    GameObject& second = cell(c->januaryFirst + 1);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_EQ(first.findChild("Number")->require<Text>().text(), "1");
+    EXPECT_EQ(first.findChild("Stars")->require<Text>().text(), "\u2605\u2605\u2606");
+    EXPECT_FALSE(first.findChild("TodayMark")->activeSelf());
+    EXPECT_EQ(second.findChild("Number")->require<Text>().text(), "2");
+    EXPECT_TRUE(second.findChild("TodayMark")->activeSelf()) << "today is the 2nd";
+    EXPECT_FALSE(cell(c->januaryFirst + 2).require<Button>().interactable) << "the 3rd is tomorrow";
+    const float firstColumn = g.obj("Weekday1").position().x, lastColumn = g.obj("Weekday7").position().x;
+    if (std::string(language) == "Arabic") {
+      EXPECT_GT(firstColumn, lastColumn) << "the week reads from the right";
+    } else {
+      EXPECT_LT(firstColumn, lastColumn);
+    }
+    EXPECT_NEAR(first.position().x, g.obj("Weekday" + std::to_string(c->januaryFirst + 1)).position().x, 1)
+        << "the 1st under its weekday's head";
+  }
 }
 
 // The badge names the day in the language's own short form, at a size that reads on a small

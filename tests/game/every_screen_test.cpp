@@ -5,6 +5,8 @@
 
 #include "game/level/Hint.h"
 #include "game/menu/MenuAnimations.h"
+#include "game/words/Translations.h"
+#include "platform/Fonts.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "tests/game/GameHarness.h"
@@ -335,6 +337,48 @@ TEST_P(EveryScreen, ThePicturesStayInTheirViewportsWhenPannedAndComeBackWholeOnA
   EXPECT_FLOAT_EQ(upper.orthographicSize, 5);
   EXPECT_EQ(upper.gameObject().position(), upperStart) << "the next level shows the whole picture";
   expectPicturesWhole(g, "next level");
+}
+
+// The top bar's pause button says its word in every language the game offers: whole, beside
+// the icon, at a size that reads (hardly smaller than the bar's text height gives it), inside
+// the margins and clear of the clock; mirrored for Arabic, with the icon on the reading's side.
+TEST_P(EveryScreen, ThePauseButtonSaysPauseInEveryLanguage) {
+  REQUIRE_REAL_ASSETS();
+  const Vec2 m = game::screenMargin(W(), H());
+  for (const std::string& language : game::Translations::languages()) {
+    SCOPED_TRACE(language);
+    GameHarness g(GetParam().w, GetParam().h, test::realAssets(), "", language);
+    g.te->prefs().setInt("tutorial", 1);
+    g.openLevel(2, 2.5);
+    GameObject& pause = g.obj("PauseButton");
+    GameObject* caption = pause.findChild("Caption");
+    GameObject* icon = pause.findChild("Icon");
+    ASSERT_TRUE(caption && icon);
+    const Text& word = caption->require<Text>();
+    EXPECT_EQ(word.text(), game::Translations::text("level.pause", language));
+    const Rect p = uiScreenRect(pause), c = uiScreenRect(*caption), i = uiScreenRect(*icon);
+    EXPECT_TRUE(test::inside(c, p) && test::inside(i, p)) << "the word and the icon on the button";
+    EXPECT_FALSE(test::overlaps(c, i)) << "the word beside the icon";
+    EXPECT_TRUE(test::inside(p, {m.x, m.y, W() - 2 * m.x, H() - 2 * m.y})) << test::describe(p);
+    EXPECT_FALSE(test::overlaps(p, uiScreenRect(g.obj("TimerPanel")))) << "clear of the clock";
+    Fonts& fonts = g.te->fonts();
+    const int size = word.resolvedFontSize();
+    const Vec2 drawn = fonts.measure(word.font, size, word.text());
+    EXPECT_LE(drawn.x, c.w + test::kPixel) << "the whole word";
+    const int roomy = fonts.bestFit(word.font, word.text(), {100000.f, c.h}, word.minSize, word.maxSize, false);
+    // Phones' bars are as wide as the clock and the level panel allow: a long word (Arabic's
+    // two) is drawn smaller there, but never below two fifths of the size the bar's height
+    // gives it, nor 11 px.
+    EXPECT_GE(size, std::min(roomy, std::max(11, roomy * 2 / 5)))
+        << "drawn at " << size << " px where the bar's height gives " << roomy << "; button " << test::describe(p);
+    if (game::Translations::isRightToLeft(language)) {
+      EXPECT_GT(p.x + p.w / 2, W() / 2) << "at the right";
+      EXPECT_GT(i.x, c.x) << "the icon right of the word";
+    } else {
+      EXPECT_LT(p.x + p.w / 2, W() / 2) << "at the left";
+      EXPECT_LT(i.x, c.x) << "the icon left of the word";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, EveryScreen, testing::ValuesIn(kMatrix), test::screenName);

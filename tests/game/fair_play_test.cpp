@@ -3,6 +3,7 @@
 
 #include "game/audio/GameSounds.h"
 #include "game/events/RewardEvents.h"
+#include "game/flow/LevelStarter.h"
 #include "game/menu/ClockAlarmLook.h"
 #include "game/menu/WinSummary.h"
 #include "tests/game/GameHarness.h"
@@ -243,6 +244,73 @@ TEST(RelaxedMode, TheTimedGameStaysTheDefaultAndARelaxedWinNeverLowersTheBest) {
   g.te.stepSeconds(3);
   EXPECT_EQ(g.counter().starsEarned, 1);
   EXPECT_EQ(g.te->prefs().getInt("8"), 3);
+}
+
+// The relaxed game has no clock, so nothing adds time to it: the "+30" video is not offered,
+// through restarts and the pause, and the hint stands alone in the middle of the bar. Switched
+// off in the settings, the next level offers it again.
+TEST(RelaxedMode, OffersNoThirtySecondsVideoAndOffersItAgainOnceSwitchedOff) {
+  REQUIRE_REAL_ASSETS();
+  GameHarness g;
+  auto menuToLevel = [&](int level) {
+    for (int i = 0; i < 600 && !g.te->sceneByIndex(1); ++i) g.te.step();
+    ASSERT_NE(g.te->sceneByIndex(1), nullptr) << "the menu opened";
+    g.te.stepSeconds(3.5);
+    g.tapObject("SettingsButton");
+    g.te.stepSeconds(1);
+    g.tapObject("RelaxedSwitch");
+    g.te.step();
+    g.tapObject("SettingsCloseButton");
+    g.te.stepSeconds(1);
+    game::LevelStarter* starter = nullptr;
+    g.te->sceneByIndex(1)->forEach([&](GameObject& o) {
+      if (!starter) starter = o.get<game::LevelStarter>();
+    });
+    ASSERT_NE(starter, nullptr);
+    starter->startLevel(level);
+    for (int i = 0; i < 600 && !(g.te->sceneByIndex(2) && !g.te->sceneByIndex(1)); ++i) g.te.step();
+    ASSERT_NE(g.te->sceneByIndex(2), nullptr) << "the level opened";
+    g.te.stepSeconds(2.5);
+  };
+  auto offered = [&] { return g.obj("TimeButton").activeInHierarchy(); };
+  const float W = static_cast<float>(g.te->screenWidth());
+
+  g.te->prefs().setInt("activeLevel", 3);
+  g.te->loadScene(3);
+  g.te->loadScene(1);
+  menuToLevel(3);
+  ASSERT_EQ(g.te->prefs().getInt("relaxedMode"), 1) << "the switch turned the relaxed game on";
+  EXPECT_EQ(g.text("Timer"), "\u221e");
+  EXPECT_FALSE(offered()) << "no time to buy without a clock";
+  EXPECT_TRUE(g.obj("HintButton").activeInHierarchy());
+  EXPECT_NEAR(g.obj("HintButton").position().x, W / 2, 1) << "the hint alone stands in the middle";
+  g.tapObject("PauseButton");
+  g.te.stepSeconds(1);
+  g.tapObject("PauseContinueButton");
+  g.te.stepSeconds(1);
+  EXPECT_FALSE(offered()) << "after the pause";
+  g.findAll();
+  g.te.stepSeconds(3);
+  ASSERT_TRUE(down(g, "Winmenu"));
+  g.tapObject("WinRestartButton");
+  g.te.stepSeconds(1.5);
+  EXPECT_TRUE(g.obj("HintButton").activeInHierarchy()) << "the play controls are back";
+  EXPECT_FALSE(offered()) << "after a restart";
+  EXPECT_TRUE(test::eventsWith(g.trace, "reward", "name", "time").empty());
+
+  g.tapObject("PauseButton");
+  g.te.stepSeconds(1);
+  g.tapObject("PauseLeaveButton");
+  g.tapObject("LeaveYesButton");
+  menuToLevel(3);
+  ASSERT_EQ(g.te->prefs().getInt("relaxedMode"), 0) << "the switch turned the timed game back on";
+  EXPECT_EQ(g.text("Timer").size(), 5u) << "the clock is back: " << g.text("Timer");
+  EXPECT_TRUE(offered()) << "the \"+30\" is back with the clock";
+  EXPECT_LT(g.obj("HintButton").position().x, W / 2 - 1);
+  const std::size_t shownBefore = test::eventsWith(g.trace, "ad", "result", "shown").size();
+  g.tapObject("TimeButton");
+  g.te.step(2);
+  EXPECT_EQ(test::eventsWith(g.trace, "ad", "result", "shown").size(), shownBefore + 1) << "its video plays";
 }
 
 }  // namespace

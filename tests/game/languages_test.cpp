@@ -134,9 +134,16 @@ TEST(Languages, ArabicMirrorsTheBarsTheCardAndTheMenus) {
       Rect r = uiScreenRect(g.obj(name));
       return r.x + r.w / 2;
     };
-    for (const char* name : {"PauseButton", "TimerPanel", "InfoPanel", "HintButton", "TimeButton", "Slot1", "Slot5",
+    for (const char* name : {"TimerPanel", "InfoPanel", "HintButton", "TimeButton", "Slot1", "Slot5",
                              "TutorialNextButton", "TutorialPage1"})
       EXPECT_NEAR(centreX(ar, name), W - centreX(en, name), 1) << name;
+    // The pause button is as wide as its word, which differs by language: it keeps the
+    // mirrored margin, and its icon goes to the side the reading starts from.
+    Rect enPause = uiScreenRect(en.obj("PauseButton")), arPause = uiScreenRect(ar.obj("PauseButton"));
+    EXPECT_NEAR(arPause.x + arPause.w, W - enPause.x, 1) << "the pause button's outer edge";
+    GameObject& arButton = ar.obj("PauseButton");
+    EXPECT_GT(uiScreenRect(*arButton.findChild("Icon")).x, uiScreenRect(*arButton.findChild("Caption")).x)
+        << "the pause icon right of its word";
     EXPECT_GT(centreX(ar, "PauseButton"), W / 2) << "the pause button at the right";
     EXPECT_LT(centreX(ar, "TutorialNextButton"), centreX(ar, "TutorialPage1")) << "the card's button at its left";
     if (w > h) {

@@ -104,6 +104,29 @@ TEST(Tutorial, GuidesTheFirstThreeFindsThenEnlargesTheClockForTheLastTwo) {
   EXPECT_EQ(tut().spotIndex, 5);
 }
 
+// The relaxed game has no clock and no cost for a wrong tap: after the three guided finds the
+// lesson ends, without the enlarged clock and its line about lost seconds.
+TEST(Tutorial, TheRelaxedGameSkipsTheLessonAboutTheClock) {
+  FARK_NEED_ASSETS();
+  LevelRun run(1);
+  run.te->prefs().setInt("relaxedMode", 1);
+  run.boot(0.1);
+  ASSERT_NE(game::Tutorial::instance.tryGet(), nullptr);
+  run.te.stepSeconds(0.6);  // the mask closes in on the first difference
+  const float first = clockScale(run);
+  for (int k = 0; k < 3; ++k) find(run, k);
+  EXPECT_EQ(tut().spotIndex, 5);
+  EXPECT_EQ(open(run), std::vector<bool>(5, true));
+  EXPECT_FALSE(dimmed(run));
+  EXPECT_FALSE(run.obj("TutorialText").activeSelf());
+  EXPECT_FALSE(run.obj("TimeTutorialText").activeSelf());
+  EXPECT_FLOAT_EQ(clockScale(run), first) << "the clock keeps its size";
+  find(run, 4);
+  find(run, 3);
+  run.te.stepSeconds(0.5);
+  EXPECT_TRUE(run.obj("Winmenu").activeSelf());
+}
+
 TEST(Tutorial, ThePagesShowOneByOneAndTheLastPutsThemAway) {
   FARK_NEED_ASSETS();
   LevelRun run(1);

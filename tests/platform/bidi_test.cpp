@@ -1,8 +1,9 @@
 // The visual order of mixed-direction lines: the game's own reordering (shared with the web
-// build, which has no ICU) held to ICU's, class by class and line by line, and the runs the
-// labels draw for the lines the game writes.
+// build, which has no ICU) held to ICU's, class by class and line by line; the runs the labels
+// draw for the lines the game writes; and the game's fonts drawing them.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_ttf.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/Bidi.h"
+#include "platform/Fonts.h"
 
 namespace fark::text {
 namespace {
@@ -156,6 +158,38 @@ TEST(Bidi, TheGamesMixedLinesDrawInTheseRuns) {
       EXPECT_EQ(runs[k].text, c.runs[k].text) << c.line << ", run " << k;
       EXPECT_EQ(runs[k].rightToLeft, c.runs[k].rightToLeft) << c.line << ", run " << k;
     }
+  }
+}
+
+}  // namespace
+}  // namespace fark::text
+
+namespace fark::text {
+namespace {
+
+// The Arabic labels draw with the game's own fonts (the ones an install carries): they have the
+// Arabic-Indic digits, so a number needs no fallback font, and a line mixing them with Arabic
+// words is shaped in two directions by the same face.
+TEST(Bidi, TheGamesFontsHaveTheArabicDigitsAndShapeEachRunInItsDirection) {
+  Fonts fonts;
+  const std::string line = "يناير ٢٠٢٧";
+  for (const char* name : {"DejaVuSans-Bold", "DejaVuSans"}) {
+    SCOPED_TRACE(name);
+    std::string path = fonts.pathFor(name, line);
+    if (path.find(std::string(name) + ".ttf") == std::string::npos) GTEST_SKIP() << "no " << name << " here: " << path;
+    TTF_Font* f = fonts.font(name, 40, line);
+    ASSERT_NE(f, nullptr);
+    for (char32_t digit = 0x0660; digit <= 0x0669; ++digit)
+      EXPECT_TRUE(TTF_GlyphIsProvided32(f, digit)) << "U+" << std::hex << static_cast<int>(digit);
+    std::vector<Fonts::Run> runs = fonts.lineRuns(name, 40, line, line);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "٢٠٢٧");
+    EXPECT_FALSE(runs[0].rightToLeft);
+    EXPECT_TRUE(runs[1].rightToLeft);
+    EXPECT_NE(runs[0].font, runs[1].font) << "one font shapes both directions";
+    int whole = static_cast<int>(fonts.measure(name, 40, line).x), parts = 0;
+    for (const Fonts::Run& r : runs) parts += static_cast<int>(fonts.measure(name, 40, r.text).x);
+    EXPECT_NEAR(whole, parts, 2) << "the measure adds the runs up";
   }
 }
 

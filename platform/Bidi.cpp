@@ -43,7 +43,7 @@ Decoded decode(const std::string& s) {
   return d;
 }
 
-int paragraphLevel(const std::u32string& line) {
+int firstStrongLevel(const std::u32string& line) {
   for (char32_t c : line) {
     BidiClass t = bidiClass(c);
     if (t == L) return 0;
@@ -62,8 +62,10 @@ BidiClass bidiClass(char32_t c) {
   return c <= it->last ? it->cls : L;
 }
 
-std::vector<int> bidiLevels(const std::u32string& line) {
-  const int para = paragraphLevel(line);
+int paragraphLevel(const std::string& utf8) { return firstStrongLevel(decode(utf8).text); }
+
+std::vector<int> bidiLevels(const std::u32string& line, int paragraph) {
+  const int para = paragraph < 0 ? firstStrongLevel(line) : paragraph % 2;
   const BidiClass sos = para % 2 ? R : L, eos = sos;
   // Rule X9: boundary neutrals take no part; they get their neighbour's level at the end.
   std::vector<std::size_t> at;
@@ -154,8 +156,8 @@ std::vector<int> bidiLevels(const std::u32string& line) {
   return levels;
 }
 
-std::vector<std::size_t> visualOrder(const std::u32string& line) {
-  std::vector<int> levels = bidiLevels(line);
+std::vector<std::size_t> visualOrder(const std::u32string& line, int paragraph) {
+  std::vector<int> levels = bidiLevels(line, paragraph);
   std::vector<std::size_t> order(line.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   if (levels.empty()) return order;
@@ -176,15 +178,15 @@ std::vector<std::size_t> visualOrder(const std::u32string& line) {
   return order;
 }
 
-std::vector<DirectionRun> visualRuns(const std::string& line) {
+std::vector<DirectionRun> visualRuns(const std::string& line, int paragraph) {
   Decoded d = decode(line);
   bool anyRightToLeft = std::any_of(d.text.begin(), d.text.end(), [](char32_t c) {
     BidiClass t = bidiClass(c);
     return t == R || t == AL || t == AN;
   });
-  if (!anyRightToLeft) return {{line, false}};
-  std::vector<int> levels = bidiLevels(d.text);
-  std::vector<std::size_t> order = visualOrder(d.text);
+  if (!anyRightToLeft && paragraph <= 0) return {{line, false}};
+  std::vector<int> levels = bidiLevels(d.text, paragraph);
+  std::vector<std::size_t> order = visualOrder(d.text, paragraph);
   std::vector<DirectionRun> runs;
   // A run is a stretch of one level that stands together in both orders.
   for (std::size_t k = 0; k < order.size();) {

@@ -4,8 +4,9 @@
 // shapes a run in one direction and does not reorder, so labels are shaped run by run in this
 // order. Shared by every build: the web build has no ICU, and both must draw alike.
 //
-// One paragraph per line, its direction from its first strong character (left to right when it
-// has none), as rules P2 and P3 say. The texts the game writes carry no explicit embeddings,
+// A line's paragraph direction comes from the first strong character of its paragraph (left to
+// right when it has none), as rules P2 and P3 say, so every line of a wrapped Arabic sentence
+// reads from the right, even one that starts with a Latin name. The texts the game writes carry no explicit embeddings,
 // overrides or isolates and no brackets that need pairing, so those rules (X1-X8, N0) are left out.
 #pragma once
 #include <cstdint>
@@ -20,12 +21,16 @@ enum class BidiClass : std::uint8_t { L, R, AL, EN, ES, ET, AN, CS, NSM, BN, B, 
 // and overrides read as BN, isolates as ON.
 BidiClass bidiClass(char32_t c);
 
+// 1 when the UTF-8 text's first strong character is written from right to left, else 0.
+int paragraphLevel(const std::string& utf8);
+
 // The embedding level of each code point of `line` after the algorithm's rules W1 to L1: even
-// for left to right, odd for right to left.
-std::vector<int> bidiLevels(const std::u32string& line);
+// for left to right, odd for right to left. `paragraph` is the paragraph's level, 0 or 1; -1
+// takes it from the line itself.
+std::vector<int> bidiLevels(const std::u32string& line, int paragraph = -1);
 
 // For each place from the left, the index of the code point drawn there (rule L2).
-std::vector<std::size_t> visualOrder(const std::u32string& line);
+std::vector<std::size_t> visualOrder(const std::u32string& line, int paragraph = -1);
 
 // A piece of a line shaped in one direction; its text is in logical (reading) order.
 struct DirectionRun {
@@ -34,7 +39,7 @@ struct DirectionRun {
 };
 
 // The UTF-8 line's pieces as they stand from left to right. A line with nothing written from
-// right to left is one left-to-right run, itself.
-std::vector<DirectionRun> visualRuns(const std::string& line);
+// right to left in a left-to-right paragraph is one left-to-right run, itself.
+std::vector<DirectionRun> visualRuns(const std::string& line, int paragraph = -1);
 
 }  // namespace fark::text

@@ -50,8 +50,9 @@ TEST(Bidi, EveryCodePointHasIcusClass) {
   EXPECT_EQ(wrong, 0);
 }
 
-// ICU's visual map of a line, its paragraph direction from its first strong character.
-std::vector<std::size_t> icuVisualOrder(const std::u32string& line) {
+// ICU's visual map of a line, its paragraph's level given (0, 1) or from its first strong
+// character (-1).
+std::vector<std::size_t> icuVisualOrder(const std::u32string& line, int paragraph) {
   std::u16string utf16;
   std::vector<std::size_t> codePointOf;  // UTF-16 index → code point index
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -68,7 +69,7 @@ std::vector<std::size_t> icuVisualOrder(const std::u32string& line) {
   UErrorCode e = U_ZERO_ERROR;
   UBiDi* bidi = ubidi_open();
   ubidi_setPara(bidi, reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()),
-                UBIDI_DEFAULT_LTR, nullptr, &e);
+                paragraph < 0 ? UBIDI_DEFAULT_LTR : static_cast<UBiDiLevel>(paragraph), nullptr, &e);
   std::vector<int32_t> map(utf16.size());
   if (!utf16.empty()) ubidi_getVisualMap(bidi, map.data(), &e);
   ubidi_close(bidi);
@@ -117,8 +118,11 @@ TEST(Bidi, RandomGameLikeLinesOrderAsIcuOrdersThem) {
   for (int n = 0; n < 20000; ++n) {
     std::u32string line;
     for (std::size_t k = length(random); k > 0; --k) line.push_back(alphabet[pick(random)]);
-    std::vector<std::size_t> ours = visualOrder(line), icus = icuVisualOrder(line);
-    if (ours != icus && ++wrong <= 5) ADD_FAILURE() << "\"" << utf8(line) << "\" is drawn in another order than ICU's";
+    for (int paragraph : {-1, 0, 1}) {
+      std::vector<std::size_t> ours = visualOrder(line, paragraph), icus = icuVisualOrder(line, paragraph);
+      if (ours != icus && ++wrong <= 5)
+        ADD_FAILURE() << "\"" << utf8(line) << "\" (paragraph " << paragraph << ") is drawn in another order than ICU's";
+    }
   }
   EXPECT_EQ(wrong, 0);
 }
@@ -127,6 +131,7 @@ TEST(Bidi, TheGamesMixedLinesDrawInTheseRuns) {
   struct Case {
     const char* line;
     std::vector<DirectionRun> runs;  // from the left
+    int paragraph = -1;              // the level of the paragraph it was wrapped from
   } cases[] = {
       // The calendar's title: the year reads from its first digit.
       {"يناير ٢٠٢٧", {{"٢٠٢٧", false}, {"يناير ", true}}},
@@ -150,9 +155,13 @@ TEST(Bidi, TheGamesMixedLinesDrawInTheseRuns) {
       {"2 January 2027", {{"2 January 2027", false}}},
       {"2027年1月2日", {{"2027年1月2日", false}}},
       {"", {{"", false}}},
+      // A wrapped Arabic sentence's line that starts with a Latin name still reads from the right.
+      {"Fark؟", {{"Fark", false}, {"؟", true}}},
+      {"Fark؟", {{"؟", true}, {"Fark", false}}, 1},
+      {"Fark 2", {{"Fark 2", false}}, 1},
   };
   for (const Case& c : cases) {
-    std::vector<DirectionRun> runs = visualRuns(c.line);
+    std::vector<DirectionRun> runs = visualRuns(c.line, c.paragraph);
     ASSERT_EQ(runs.size(), c.runs.size()) << c.line;
     for (std::size_t k = 0; k < runs.size(); ++k) {
       EXPECT_EQ(runs[k].text, c.runs[k].text) << c.line << ", run " << k;
@@ -190,6 +199,11 @@ TEST(Bidi, TheGamesFontsHaveTheArabicDigitsAndShapeEachRunInItsDirection) {
     int whole = static_cast<int>(fonts.measure(name, 40, line).x), parts = 0;
     for (const Fonts::Run& r : runs) parts += static_cast<int>(fonts.measure(name, 40, r.text).x);
     EXPECT_NEAR(whole, parts, 2) << "the measure adds the runs up";
+    // A line wrapped from an Arabic question keeps the question's direction.
+    std::vector<Fonts::Run> wrapped = fonts.lineRuns(name, 40, "هل تستمتع بـ Fark؟", "Fark؟");
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_EQ(wrapped[0].text, "؟");
+    EXPECT_EQ(wrapped[1].text, "Fark");
   }
 }
 

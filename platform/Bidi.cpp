@@ -179,6 +179,9 @@ std::vector<std::size_t> visualOrder(const std::u32string& line, int paragraph) 
 }
 
 std::vector<DirectionRun> visualRuns(const std::string& line, int paragraph) {
+  // Most labels are ASCII in a left-to-right paragraph: nothing to look up.
+  if (paragraph <= 0 && std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return {{line, false}};
   Decoded d = decode(line);
   bool anyRightToLeft = std::any_of(d.text.begin(), d.text.end(), [](char32_t c) {
     BidiClass t = bidiClass(c);

@@ -1,6 +1,7 @@
 // Fonts through SDL2_ttf, from the game's own folder or Debian's packages. Every size is its own TTF_Font: changing the
 // size of an open font throws away its glyph cache, and best fit would do that on every probe.
 #include "platform/Fonts.h"
+#include "platform/Bidi.h"
 #include "platform/LineBreaks.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -58,6 +59,12 @@ struct Fonts::Impl {
   bool noneFound = false;
   // (path, size, script) → font; script is empty for left-to-right text.
   std::map<std::tuple<std::string, int, std::string>, TTF_Font*> fonts;
+  struct Opened {
+    std::string path;
+    int size = 0;
+    bool rightToLeft = false, embolden = false;
+  };
+  std::map<TTF_Font*, Opened> opened;  // how each open font was asked for, to open its twin
   std::unordered_map<std::string, bool> fallbackCache;  // pathFor's key: the path is a fallback
   std::unordered_map<std::string, std::string> pathCache;  // name + '\x1f' + text → path
   std::unordered_map<std::string, int> fitCache;
@@ -77,6 +84,7 @@ struct Fonts::Impl {
         TTF_SetFontScriptName(f, script);
       }
       if (embolden) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+      opened[f] = {path, size, script != nullptr, embolden};
     }
     fonts[key] = f;
     return f;
@@ -225,10 +233,46 @@ struct Fonts::Impl {
     return open(path, size, rtlScript(text), wantsBold && fallback && path.find("Bold") == std::string::npos);
   }
 
-  int width(TTF_Font* f, const std::string& s) {
-    int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
-    return w;
+  // The level of the paragraph of `text` that holds `line` (the first that does; a line wrap()
+  // made from it is part of one).
+  static int paragraphOf(const std::string& text, const std::string& line) {
+    if (text.find('\n') == std::string::npos) return text::paragraphLevel(text);
+    for (const std::string& para : splitParagraphs(text))
+      if (para.find(line) != std::string::npos) return text::paragraphLevel(para);
+    return text::paragraphLevel(line);
+  }
+
+  // A line's runs from left to right, each with the font that shapes it in its direction: the
+  // same face as `f`, right to left or left to right. A line of one direction is one run in `f`.
+  // `paragraph` is the level of the paragraph the line is part of (Bidi.h).
+  std::vector<Fonts::Run> runs(TTF_Font* f, const std::string& line, int paragraph) {
+    std::vector<text::DirectionRun> pieces = text::visualRuns(line, paragraph);
+    auto it = opened.find(f);
+    std::vector<Fonts::Run> out;
+    for (auto& piece : pieces) {
+      TTF_Font* shaper = f;
+      if (it != opened.end() && piece.rightToLeft != it->second.rightToLeft) {
+        const char* script = nullptr;
+        if (piece.rightToLeft) {
+          script = rtlScript(piece.text);
+          if (!script) script = rtlScript(line);
+          if (!script) script = "Arab";
+        }
+        if (TTF_Font* twin = open(it->second.path, it->second.size, script, it->second.embolden)) shaper = twin;
+      }
+      out.push_back({shaper, std::move(piece.text), piece.rightToLeft});
+    }
+    return out;
+  }
+
+  int width(TTF_Font* f, const std::string& s, int paragraph) {
+    int total = 0;
+    if (s.empty()) return 0;
+    for (const Fonts::Run& run : runs(f, s, paragraph)) {
+      int w = 0, h = 0;
+      if (!run.text.empty() && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
   }
 
   // Greedy breaking where the script allows a break (LineBreaks); a piece wider than the line
@@ -240,6 +284,7 @@ struct Fonts::Impl {
       return s;
     };
     for (const std::string& para : splitParagraphs(text)) {
+      const int level = text::paragraphLevel(para);
       if (wrapWidth <= 0) {
         lines.push_back(para);
         continue;
@@ -252,7 +297,7 @@ struct Fonts::Impl {
       for (std::size_t cut : cuts) {
         std::string piece = para.substr(from, cut - from);
         from = cut;
-        if (width(f, trimmed(line + piece)) <= wrapWidth) {
+        if (width(f, trimmed(line + piece), level) <= wrapWidth) {
           line += piece;
           continue;
         }
@@ -267,7 +312,7 @@ struct Fonts::Impl {
           std::size_t at = k;
           nextCodepoint(piece, k);
           std::string more = part + piece.substr(at, k - at);
-          if (!trimmed(part).empty() && width(f, trimmed(more)) > wrapWidth) {
+          if (!trimmed(part).empty() && width(f, trimmed(more), level) > wrapWidth) {
             lines.push_back(trimmed(part));
             any = true;
             part = piece.substr(at, k - at);
@@ -282,9 +327,10 @@ struct Fonts::Impl {
     return lines;
   }
 
-  Vec2 measure(TTF_Font* f, const std::vector<std::string>& lines) {
+  // The lines of `text`, as wrap() made them.
+  Vec2 measure(TTF_Font* f, const std::vector<std::string>& lines, const std::string& text) {
     int w = 0;
-    for (auto& l : lines) w = std::max(w, width(f, l));
+    for (auto& l : lines) w = std::max(w, width(f, l, paragraphOf(text, l)));
     int n = static_cast<int>(lines.size());
     int h = n == 0 ? 0 : TTF_FontHeight(f) + (n - 1) * TTF_FontLineSkip(f);
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -330,11 +376,19 @@ std::vector<std::string> Fonts::wrapLines(const std::string& name, int size, con
   return impl_->wrap(f, text, wrapWidth);
 }
 
+std::vector<Fonts::Run> Fonts::lineRuns(const std::string& name, int size, const std::string& text,
+                                        const std::string& line) {
+  std::lock_guard lock(impl_->mu);
+  TTF_Font* f = impl_->font(name, size, text);
+  if (!f) return {};
+  return impl_->runs(f, line, impl_->paragraphOf(text, line));
+}
+
 Vec2 Fonts::measure(const std::string& name, int size, const std::string& text, int wrapWidth) {
   std::lock_guard lock(impl_->mu);
   TTF_Font* f = impl_->font(name, size, text);
   if (!f) return {};
-  return impl_->measure(f, impl_->wrap(f, text, wrapWidth));
+  return impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
 }
 
 int Fonts::bestFit(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap) {
@@ -348,7 +402,7 @@ int Fonts::bestFit(const std::string& name, const std::string& text, Vec2 box, i
   auto fits = [&](int size) {
     TTF_Font* f = impl_->font(name, size, text);
     if (!f) return true;
-    Vec2 m = impl_->measure(f, impl_->wrap(f, text, wrapWidth));
+    Vec2 m = impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
     return m.x <= box.x && m.y <= box.y;
   };
   int lo = minSize, hi = maxSize, best = minSize;

@@ -43,6 +43,15 @@ class Fonts {
   int bestFit(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap);
   // Lines of a wrapped text at a size (the drawing uses the same breaks).
   std::vector<std::string> wrapLines(const std::string& name, int size, const std::string& text, int wrapWidth);
+  // One of a text's lines cut where its direction changes, the pieces from left to right, each
+  // with the font that shapes it in its own direction (Bidi.h); one piece for a line written
+  // one way. The measures above add the pieces up the same way.
+  struct Run {
+    TTF_Font* font = nullptr;
+    std::string text;
+    bool rightToLeft = false;
+  };
+  std::vector<Run> lineRuns(const std::string& name, int size, const std::string& text, const std::string& line);
   std::string pathFor(const std::string& name, const std::string& forText) const;
   // True when not a single font could be found (the log has said so).
   bool noneFound() const;

@@ -47,6 +47,16 @@ std::string browserLocale(const std::string& language) {
   return locale == "ar" ? "ar-u-nu-arab" : locale;
 }
 
+// The digit `d` as the locale writes it, with no grouping; "" when the browser cannot say it.
+EM_JS(char*, fark_digit, (int d, const char* locale), {
+  try {
+    var loc = UTF8ToString(locale).replace(/_/g, "-");
+    return stringToNewUTF8(String(new Intl.NumberFormat(loc, {useGrouping: false}).format(d) || ""));
+  } catch (e) {
+    return stringToNewUTF8("");
+  }
+});
+
 std::string dateWith(int year, int month, int day, const std::string& language, const char* options,
                      const std::string& fallback) {
   std::string out;
@@ -58,6 +68,25 @@ std::string dateWith(int year, int month, int day, const std::string& language, 
 }
 
 }  // namespace
+
+std::vector<std::string> languageDigits(const std::string& language) {
+  std::vector<std::string> ascii = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  std::vector<std::string> digits;
+  for (int d = 0; d < 10; ++d) {
+    std::string digit;
+    if (char* text = fark_digit(d, browserLocale(language).c_str())) {
+      digit = text;
+      std::free(text);
+    }
+    // One code point of two to four UTF-8 bytes, or a plain ASCII digit: anything else (a
+    // browser that wraps it in marks) is not a digit to put in the game's texts.
+    auto lead = digit.empty() ? 0u : static_cast<unsigned char>(digit[0]);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (digit.empty() || digit.size() != length) return ascii;
+    digits.push_back(std::move(digit));
+  }
+  return digits;
+}
 
 std::string formatDate(int year, int month, int day, const std::string& language) {
   char iso[16];

@@ -3,6 +3,7 @@
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
+#include <unicode/numsys.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
@@ -14,6 +15,24 @@
 #include <memory>
 
 namespace fark {
+
+std::vector<std::string> languageDigits(const std::string& language) {
+  std::vector<std::string> ascii = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  UErrorCode e = U_ZERO_ERROR;
+  icu::Locale locale(localeForLanguage(language).c_str());
+  std::unique_ptr<icu::NumberingSystem> system(icu::NumberingSystem::createInstance(locale, e));
+  // An algorithmic system (Roman numerals, Chinese counting words) has no ten digits to swap in.
+  if (!system || U_FAILURE(e) || system->isAlgorithmic() || system->getRadix() != 10) return ascii;
+  icu::UnicodeString description = system->getDescription();
+  if (description.countChar32() != 10) return ascii;
+  std::vector<std::string> digits;
+  for (int32_t i = 0; i < description.length(); i = description.moveIndex32(i, 1)) {
+    std::string digit;
+    icu::UnicodeString(description.char32At(i)).toUTF8String(digit);
+    digits.push_back(std::move(digit));
+  }
+  return digits;
+}
 
 std::string formatDate(int year, int month, int day, const std::string& language) {
   char iso[16];

@@ -9,6 +9,7 @@
 #include "game/progress/LevelProgress.h"
 #include "game/progress/PlayedPuzzle.h"
 #include "game/view/PictureLayout.h"
+#include "platform/LocalForms.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -54,7 +55,7 @@ void DifferenceCounter::onCreate() {
 
 void DifferenceCounter::onEnable() {
   for (auto& c : covers) c->require<SpriteRenderer>().setOn(false);
-  countText->setText("0/5");
+  countText->setText(localDigits("0/5", engine().systemLanguage()));
 }
 
 void DifferenceCounter::onFirstFrame() {
@@ -83,7 +84,7 @@ void DifferenceCounter::onDifferenceFound(GameObject& click) {
     ++count;
     if (count == 5) clock->stopAtTheLastFind();
   }
-  countText->setText(countLabel(count));
+  countText->setText(localDigits(countLabel(count), engine().systemLanguage()));
 }
 
 Routine DifferenceCounter::flyStarToTick(int count) {
@@ -200,7 +201,7 @@ void DifferenceCounter::restartLevel(bool isResume) {
     clock->running = true;
     clock->showTime();
     for (auto& t : ticks) t->setActive(false);
-    countText->setText("0/5");
+    countText->setText(localDigits("0/5", engine().systemLanguage()));
   }
   peers::endTutorial();
   showPlayControls(true);

@@ -119,7 +119,7 @@ void LevelBuilder::buildLevel() {
   if (std::string why = unplayableBecause(n); !why.empty()) {
     if (auto* c = clock.tryGet()) c->running = false;
     Notice::show(engine(), Translations::format(recordsProblem.empty() ? "notice.levelDamaged" : "notice.levelsUnreadable",
-                                                engine().systemLanguage(), {{"n", std::to_string(n)}}));
+                                                engine().systemLanguage(), {{"n", localNumber(n, engine().systemLanguage())}}));
     startRoutine(leaveForTheMenu(), "leaveForTheMenu");
     throw std::runtime_error("level " + std::to_string(n) + " cannot be played: " + why + "; back to the menu");
   }
@@ -128,7 +128,7 @@ void LevelBuilder::buildLevel() {
   GameObject& lower = gameObject().child(1).child(0);
   startRoutine(placeDifferenceAreas(std::move(numbers), &upper, &lower), "placeDifferenceAreas");
   levelLabel->wrap = false;
-  levelLabel->setText(std::to_string(n));
+  levelLabel->setText(localNumber(n, engine().systemLanguage()));
   Resources& res = engine().resources();
   // The lower picture decodes on a worker while this thread decodes the upper one. A missing
   // picture is logged by the resources and shows nothing; the build goes on.

@@ -6,6 +6,7 @@
 #include "game/level/LevelPeers.h"
 #include "game/progress/LevelProgress.h"
 #include "game/progress/StoredKeys.h"
+#include "platform/LocalForms.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -39,7 +40,7 @@ void LevelClock::onEnable() {
   running = true;
   showTime();
   running = true;
-  text->setText("03:00");
+  text->setText(localDigits("03:00", engine().systemLanguage()));
 }
 
 void LevelClock::onFirstFrame() {
@@ -70,7 +71,7 @@ void LevelClock::showTime() {
   }
   if (secondsLeft <= 0) {
     secondsLeft = 0;
-    text->setText("00:00");
+    text->setText(localDigits("00:00", engine().systemLanguage()));
     return;
   }
   Prefs& prefs = engine().prefs();
@@ -79,7 +80,7 @@ void LevelClock::showTime() {
     prefs.setInt(StoredKeys::kExtraTime, 0);
   }
   secondsLeft -= 1;
-  text->setText(format(secondsLeft));
+  text->setText(localDigits(format(secondsLeft), engine().systemLanguage()));
 }
 
 Routine LevelClock::countdown() {
@@ -105,7 +106,7 @@ void LevelClock::checkTimeLeft() {
     if (auto* counter = level->get<DifferenceCounter>()) levelCounter = counter;
   updateTicking();
   if (secondsLeft > 0) return;
-  text->setText("00:00");
+  text->setText(localDigits("00:00", engine().systemLanguage()));
   if (!running) return;
   // All five found: the win is already on its way (the last star is still landing) and wins
   // over the clock; the lose menu must not come down over the win menu.

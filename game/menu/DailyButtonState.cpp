@@ -5,6 +5,7 @@
 #include "game/daily/DailyProgress.h"
 #include "game/daily/DailyPuzzle.h"
 #include "game/words/Translations.h"
+#include "platform/LocalForms.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -54,9 +55,10 @@ std::string DailyButtonState::text(const std::string& language, int bestStars, i
   } else {
     line = Translations::text("daily.new", language);
   }
-  if (streak > 0) line += "  \u00b7  " + replaced(Translations::text("daily.streak", language), "{n}", std::to_string(streak));
+  if (streak > 0) line += "  \u00b7  " + replaced(Translations::text("daily.streak", language), "{n}", localNumber(streak, language));
   if (bestStars > 0)
-    line += "  \u00b7  " + replaced(Translations::text("daily.next", language), "{time}", hoursAndMinutes(secondsToNext));
+    line += "  \u00b7  " + replaced(Translations::text("daily.next", language), "{time}",
+                                   localDigits(hoursAndMinutes(secondsToNext), language));
   return line;
 }
 

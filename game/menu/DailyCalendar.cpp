@@ -90,7 +90,7 @@ void DailyCalendar::show(int year, int month) {
     if (!day) continue;
     const bool future = day->dayNumber() > today.dayNumber();
     c.button->interactable = !future;
-    if (c.number) c.number->setText(std::to_string(day->day));
+    if (c.number) c.number->setText(localNumber(day->day, language));
     if (c.stars) {
       const int stars = future ? 0 : progress.bestStars(*day);
       std::string line;

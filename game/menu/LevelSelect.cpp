@@ -5,6 +5,8 @@
 
 #include "game/progress/StoredKeys.h"
 #include "game/menu/LevelButtonStars.h"
+#include "game/words/Translations.h"
+#include "platform/LocalForms.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -29,7 +31,7 @@ void LevelSelect::onEnable() {
   index = std::clamp(index, 0, (levelCount - 1) / kPerPage);
   loadLevelButtons();
   pagePicture->sprite = engine().resources().loadSprite("fakeLevels/sayfa" + std::to_string(index + 1));
-  pageLabel->setText(std::to_string(index + 1));
+  pageLabel->setText(localNumber(index + 1, engine().systemLanguage()));
 }
 
 void LevelSelect::nextPage() {
@@ -56,7 +58,7 @@ int LevelSelect::pageOf(int level) {
 void LevelSelect::showPage() {
   // The page's first level, as a level started there would leave it.
   engine().prefs().setInt(StoredKeys::kLastLevel, kPerPage * index + 1);
-  pageLabel->setText(std::to_string(index + 1));
+  pageLabel->setText(localNumber(index + 1, engine().systemLanguage()));
   loadLevelButtons();
   pagePicture->sprite = engine().resources().loadSprite("fakeLevels/sayfa" + std::to_string(index + 1));
 }
@@ -70,7 +72,7 @@ void LevelSelect::placeButton(GameObject& button, int level) {
   button.setName(std::to_string(level));
   // The number the player reads, when the button has a label for it.
   if (button.childCount() > 1)
-    if (Text* number = button.child(1).get<Text>()) number->setText(std::to_string(level));
+    if (Text* number = button.child(1).get<Text>()) number->setText(localNumber(level, engine().systemLanguage()));
   button.require<LevelButtonStars>().showStars();
   setLevelBorder(level, button.child(0).require<Image>());
 }
@@ -80,9 +82,11 @@ void LevelSelect::loadLevelButtons() {
   const bool lastPage = kPerPage * index + kPerPage >= levelCount;
   const int r = levelCount - kPerPage * index;  // real levels on the last page
   if (buttons.empty()) {
+    // Rows read the way the language reads: from the right in Arabic, level 1 at the top right.
+    const float across = Translations::isRightToLeft(engine().systemLanguage()) ? -300.f : 300.f;
     for (int k = 0; k < kPerPage; ++k) {
       GameObject& b = engine().instantiate(*levelButton, &*buttonPanel);
-      const float x = -300.f + 300.f * static_cast<float>(k % 3);
+      const float x = across * static_cast<float>(k % 3 - 1);
       const float y = 350.f - 350.f * static_cast<float>(k / 3);
       b.setLocalPosition({x, y, 90});
       buttons.emplace_back(&b);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/progress/LevelProgress.h"
+#include "platform/LocalForms.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -30,7 +31,7 @@ void ProgressGlance::onFrame() { refresh(); }
 
 void ProgressGlance::refresh() {
   const Prefs& prefs = engine().prefs();
-  const std::string text = totalText(starsEarned(prefs, levelCount), levelCount);
+  const std::string text = localDigits(totalText(starsEarned(prefs, levelCount), levelCount), engine().systemLanguage());
   if (starTotal->text() != text) starTotal->setText(text);
 
   // The buttons move from level to level as the pages turn and are renamed after them; the

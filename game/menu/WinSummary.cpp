@@ -7,6 +7,7 @@
 #include "game/words/Translations.h"
 #include "game/progress/LevelProgress.h"
 #include "game/progress/PlayedPuzzle.h"
+#include "platform/LocalForms.h"
 #include "platform/Engine.h"
 
 namespace fark::game {
@@ -42,8 +43,9 @@ int WinSummary::bestSoFar(const LevelWon& won) const {
 std::string WinSummary::text(const std::string& language, int secondsTaken, int wrongTaps, int bestStars) {
   std::string stars;
   for (int i = 0; i < 3; ++i) stars += i < bestStars ? "\u2605" : "\u2606";
-  return Translations::text("level.summaryTime", language) + " " + minutesAndSeconds(secondsTaken) + "  \u00b7  " +
-         Translations::text("level.summaryWrong", language) + " " + std::to_string(wrongTaps) + "  \u00b7  " +
+  return Translations::text("level.summaryTime", language) + " " +
+         localDigits(minutesAndSeconds(secondsTaken), language) + "  \u00b7  " +
+         Translations::text("level.summaryWrong", language) + " " + localNumber(wrongTaps, language) + "  \u00b7  " +
          Translations::text("level.summaryBest", language) + " " + stars;
 }
 

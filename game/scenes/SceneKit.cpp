@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/LocalForms.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 
@@ -39,7 +40,8 @@ Text& label(Scene& scene, GameObject* parent, const LabelDef& def) {
   t.outline = def.outline;
   t.outlineColor = def.outlineColor;
   t.align = def.align;
-  t.setText(def.text);
+  // A number a scene writes in ("00:00", "-30") reads in the language's own digits.
+  t.setText(localDigits(def.text, scene.engine().systemLanguage()));
   if (!def.active) o.setActive(false);
   return t;
 }

@@ -5,6 +5,7 @@
 
 #include "game/words/FairPlayTexts.h"
 #include "game/words/TranslatedLabel.h"
+#include "platform/LocalForms.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -289,7 +290,9 @@ std::vector<std::string> Translations::texts(std::string_view key) {
   std::vector<std::string> out;
   const auto* e = lookup(key);
   if (!e) log::error("no label texts for \"" + std::string(key) + "\"; the key is shown instead");
-  for (std::size_t k = 0; k < kLanguages; ++k) out.emplace_back(e ? (*e)[k] : key);
+  // The tables write numbers ("+30 s", "100 levels") in ASCII digits; each language reads them in its own.
+  const std::vector<std::string>& names = languages();
+  for (std::size_t k = 0; k < kLanguages; ++k) out.push_back(localDigits(e ? (*e)[k] : key, names[k]));
   return out;
 }
 

@@ -55,6 +55,24 @@ void over(SDL_Surface* dst, const SDL_Surface* src, int x0, int y0) {
   }
 }
 
+// A line's runs drawn side by side from the left, the run at k starting `xs[k]` pixels in; each
+// is drawn on its own, so each keeps the direction it was shaped in. nullptr for an empty line.
+SDL_Surface* sideBySide(const std::vector<SDL_Surface*>& parts, const std::vector<int>& xs, int width) {
+  int height = 0;
+  for (SDL_Surface* p : parts)
+    if (p) height = std::max(height, p->h);
+  SDL_Surface* out = nullptr;
+  if (width > 0 && height > 0) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out) {
+    SDL_FillRect(out, nullptr, 0);
+    for (std::size_t k = 0; k < parts.size(); ++k)
+      if (parts[k]) over(out, parts[k], xs[k], 0);
+  }
+  for (SDL_Surface* p : parts)
+    if (p) SDL_FreeSurface(p);
+  return out;
+}
+
 }  // namespace
 
 LabelRasterizer::~LabelRasterizer() {
@@ -98,8 +116,33 @@ SDL_Surface* LabelRasterizer::render(const LabelLook& look) {
   int widest = 0;
   for (auto& l : lines) {
     Line d;
-    d.glyphs = renderLine(f, l, look.fill);
-    if (of && d.glyphs) d.rim = renderLine(of, l, look.outlineColor);
+    std::vector<Fonts::Run> runs = fonts_.lineRuns(look.font, look.rasterSize, look.text, l);
+    if (runs.empty() || (runs.size() == 1 && runs[0].font == f)) {
+      // Written one way: shaped whole, as the text's own font does it.
+      d.glyphs = renderLine(f, l, look.fill);
+      if (of && d.glyphs) d.rim = renderLine(of, l, look.outlineColor);
+    } else {
+      std::vector<SDL_Surface*> glyphs, rims;
+      std::vector<int> xs;
+      int x = 0;
+      for (const Fonts::Run& run : runs) {
+        SDL_Surface* g = renderLine(run.font, run.text, look.fill);
+        xs.push_back(x);
+        x += g ? g->w : 0;
+        glyphs.push_back(g);
+        if (of) {
+          const char* script = run.rightToLeft ? text::rtlScript(run.text) : nullptr;
+          if (run.rightToLeft && !script) script = text::rtlScript(l) ? text::rtlScript(l) : "Arab";
+          TTF_Font* rimFont = outlined(fonts_.pathFor(look.font, look.text), look.rasterSize, look.outline, script);
+          rims.push_back(rimFont && g ? renderLine(rimFont, run.text, look.outlineColor) : nullptr);
+        }
+      }
+      d.glyphs = sideBySide(glyphs, xs, x);
+      if (of && d.glyphs) d.rim = sideBySide(rims, xs, x + 2 * o);
+      else
+        for (SDL_Surface* r : rims)
+          if (r) SDL_FreeSurface(r);
+    }
     d.width = d.glyphs ? d.glyphs->w : 0;
     widest = std::max(widest, d.width);
     drawn.push_back(d);

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/LocalForms.h"
 #include "platform/Trace.h"
 
 namespace fark {
@@ -9,7 +10,10 @@ namespace fark {
 void Text::setText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
-  if (Trace::get().enabled()) Trace::get().event("text", {{"object", gameObject().name()}, {"text", text_}});
+  // The trace keeps ASCII digits whatever digits the label shows: the scripts that read it
+  // look for "2/5" and "02:41" in every language.
+  if (Trace::get().enabled())
+    Trace::get().event("text", {{"object", gameObject().name()}, {"text", asciiDigits(text_)}});
 }
 
 int Text::resolvedFontSize() const {

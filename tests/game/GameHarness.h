@@ -16,6 +16,7 @@
 #include "game/menu/MenuAnimations.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/Camera.h"
+#include "platform/LocalForms.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestEngine.h"
@@ -152,7 +153,7 @@ class GameHarness {
   // a known label. Fails the test when the label does not come within a tick.
   void setClock(int seconds) {
     clock().secondsLeft = seconds + 1;
-    std::string label = game::LevelClock::format(seconds);
+    std::string label = localDigits(game::LevelClock::format(seconds), te->systemLanguage());
     double until = te.now() + 1.1;
     while (text("Timer") != label && te.now() < until) te.step();
     ASSERT_EQ(text("Timer"), label);

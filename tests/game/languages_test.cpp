@@ -120,6 +120,69 @@ TEST(Languages, MonthNamesAndWeekdaysInTheLanguagesOwnForm) {
   }
 }
 
+// The digits each language writes, as its locale's own numbering system gives them: Arabic's
+// Arabic-Indic ones, 0 to 9 for every other language the game offers. Hard-coded here, so a
+// locale that changed its mind would show.
+std::string digitsOf(const std::string& language) {
+  return language == "Arabic" ? "٠١٢٣٤٥٦٧٨٩" : "0123456789";
+}
+
+// `ascii` written with the language's digits, the test's own way.
+std::string inDigitsOf(const std::string& language, const std::string& ascii) {
+  std::string digits = digitsOf(language);
+  std::size_t width = digits.size() / 10;
+  std::string out;
+  for (char c : ascii)
+    out += c >= '0' && c <= '9' ? digits.substr(static_cast<std::size_t>(c - '0') * width, width) : std::string(1, c);
+  return out;
+}
+
+TEST(Languages, NumbersAreWrittenInEachLanguagesOwnDigits) {
+  for (const std::string& language : Translations::languages()) {
+    SCOPED_TRACE(language);
+    std::string joined;
+    for (const std::string& d : languageDigits(language)) joined += d;
+    EXPECT_EQ(joined, digitsOf(language));
+    EXPECT_EQ(localDigits("03:00", language), inDigitsOf(language, "03:00"));
+    EXPECT_EQ(localDigits("2/5 \u00b7 -30 s", language), inDigitsOf(language, "2/5 \u00b7 -30 s"));
+    EXPECT_EQ(localNumber(2027, language), inDigitsOf(language, "2027")) << "no grouping";
+    EXPECT_EQ(localNumber(0, language), inDigitsOf(language, "0"));
+    EXPECT_EQ(asciiDigits(localDigits("0123456789 and 12:05", language)), "0123456789 and 12:05");
+    // The tables' own numbers too ("+30 s" on the video button, "100 levels").
+    EXPECT_EQ(Translations::text("level.time", language).find_first_of("0123456789") == std::string::npos,
+              language == "Arabic");
+  }
+}
+
+// What a level, its win panel and the menus show, in every language: the clock, the counter, the
+// level's number, the wrong taps and time of the summary, and the level buttons. The trace keeps
+// ASCII digits whatever the screen shows.
+TEST(Languages, TheScreensShowNumbersInTheLanguagesDigitsAndTheTraceInAscii) {
+  REQUIRE_REAL_ASSETS();
+  for (const std::string& language : Translations::languages()) {
+    SCOPED_TRACE(language);
+    GameHarness g(1080, 1920, test::realAssets(), "", language);
+    g.openLevel(2, 3);
+    EXPECT_EQ(g.obj("Timer").require<Text>().text().substr(0, inDigitsOf(language, "02:5").size()),
+              inDigitsOf(language, "02:5"));
+    EXPECT_EQ(g.obj("SpotText").require<Text>().text(), inDigitsOf(language, "0/5"));
+    EXPECT_EQ(g.obj("LevelNumber").require<Text>().text(), inDigitsOf(language, "2"));
+    g.tapDiff(test::Side::Upper, 1);
+    g.tapDiff(test::Side::Upper, 2);
+    g.te.stepSeconds(1.5);
+    EXPECT_EQ(g.obj("SpotText").require<Text>().text(), inDigitsOf(language, "2/5"));
+    EXPECT_FALSE(test::eventsWith(g.trace, "text", "text", "2/5").empty()) << "the trace in ASCII digits";
+    g.findAll(3, 5);
+    g.te.stepSeconds(3);
+    const std::string summary = g.obj("WinSummary").require<Text>().text();
+    EXPECT_NE(summary.find(" " + inDigitsOf(language, "0") + "  "), std::string::npos) << summary << ": no wrong tap";
+    EXPECT_NE(summary.find(inDigitsOf(language, "00:")), std::string::npos) << summary;
+    if (language == "Arabic") {
+      EXPECT_EQ(summary.find_first_of("0123456789"), std::string::npos) << summary;
+    }
+  }
+}
+
 // Arabic reads from the right: the level's bars and the tutorial's card stand mirrored from
 // where they stand in English, and left-aligned labels align right.
 TEST(Languages, ArabicMirrorsTheBarsTheCardAndTheMenus) {

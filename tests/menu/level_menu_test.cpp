@@ -219,3 +219,45 @@ TEST(LevelMenu, WithALevelCountThatIsAMultipleOfNineTheLastPageIsFullAndEndsTheP
 
 }  // namespace
 }  // namespace fark::game
+
+namespace fark::game {
+namespace {
+
+// Arabic reads the grid from the right: level 1 at the top right, 2 left of it, 3 at the row's
+// left end, the next row under them the same way, with the page's number and its buttons' numbers
+// in Arabic digits; turning the page (its button at the left) keeps the order.
+TEST(LevelMenu, ArabicReadsTheGridFromTheRight) {
+  FARK_NEED_ASSETS();
+  Menu en(onLevelSelect(), 1080, 1920, "English");
+  Menu ar(onLevelSelect(), 1080, 1920, "Arabic");
+  for (Menu* m : {&en, &ar}) m->settle();
+  auto at = [](Menu& m, const std::string& level) { return m.centre(level); };
+  for (const char* level : {"1", "2", "3", "4", "5", "6"}) {
+    EXPECT_NEAR(at(ar, level).x, 1080 - at(en, level).x, 1) << "level " << level << " mirrored";
+    EXPECT_NEAR(at(ar, level).y, at(en, level).y, 1) << "level " << level << " in its row";
+  }
+  EXPECT_LT(at(en, "1").x, at(en, "2").x);
+  EXPECT_LT(at(en, "2").x, at(en, "3").x);
+  EXPECT_GT(at(ar, "1").x, at(ar, "2").x) << "level 2 left of level 1";
+  EXPECT_GT(at(ar, "2").x, at(ar, "3").x) << "level 3 left of level 2";
+  EXPECT_GT(at(ar, "1").x, 540) << "level 1 at the right";
+  EXPECT_GT(at(ar, "4").x, at(ar, "5").x);
+
+  auto number = [](Menu& m, const std::string& level) {
+    return m.object(level).child(1).require<Text>().text();
+  };
+  EXPECT_EQ(number(en, "3"), "3");
+  EXPECT_EQ(number(ar, "3"), "\u0663");
+  EXPECT_EQ(ar.object("PageNumber").require<Text>().text(), "\u0661");
+
+  EXPECT_LT(ar.centre("NextPageButton").x, ar.centre("PrevPageButton").x) << "the next page is to the left";
+  ar.tap("NextPageButton");
+  EXPECT_EQ(ar.object("PageNumber").require<Text>().text(), "\u0662");
+  EXPECT_GT(at(ar, "10").x, at(ar, "11").x) << "the second page from the right too";
+  EXPECT_NEAR(at(ar, "10").x, 1080 - at(en, "1").x, 1);
+  EXPECT_EQ(number(ar, "12"), "\u0661\u0662");
+  EXPECT_EQ(ar.te->prefs().getInt("lastLevel"), 10) << "stored in ASCII digits";
+}
+
+}  // namespace
+}  // namespace fark::game

@@ -30,6 +30,11 @@ const DATES = [
   ['Korean', '2027년 1월 2일'],
   ['Arabic', '٢ يناير ٢٠٢٧'],
 ];
+// The digits each offered language writes its numbers with, as the desktop's ICU gives them.
+const DIGITS = [
+  'English', 'Turkish', 'German', 'French', 'Spanish', 'Portuguese', 'Italian', 'Russian', 'Japanese', 'Korean',
+  'ChineseSimplified', 'ChineseTraditional', 'Arabic',
+].map((language) => [language, language === 'Arabic' ? '٠١٢٣٤٥٦٧٨٩' : '0123456789']);
 // Words no line of the tutorial's pages may break inside; none for spaced text.
 const UNBROKEN_WORDS = {
   English: [],
@@ -311,13 +316,17 @@ const tests = [
   },
   {
     name: 'browser-text',
-    what: "the browser's Intl writes each language's dates and finds where the labels' lines may break",
+    what: "the browser's Intl writes each language's dates and digits and finds where the labels' lines may break",
     run: inBrowser(async (browser) => {
       const g = await openGame(browser);
       const ask = (query) => g.frame.evaluate((q) => window.farkTestTarget(q), query);
       for (const [language, want] of DATES) {
         const got = await ask(`date 2027 1 2 ${language}`);
         check(got.ok && got.text === want, `${language}: the day is ${JSON.stringify(got)}, not "${want}"`);
+      }
+      for (const [language, want] of DIGITS) {
+        const got = await ask(`digits ${language}`);
+        check(got.ok && got.text === want, `${language}: the digits are ${JSON.stringify(got)}, not "${want}"`);
       }
       for (const [language, words] of Object.entries(UNBROKEN_WORDS)) {
         for (let page = 1; page <= 4; page++) {

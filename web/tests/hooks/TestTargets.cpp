@@ -68,7 +68,7 @@ TargetPoint locate(fark::Engine& engine, const std::string& query) {
   return {false, {}, "ask for diff, picture or object"};
 }
 
-// The answer to "date ..." or "breaks ...", or null for any other query.
+// The answer to "date ...", "digits ..." or "breaks ...", or null for any other query.
 nlohmann::json askText(const std::string& query) {
   std::istringstream in(query);
   std::string kind;
@@ -78,6 +78,11 @@ nlohmann::json askText(const std::string& query) {
     std::string language;
     if (!(in >> y >> m >> d >> language)) return {{"ok", false}, {"error", "a date takes Y M D LANGUAGE"}};
     return {{"ok", true}, {"text", fark::formatDate(y, m, d, language)}};
+  }
+  if (kind == "digits") {
+    std::string language;
+    if (!(in >> language)) return {{"ok", false}, {"error", "digits takes LANGUAGE"}};
+    return {{"ok", true}, {"text", fark::localDigits("0123456789", language)}};
   }
   if (kind == "breaks") {
     std::string language, key;

@@ -237,7 +237,10 @@ std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) 
   auto fut = promise->get_future().share();
   cache_[path] = fut;
   const std::string file = resolve(path);
-  pool_->submit([this, promise, path] {
+  pool_->submit([this, promise, path]() mutable {
+    // The task lets go of the picture's promise as it finishes, not when the pool gets round to
+    // destroying it, so a picture nobody wants any more is freed as soon as the cache drops it.
+    std::shared_ptr<std::promise<SpritePtr>> done = std::move(promise);
     SpritePtr picture;
     std::exception_ptr failure;
     try {
@@ -247,9 +250,9 @@ std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) 
     }
     forgetIfUnwanted(path);
     if (failure)
-      promise->set_exception(failure);
+      done->set_exception(failure);
     else
-      promise->set_value(std::move(picture));
+      done->set_value(std::move(picture));
   }, file);
   return fut;
 }

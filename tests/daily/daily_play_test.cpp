@@ -248,10 +248,10 @@ TEST_F(DailyPlay, TheCalendarsWeekStartsWhereTheLanguageStartsIt) {
     GameObject& first = cell(c->januaryFirst);
     GameObject& second = cell(c->januaryFirst + 1);
     EXPECT_TRUE(first.activeSelf());
-    EXPECT_EQ(first.findChild("Number")->require<Text>().text(), "1");
+    EXPECT_EQ(first.findChild("Number")->require<Text>().text(), localNumber(1, language)) << "in the language's own digits";
     EXPECT_EQ(first.findChild("Stars")->require<Text>().text(), "\u2605\u2605\u2606");
     EXPECT_FALSE(first.findChild("TodayMark")->activeSelf());
-    EXPECT_EQ(second.findChild("Number")->require<Text>().text(), "2");
+    EXPECT_EQ(second.findChild("Number")->require<Text>().text(), localNumber(2, language));
     EXPECT_TRUE(second.findChild("TodayMark")->activeSelf()) << "today is the 2nd";
     EXPECT_FALSE(cell(c->januaryFirst + 2).require<Button>().interactable) << "the 3rd is tomorrow";
     const float firstColumn = g.obj("Weekday1").position().x, lastColumn = g.obj("Weekday7").position().x;

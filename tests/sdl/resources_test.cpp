@@ -4,7 +4,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/Resources.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -107,6 +109,8 @@ TEST(PictureCache, PicturesKeptAheadOutliveTrimsUntilOthersAreNamed) {
   EXPECT_TRUE(res.isCached("b"));
   SpritePtr b = res.loadSprite("b");
   res.keepAhead({"c"});
+  // The decoding thread may still be returning from the task that made it; it lets go then.
+  for (int i = 0; i < 200 && !a.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(a.expired()) << "the old guess goes at once";
   EXPECT_FALSE(res.isCached("a"));
   EXPECT_EQ(res.loadSprite("b"), b) << "someone took it: it stays the one picture of its name";

@@ -8,6 +8,7 @@
 #include "game/level/DifferenceCounter.h"
 #include "game/level/Hint.h"
 #include "game/level/Tutorial.h"
+#include "game/progress/LevelProgress.h"
 #include "game/words/Translations.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneKit.h"
@@ -103,7 +104,10 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
                                   Color::white(), 120, false, false, false})
                           .gameObject();
   panel.setTraceActive(true);
-  const char* keys[4] = {"tutorial.page1", "tutorial.page2", "tutorial.page3", "tutorial.page4"};
+  // The relaxed game has no clock: its first page does not tell the player to hurry.
+  const bool relaxed = LevelProgress(s.engine().prefs()).relaxed();
+  const char* keys[4] = {relaxed ? "tutorial.page1.relaxed" : "tutorial.page1", "tutorial.page2", "tutorial.page3",
+                         "tutorial.page4"};
   float next = cardH * 0.5f;
   const Vec2 pageBox{cardW - next * 1.6f, cardH * 0.7f};
   // One text size for the whole card: the size at which its longest page fits, so the text

@@ -13,6 +13,17 @@ struct Row {
 // Korean, ChineseSimplified, ChineseTraditional, Arabic.
 // ---- fair-play texts: one block, every language ------------------------------------------
 const Row kRows[] = {
+    {"tutorial.page1.relaxed",
+     {"Two pictures, five differences. Take your time and find them all!",
+      "İki resim, beş fark. Acele etme, hepsini bul!",
+      "Zwei Bilder, fünf Unterschiede. Lass dir Zeit und finde alle!",
+      "Deux images, cinq différences. Prends ton temps et trouve-les toutes !",
+      "Dos imágenes, cinco diferencias. ¡Tómate tu tiempo y encuéntralas todas!",
+      "Duas imagens, cinco diferenças. Sem pressa: encontre todas!",
+      "Due immagini, cinque differenze. Con calma, trovale tutte!",
+      "Две картинки, пять отличий. Не спеши и найди все!", "2枚の絵に5つの違い。ゆっくりすべて見つけよう！",
+      "두 그림, 다섯 개의 차이. 천천히 모두 찾으세요!", "两张图，五处不同。慢慢来，全部找出来！",
+      "兩張圖，五處不同。慢慢來，全部找出來！", "صورتان وخمسة اختلافات. خذ وقتك واعثر عليها كلها!"}},
     {"level.revealedNote",
      {"You saw the answers. Restart to play again.", "Cevapları gördün. Yeniden oynamak için baştan başla.",
       "Du hast die Lösung gesehen. Starte neu, um weiterzuspielen.",

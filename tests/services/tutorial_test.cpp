@@ -6,6 +6,7 @@
 #include "game/level/DifferenceCounter.h"
 #include "game/level/LevelClock.h"
 #include "game/level/Tutorial.h"
+#include "game/words/Translations.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/render/Passes.h"
@@ -113,6 +114,8 @@ TEST(Tutorial, TheRelaxedGameSkipsTheLessonAboutTheClock) {
   run.boot(0.1);
   ASSERT_NE(game::Tutorial::instance.tryGet(), nullptr);
   run.te.stepSeconds(0.6);  // the mask closes in on the first difference
+  EXPECT_EQ(run.obj("TutorialPage1").require<Text>().text(), game::Translations::text("tutorial.page1.relaxed", "English"))
+      << "the first page does not tell the player to beat a clock there is none of";
   const float first = clockScale(run);
   for (int k = 0; k < 3; ++k) find(run, k);
   EXPECT_EQ(tut().spotIndex, 5);

@@ -429,9 +429,12 @@ const tests = [
         await new Promise((r) => setTimeout(r, 30));
       }
       check(made, 'the daily level was not made');
+      // With its place in the trace, which seenSince does not give.
+      made = await g.waitFor({ ev: 'daily', action: 'made' }, { since });
       check(made.in === 'worker', `the daily level was made on the page, not in its worker (${JSON.stringify(made)})`);
       const madeAt = await g.frame.evaluate((i) => window.farkTraceAt[i] - performance.timeOrigin, made.at);
       const tasks = await g.frame.evaluate(() => window.farkLongTasks);
+      check(Number.isFinite(startedAt) && Number.isFinite(madeAt) && madeAt > startedAt, `no time for the daily's making (${startedAt} to ${madeAt})`);
       const during = tasks.filter((t) => t.start + t.duration > startedAt && t.start < madeAt);
       figures.dailyMaking = { ms: Math.round(madeAt - startedAt), longest: Math.round(Math.max(0, ...during.map((t) => t.duration))), touches: answers.length, slowestAnswer: Math.round(Math.max(...answers)) };
       // Bounds for a loaded two-core machine: a frame there can take 100 ms; making the level on
@@ -683,6 +686,10 @@ if (figures.bytesBeforeLevel1 !== undefined) console.log(`figures: before level 
 if (figures.bytesPerLevel) console.log(`figures: per level ${figures.bytesPerLevel.map((n) => (n / MB).toFixed(2)).join(' ')} MB, worst ${mb(Math.max(...figures.bytesPerLevel))}`);
 if (figures.heapPeak) console.log(`figures: wasm heap peak ${mb(figures.heapPeak)}, JS heap peak ${mb(figures.jsHeapPeak)}`);
 if (figures.largestFile) console.log(`figures: largest file but the wasm ${figures.largestFile[0]} ${(figures.largestFile[1] / KiB).toFixed(0)} KiB; wasm ${figures.wasm.map(([f, n]) => `${f} ${mb(n)}`).join(', ')}`);
+if (figures.dailyMaking) {
+  const d = figures.dailyMaking;
+  console.log(`figures: the daily level made in ${d.ms} ms off the page's thread; longest task meanwhile ${d.longest} ms; ${d.touches} touches, the slowest answered in ${d.slowestAnswer} ms`);
+}
 if (figures.soundStoppedMs !== undefined) console.log(`figures: sound stopped ${figures.soundStoppedMs} ms after the page was hidden`);
 console.log(`web tests: ${((Date.now() - started) / 1000).toFixed(0)} s${failures.length ? `; failed: ${failures.join(', ')}` : ''}`);
 console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);

@@ -56,9 +56,24 @@ function(fark_web_program target)
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXIT_RUNTIME=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_fark_web_page_hidden,_fark_web_back"
+    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_malloc,_free,_fark_web_page_hidden,_fark_web_back,_fark_web_worker_answer"
     "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall"
     --js-library ${CMAKE_SOURCE_DIR}/platform/web/page_library.js
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=fark_page_runtime)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page_library.js)
+endfunction()
+
+# A worker program beside the game (BUILD_AS_WORKER): work that would stop the page's frames
+# runs in it, called through platform/web/WorkerCall.h. Its exported functions take (bytes, size).
+function(fark_web_worker target)
+  cmake_parse_arguments(W "" "" "SOURCES;LIBS;FUNCTIONS" ${ARGN})
+  add_executable(${target} ${W_SOURCES})
+  target_link_libraries(${target} PRIVATE ${W_LIBS})
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  list(TRANSFORM W_FUNCTIONS PREPEND "_")
+  list(JOIN W_FUNCTIONS "," exported)
+  target_link_options(${target} PRIVATE
+    -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB -sMAXIMUM_MEMORY=480MB -sTOTAL_STACK=2MB
+    -sEXIT_RUNTIME=0 "-sEXPORTED_FUNCTIONS=_malloc,_free,${exported}")
 endfunction()

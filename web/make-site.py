@@ -184,6 +184,11 @@ def main():
     for n in ("fark.js", "fark.wasm"):
         shutil.copyfile(os.path.join(a.program, n), os.path.join(site, n))
         twins.append(os.path.join(site, n))
+    # The workers' programs (platform/web/WorkerCall.h): fetched when their work first comes.
+    for n in sorted(os.listdir(a.program)):
+        if n.startswith("fark-") and n.endswith((".js", ".wasm")):
+            shutil.copyfile(os.path.join(a.program, n), os.path.join(site, n))
+            twins.append(os.path.join(site, n))
 
     # The level pictures in pairs, the menu pages alone: palette PNGs, made once per content.
     groups = []

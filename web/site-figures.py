@@ -33,7 +33,15 @@ print("fark.wasm: %d" % wasm)
 print("startup assets: %d" % startup)
 print("level 1 pictures: %d" % level1)
 print("before level 1 is playable: %d bytes (%.2f MB)" % (page + wasm + startup + level1, (page + wasm + startup + level1) / 1e6))
+# The page fetches every startup file and level 1's pictures before level 1 takes taps, so this
+# sum is what a host sending .br twins carries. A count from the page's own network log comes out
+# lower: once the offline worker (sw.js) controls the page, part way through the first load, the
+# files it answers are fetched in the worker, and the page's log sees only the worker's answer.
+print("  (every file the page fetches before level 1, at the smaller of its size and its .br twin;"
+      " a page's network log counts less: the offline worker's own fetches are not in it)")
+workers = sum(wire(n) for n in sorted(os.listdir(site)) if n.startswith("fark-") and n.endswith((".js", ".wasm")))
+print("workers (fetched when their work first comes, not before level 1): %d" % workers)
 print("a further level: largest %d, median %d bytes" % (max(levels.values()), sorted(levels.values())[len(levels) // 2]))
 biggest = max((os.path.getsize(os.path.join(r, f)), os.path.join(r, f)) for r, _, fs in os.walk(site) for f in fs
-              if not f.startswith("fark.wasm"))
+              if not f.endswith((".wasm", ".wasm.br", ".wasm.gz")))
 print("largest file but the wasm: %d bytes (%s)" % biggest)

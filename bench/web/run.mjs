@@ -99,7 +99,10 @@ async function lighthouseRows() {
     const fcp = lh.audits['first-contentful-paint'].numericValue / 1000;
     const tbt = lh.audits['total-blocking-time'].numericValue;
     row('web_first_paint', fcp, 1.8, 's', 1);
-    row('web_blocking', tbt, 200, 'ms', 1);
+    // Lighthouse leaves it out when the page never went quiet for its five seconds (a machine so
+    // busy that the load did not settle): no row then, rather than an empty figure.
+    if (Number.isFinite(tbt)) row('web_blocking', tbt, 200, 'ms', 1);
+    else console.error('bench/web: Lighthouse measured no total blocking time (the load never went quiet)');
     const marks = lh.audits['user-timings'].details?.items || [];
     const mark = marks.find((m) => m.name === 'fark-level-1-taking-taps');
     if (!mark) throw new Error('level 1 did not take taps during the Lighthouse run');

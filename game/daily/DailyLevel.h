@@ -38,5 +38,7 @@ std::uint64_t dailySeed(const CalendarDate& date);
 int dailyDifficultyLevel(const CalendarDate& date);
 // Runs the generator on the calling thread (one core); the same date gives the same bytes.
 DailyLevel makeDailyLevel(const CalendarDate& date);
+// The same, with a generator that threw reported as the level's problem instead.
+DailyLevel makeDailyLevelReporting(const CalendarDate& date);
 
 }  // namespace fark::game

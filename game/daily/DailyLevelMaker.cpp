@@ -102,4 +102,15 @@ DailyLevel makeDailyLevel(const CalendarDate& date) {
   return out;
 }
 
+DailyLevel makeDailyLevelReporting(const CalendarDate& date) {
+  try {
+    return makeDailyLevel(date);
+  } catch (const std::exception& e) {
+    DailyLevel failed;
+    failed.date = date;
+    failed.problems = {std::string("the level generator failed: ") + e.what()};
+    return failed;
+  }
+}
+
 }  // namespace fark::game

@@ -13,6 +13,10 @@
 #include "platform/Resources.h"
 #include "platform/RunSoon.h"
 #include "platform/Trace.h"
+#if FARK_WEB
+#include "game/daily/DailyLevelBytes.h"
+#include "platform/web/WorkerCall.h"
+#endif
 
 namespace fark::game {
 
@@ -50,14 +54,8 @@ Making start(const CalendarDate& date) {
   Making m;
   m.date = date;
   for (std::size_t i = 0; i < 2; ++i) m.pictures[i] = (*promises)[i].get_future().share();
-  auto make = [date, promises]() -> std::shared_ptr<const DailyLevel> {
-    auto level = std::make_shared<DailyLevel>();
-    try {
-      *level = makeDailyLevel(date);
-    } catch (const std::exception& e) {
-      level->date = date;
-      level->problems = {std::string("the level generator failed: ") + e.what()};
-    }
+  // The made level's pictures go to whoever waits for them (the loading bar, the scene).
+  auto deliver = [promises](std::shared_ptr<DailyLevel> level) -> std::shared_ptr<const DailyLevel> {
     for (std::size_t i = 0; i < 2; ++i) {
       SpritePtr sprite;
       if (level->ok()) {
@@ -70,18 +68,42 @@ Making start(const CalendarDate& date) {
     }
     return level;
   };
+  auto make = [date, deliver]() -> std::shared_ptr<const DailyLevel> {
+    return deliver(std::make_shared<DailyLevel>(makeDailyLevelReporting(date)));
+  };
 #if FARK_SINGLE_THREAD
-  // No threads: the generator runs on the main thread after the frame that asked, under the
-  // loading bar.
   auto made = std::make_shared<std::promise<std::shared_ptr<const DailyLevel>>>();
   m.level = made->get_future().share();
-  m.makeNow = std::make_shared<std::function<void()>>();
-  *m.makeNow = [make, made, once = std::make_shared<bool>(false)] {
+  // The level is settled once: by whichever comes first of its making and a scene that cannot
+  // wait for it any longer.
+  auto settle = [made, once = std::make_shared<bool>(false)](const std::function<std::shared_ptr<const DailyLevel>()>& produce) {
     if (*once) return;
     *once = true;
-    made->set_value(make());
+    made->set_value(produce());
   };
+  m.makeNow = std::make_shared<std::function<void()>>([settle, make] { settle(make); });
+#if FARK_WEB
+  // The generator's second or so in one piece would stop the page's frames and input: a worker
+  // of its own makes the level (the same code, so the same bytes), while the loading bar moves.
+  // A browser where the worker cannot run gets the level made on the page, as before.
+  const std::string day = date.text();
+  web::callWorker("fark-daily.js", "fark_daily_make", std::vector<std::uint8_t>(day.begin(), day.end()),
+                  [date, settle, make, deliver](std::optional<std::vector<std::uint8_t>> answer) {
+                    std::optional<DailyLevel> got = answer ? dailyLevelFromBytes(*answer) : std::nullopt;
+                    if (answer && (!got || got->date != date)) log::warn("the daily worker's answer is unreadable: making the level here");
+                    const bool inWorker = got && got->date == date;
+                    if (inWorker)
+                      settle([&] { return deliver(std::make_shared<DailyLevel>(std::move(*got))); });
+                    else
+                      settle(make);
+                    Trace::get().event(DailyPuzzle::kTraceEvent,
+                                       {{"date", date.text()}, {"action", "made"}, {"in", inWorker ? "worker" : "page"}});
+                  });
+#else
+  // No threads: the generator runs on the main thread after the frame that asked, under the
+  // loading bar.
   runSoon([run = m.makeNow] { (*run)(); });
+#endif
 #else
   m.level = std::async(std::launch::async, make).share();
 #endif

@@ -34,6 +34,9 @@ EM_JS(void, fark_page_save_storage, (), {
 EM_JS(void, fark_page_first_frame, (), {
   if (Module.farkFirstFrame) Module.farkFirstFrame();
 });
+EM_JS(void, fark_page_no_canvas, (), {
+  if (Module.farkNoCanvas) Module.farkNoCanvas();
+});
 EM_JS(int, fark_page_storage_refused, (), { return Module.farkStorageRefused ? 1 : 0; });
 EM_JS(int, fark_page_wants_trace, (), { return Module.farkWantsTrace ? 1 : 0; });
 EM_JS(void, fark_page_trace, (const char* line), {
@@ -174,6 +177,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_back() {
 int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("no canvas: ") + SDL_GetError());
+    fark_page_no_canvas();
     return 1;
   }
   auto* g = new PageGame{engine, opts, std::move(perFrame)};
@@ -188,6 +192,7 @@ int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engi
   g->window = std::make_unique<sdl::SdlWindow>(engine.screenWidth(), engine.screenHeight(), g->opts, &engine.fonts());
   if (!g->window->ok()) {
     delete g;
+    fark_page_no_canvas();
     return 1;
   }
   engine.setRenderer(&g->window->renderer());

@@ -23,10 +23,10 @@
   function missingFeature() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") return "WebAssembly";
     if (!window.fetch || !window.Promise || !window.URLSearchParams) return "fetch";
-    var c = document.createElement("canvas");
-    var gl = null;
-    try { gl = c.getContext("webgl2") || c.getContext("webgl"); } catch (e) { gl = null; }
-    if (!gl) return "WebGL";
+    // Only whether the browser knows WebGL: making a context to try it costs a long task of
+    // its own on a phone (the game makes its own). WebGL turned off shows when the game starts
+    // (Module.farkNoCanvas).
+    if (!window.WebGLRenderingContext) return "WebGL";
     return null;
   }
 
@@ -202,6 +202,10 @@
       farkStorageRefused: false,
       farkLazyFile: lazyUrl,
       farkSaveStorage: saveStorage,
+      farkNoCanvas: function () {
+        problem("This browser cannot run Fark: it has no WebGL (or it is turned off). " +
+                "Try a current Chrome, Firefox, Safari or Edge.");
+      },
       farkFirstFrame: function () {
         document.body.classList.add("playing");
         window.farkReady = true;

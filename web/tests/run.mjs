@@ -352,6 +352,111 @@ const tests = [
     }),
   },
   {
+    name: 'text-without-segmenter',
+    what: 'a browser without Intl.Segmenter still breaks lines: spaced text at its spaces, CJK between characters, never before a closing mark',
+    run: inBrowser(async (browser) => {
+      const g = await GamePage.open(browser);
+      // Before any of the page's code runs, as in a browser that never had it.
+      await g.page.evaluateOnNewDocument(() => {
+        if (typeof Intl !== 'undefined') delete Intl.Segmenter;
+      });
+      await g.load(gameUrl());
+      if (!(await g.hasHook())) skip('this build has no window.farkTestTarget');
+      check(await g.frame.evaluate(() => typeof Intl.Segmenter === 'undefined'), 'Intl.Segmenter is still there');
+      const ask = (query) => g.frame.evaluate((q) => window.farkTestTarget(q), query);
+      const CLOSING = /^[、。」』！）,:;？ー]/u;
+      for (const language of ['English', 'German', 'Japanese', 'ChineseSimplified']) {
+        for (let page = 1; page <= 4; page++) {
+          const got = await ask(`breaks ${language} tutorial.page${page}`);
+          check(got.ok && Array.isArray(got.breaks), `${language} page ${page}: ${JSON.stringify(got)}`);
+          const bytes = Buffer.from(got.text, 'utf8');
+          check(got.breaks.length > 0, `${language} page ${page} has nowhere to break without the segmenter: ${got.text}`);
+          for (const b of got.breaks) {
+            check(b > 0 && b < bytes.length, `${language} page ${page}: a break at byte ${b} of ${bytes.length}`);
+            // On a character's first byte, never inside one.
+            check((bytes[b] & 0xc0) !== 0x80, `${language} page ${page}: a break inside a character at byte ${b}`);
+            const after = bytes.subarray(b).toString('utf8');
+            check(!CLOSING.test(after), `${language} page ${page}: a line would begin with "${after[0]}": ${got.text}`);
+          }
+          if (language === 'English' || language === 'German') {
+            const spaces = [...got.text.matchAll(/ (?=\S)/g)].map((m) => Buffer.byteLength(got.text.slice(0, m.index + 1)));
+            check(JSON.stringify(got.breaks) === JSON.stringify(spaces), `${language} page ${page}: breaks ${got.breaks}, spaces ${spaces}`);
+          } else {
+            // Unspaced text breaks between characters, not only at its few spaces.
+            const spaces = (got.text.match(/ /g) || []).length;
+            check(got.breaks.length > spaces + 3, `${language} page ${page}: only ${got.breaks.length} breaks: ${got.text}`);
+          }
+        }
+      }
+    }),
+  },
+  {
+    name: 'daily-off-thread',
+    what: "the daily level is made off the page's thread: no long task and touches answered while it is made",
+    run: inBrowser(async (browser) => {
+      const g = await GamePage.open(browser);
+      await g.page.evaluateOnNewDocument(() => {
+        window.farkLongTasks = [];
+        try {
+          new PerformanceObserver((list) => {
+            for (const e of list.getEntries()) window.farkLongTasks.push({ start: e.startTime, duration: e.duration });
+          }).observe({ type: 'longtask', buffered: true });
+        } catch (e) {
+          window.farkLongTasks = null;
+        }
+        // Each trace line's arrival, on the wall clock the test's own clock shares.
+        const lines = [];
+        window.farkTraceAt = [];
+        lines.push = function (...items) {
+          for (let i = 0; i < items.length; i++) window.farkTraceAt.push(performance.timeOrigin + performance.now());
+          return Array.prototype.push.apply(this, items);
+        };
+        window.farkTrace = lines;
+      });
+      await g.load(gameUrl({ date: DAILY_DATE }));
+      if (!(await g.hasHook())) skip('this build has no window.farkTestTarget');
+      check(await g.frame.evaluate(() => Array.isArray(window.farkLongTasks)), 'this browser reports no long tasks');
+      await g.levelReady();
+      await leaveToMenu(g);
+      const since = g.mark();
+      await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'daily', action: 'start' }, since)).length > 0, 120);
+      const start = await g.waitFor({ ev: 'daily', action: 'start', date: DAILY_DATE }, { since });
+      const startedAt = await g.frame.evaluate((i) => window.farkTraceAt[i] - performance.timeOrigin, start.at);
+      // Touches in a corner no button of the loading screen holds, while the level is made.
+      const corner = await g.toPage({ x: 4, y: 4 });
+      const answers = [];
+      let made = null;
+      const giveUp = Date.now() + 120000;
+      while (!made && Date.now() < giveUp) {
+        const mark = g.mark();
+        const sent = Date.now();
+        await g.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: corner.x, y: corner.y, id: 9 }] });
+        const down = await g.waitFor({ ev: 'input', kind: 'down' }, { since: mark, seconds: 30 });
+        answers.push((await g.frame.evaluate((k) => window.farkTraceAt[k], down.at)) - sent);
+        await g.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        made = (await g.seenSince({ ev: 'daily', action: 'made' }, since))[0] || null;
+        await new Promise((r) => setTimeout(r, 30));
+      }
+      check(made, 'the daily level was not made');
+      // With its place in the trace, which seenSince does not give.
+      made = await g.waitFor({ ev: 'daily', action: 'made' }, { since });
+      check(made.in === 'worker', `the daily level was made on the page, not in its worker (${JSON.stringify(made)})`);
+      const madeAt = await g.frame.evaluate((i) => window.farkTraceAt[i] - performance.timeOrigin, made.at);
+      const tasks = await g.frame.evaluate(() => window.farkLongTasks);
+      check(Number.isFinite(startedAt) && Number.isFinite(madeAt) && madeAt > startedAt, `no time for the daily's making (${startedAt} to ${madeAt})`);
+      const during = tasks.filter((t) => t.start + t.duration > startedAt && t.start < madeAt);
+      figures.dailyMaking = { ms: Math.round(madeAt - startedAt), longest: Math.round(Math.max(0, ...during.map((t) => t.duration))), touches: answers.length, slowestAnswer: Math.round(Math.max(...answers)) };
+      // Bounds for a loaded two-core machine: a frame there can take 100 ms; making the level on
+      // the page took one task of most of a second.
+      const worst = Math.max(0, ...during.map((t) => t.duration));
+      check(worst < 300, `a task of ${worst.toFixed(0)} ms while the daily level was made (${during.length} long tasks)`);
+      check(answers.length >= 1, `only ${answers.length} touches while the level was made in ${(madeAt - startedAt).toFixed(0)} ms`);
+      check(Math.max(...answers) < 400, `a touch waited ${Math.max(...answers).toFixed(0)} ms for the game while the level was made`);
+      // And the day's level plays.
+      await g.levelReady(since);
+    }),
+  },
+  {
     name: 'back-pauses',
     what: "the phone's back button (the browser's back) pauses the level, a second back resumes",
     run: inBrowser(async (browser) => {
@@ -590,6 +695,10 @@ if (figures.bytesBeforeLevel1 !== undefined) console.log(`figures: before level 
 if (figures.bytesPerLevel) console.log(`figures: per level ${figures.bytesPerLevel.map((n) => (n / MB).toFixed(2)).join(' ')} MB, worst ${mb(Math.max(...figures.bytesPerLevel))}`);
 if (figures.heapPeak) console.log(`figures: wasm heap peak ${mb(figures.heapPeak)}, JS heap peak ${mb(figures.jsHeapPeak)}`);
 if (figures.largestFile) console.log(`figures: largest file but the wasm ${figures.largestFile[0]} ${(figures.largestFile[1] / KiB).toFixed(0)} KiB; wasm ${figures.wasm.map(([f, n]) => `${f} ${mb(n)}`).join(', ')}`);
+if (figures.dailyMaking) {
+  const d = figures.dailyMaking;
+  console.log(`figures: the daily level made in ${d.ms} ms off the page's thread; longest task meanwhile ${d.longest} ms; ${d.touches} touches, the slowest answered in ${d.slowestAnswer} ms`);
+}
 if (figures.soundStoppedMs !== undefined) console.log(`figures: sound stopped ${figures.soundStoppedMs} ms after the page was hidden`);
 console.log(`web tests: ${((Date.now() - started) / 1000).toFixed(0)} s${failures.length ? `; failed: ${failures.join(', ')}` : ''}`);
 console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);

@@ -64,8 +64,8 @@ struct LevelOut {
 
 // Drawing a level and writing its pictures are separate tasks, so the writing of the last
 // levels' pictures spreads over idle workers instead of adding to the drawing.
-LevelResult drawLevel(const GenOptions& opt, int level, Shared& sh) {
-    LevelResult r = buildLevel(opt.seed, level);
+LevelResult drawLevel(const GenOptions& opt, int level, Shared& sh, const Spread& spread = {}) {
+    LevelResult r = buildLevel(opt.seed, level, spread);
     if (!r.error.empty()) sh.fail("level " + std::to_string(level) + ": " + r.error);
     return r;
 }
@@ -294,7 +294,7 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         // splits into pieces, fills the workers while the last levels are drawn.
         for (int n = 1; n <= kLevelCount; ++n)
             queue.add(-n, "level " + std::to_string(n), [&, n] {
-                auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh));
+                auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh, spread));
                 if (!r->error.empty()) return pageDone(n);
                 queue.add(-(n + kWriteLag), "write " + std::to_string(n), [&, r, n] {
                     writeLevel(opt, *r, levels[size_t(n - 1)], sh, spread);

@@ -210,7 +210,7 @@ std::vector<EditFacts> editFactsOf(const LevelResult& r) {
 
 Difficulty difficultyOf(int level) { return Difficulty{std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0)}; }
 
-LevelResult buildLevel(uint64_t seed, int level) {
+LevelResult buildLevel(uint64_t seed, int level, const Spread& spread) {
     LevelResult res;
     res.level = level;
     Scene base = makeScene(seed, level);
@@ -300,16 +300,22 @@ LevelResult buildLevel(uint64_t seed, int level) {
         }
         if (!a.valid()) a = blankPicture();
         if (!b.valid()) b = blankPicture();
-        copyBoxes(full, a, clip);
-        copyBoxes(full, b, clip);
-        renderScene(base, a, &clip, &ink, &backdrop);
-        renderScene(second, b, &clip, &ink2, &backdrop);
+        // The two renders write their own pictures and only read the rest: they may run side by side.
+        inPiecesOf(spread, 2, [&](int which) {
+            Image& to = which == 0 ? a : b;
+            copyBoxes(full, to, clip);
+            if (which == 0) renderScene(base, a, &clip, &ink, &backdrop);
+            else renderScene(second, b, &clip, &ink2, &backdrop);
+        });
+        std::vector<ChangeStats> stats(diffs.size());
+        inPiecesOf(spread, int(diffs.size()), [&](int k) { stats[size_t(k)] = measureChange(a, b, pixelBox(diffs[size_t(k)].influence)); });
         out.clear();
         const double margin = 14 - 6 * d.t;
-        for (const Diff& df : diffs) {
+        for (size_t k = 0; k < diffs.size(); ++k) {
+            const Diff& df = diffs[k];
             Measured m;
             m.diff = df;
-            m.stats = measureChange(a, b, pixelBox(df.influence));
+            m.stats = stats[k];
             m.area = areaAround(m.stats.bounds, margin);
             Box objInk = df.kind == DiffKind::Added ? df.ink : ink[size_t(df.obj)];
             m.hard.seen = m.stats.seen[0];

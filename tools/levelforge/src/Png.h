@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Image.h"
+#include "Pool.h"
 
 namespace forge {
 
@@ -15,10 +16,6 @@ struct PngOptions {
     int level = 3;      // zlib level; flat vector art compresses well even at low levels
     bool rle = true;    // run-length matching: as fast, and on filtered flat art smaller than levels 1-3
 };
-
-// Runs job(0) .. job(count - 1) in any order, perhaps on several threads at once, and returns
-// when all are done.
-using Spread = std::function<void(int count, const std::function<void(int)>& job)>;
 
 std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt = {});
 // The same bytes encodePng gives for each picture, sooner when the two are mostly alike (a

@@ -85,8 +85,7 @@ void writeLevel(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shar
     out.reportRows = reportRows(r);
     out.thumb.level = r.level;
     out.thumb.theme = r.theme;
-    out.thumb.upper = downscale(r.a, kThumbW, kThumbH);
-    out.thumb.lower = downscale(r.b, kThumbW, kThumbH);
+    downscalePair(r.a, r.b, kThumbW, kThumbH, out.thumb.upper, out.thumb.lower);
     out.thumb.areas = r.areas;
     out.ok = true;
 }
@@ -168,8 +167,7 @@ bool loadThumb(const std::string& dir, int level, const std::array<Area, kDiffs>
     if (!a.valid() || !b.valid()) return false;
     t.level = level;
     t.theme = themeName;
-    t.upper = downscale(a, kThumbW, kThumbH);
-    t.lower = downscale(b, kThumbW, kThumbH);
+    downscalePair(a, b, kThumbW, kThumbH, t.upper, t.lower);
     t.areas = areas;
     return true;
 }

@@ -73,19 +73,6 @@ void layPatch(const Patch& p, Image& a, Image& b) {
     }
 }
 
-// Puts src's pixels into dst inside the boxes (in units) only. A search round reads its
-// pictures inside its edit boxes alone, so it reuses two pictures and refreshes just those
-// boxes instead of copying the whole first picture twice a round.
-void copyBoxes(const Image& src, Image& dst, const std::vector<Box>& boxes) {
-    for (const Box& b : boxes) {
-        const PixelBox p = clipPixels(b, src.pixelsPerUnit());
-        const int x0 = std::max(0, p.x0), x1 = std::min(src.width(), p.x1);
-        const int y0 = std::max(0, p.y0), y1 = std::min(src.height(), p.y1);
-        for (int y = y0; y < y1 && x1 > x0; ++y) std::memcpy(dst.row(y) + x0, src.row(y) + x0, size_t(x1 - x0) * 4);
-    }
-    dst.markDirty();
-}
-
 double shareChanged(DiffKind k) {
     switch (k) {
         case DiffKind::Missing:
@@ -300,10 +287,10 @@ LevelResult buildLevel(uint64_t seed, int level, const Spread& spread) {
         }
         if (!a.valid()) a = blankPicture();
         if (!b.valid()) b = blankPicture();
-        // The two renders write their own pictures and only read the rest: they may run side by side.
+        // The two renders write their own pictures and only read the rest: they may run side by
+        // side. Each lays the backdrop over every pixel of the boxes first, so nothing of an
+        // earlier round shows inside them.
         inPiecesOf(spread, 2, [&](int which) {
-            Image& to = which == 0 ? a : b;
-            copyBoxes(full, to, clip);
             if (which == 0) renderScene(base, a, &clip, &ink, &backdrop);
             else renderScene(second, b, &clip, &ink2, &backdrop);
         });

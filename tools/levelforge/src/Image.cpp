@@ -188,16 +188,14 @@ Image halved(const Image& src) {
     return out;
 }
 
-// halved(src), from halved(like) = likeHalf: an output row is worked out again only where the
-// two rows under it differ from like's.
-Image halvedLike(const Image& src, const Image& like, const Image& likeHalf) {
-    Image out = likeHalf.copy();
-    const size_t bytes = size_t(out.width()) * 2 * 4;
-    for (int y = 0; y < out.height(); ++y)
+// Turns half = halved(like) into halved(src) in place: an output row is worked out again only
+// where the two rows under it differ from like's.
+void rehalveLike(const Image& src, const Image& like, Image& half) {
+    const size_t bytes = size_t(half.width()) * 2 * 4;
+    for (int y = 0; y < half.height(); ++y)
         if (std::memcmp(src.row(2 * y), like.row(2 * y), bytes) != 0 || std::memcmp(src.row(2 * y + 1), like.row(2 * y + 1), bytes) != 0)
-            halveRow(src, out, y);
-    out.markDirty();
-    return out;
+            halveRow(src, half, y);
+    half.markDirty();
 }
 
 bool halvesFirst(const Image& src, int w, int h) { return src.width() >= 4 * w && src.height() >= 4 * h; }
@@ -228,10 +226,10 @@ void downscalePair(const Image& a, const Image& b, int w, int h, Image& outA, Im
         outB = downscale(b, w, h);
         return;
     }
-    Image halfA = halved(a);
-    Image halfB = halvedLike(b, a, halfA);
-    outA = downscale(halfA, w, h);
-    outB = downscale(halfB, w, h);
+    Image half = halved(a);
+    outA = downscale(half, w, h);
+    rehalveLike(b, a, half);
+    outB = downscale(half, w, h);
 }
 
 }  // namespace forge

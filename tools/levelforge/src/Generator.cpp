@@ -95,15 +95,19 @@ void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
     if (r.error.empty()) writeLevel(opt, r, out, sh);
 }
 
-void makePagePictureFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
+// The last pages are written at the very end of the build: with a spread, idle workers share
+// their writing.
+void makePagePictureFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh,
+                         const Spread& spread = {}) {
     std::string err;
-    if (!writePng(opt.out + "/" + pagePicturePath(page), makePagePicture(page, thumbs), &err)) sh.fail(err);
+    if (!writePng(opt.out + "/" + pagePicturePath(page), makePagePicture(page, thumbs), &err, {}, spread)) sh.fail(err);
     else sh.wrote();
 }
 
-void makeContactSheetFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
+void makeContactSheetFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh,
+                          const Spread& spread = {}) {
     std::string err;
-    if (!writePng(opt.out + "/contact-sheet-" + std::to_string(page) + ".png", makeContactSheet(page, thumbs), &err))
+    if (!writePng(opt.out + "/contact-sheet-" + std::to_string(page) + ".png", makeContactSheet(page, thumbs), &err, {}, spread))
         sh.fail(err);
     else sh.wrote();
 }
@@ -278,12 +282,12 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
             drawing[size_t(p - 1)] = 2;
             queue.add(kPageCost, "page " + std::to_string(p), [&, p] {
                 std::vector<const LevelThumb*> thumbs;
-                if (pageThumbs(p, thumbs)) makePagePictureFile(opt, p, thumbs, sh);
+                if (pageThumbs(p, thumbs)) makePagePictureFile(opt, p, thumbs, sh, spread);
                 releaseThumbs(p);
             });
             queue.add(kPageCost, "sheet " + std::to_string(p), [&, p] {
                 std::vector<const LevelThumb*> thumbs;
-                if (pageThumbs(p, thumbs)) makeContactSheetFile(opt, p, thumbs, sh);
+                if (pageThumbs(p, thumbs)) makeContactSheetFile(opt, p, thumbs, sh, spread);
                 releaseThumbs(p);
             });
         };

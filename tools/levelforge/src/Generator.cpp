@@ -64,8 +64,8 @@ struct LevelOut {
 
 // Drawing a level and writing its pictures are separate tasks, so the writing of the last
 // levels' pictures spreads over idle workers instead of adding to the drawing.
-LevelResult drawLevel(const GenOptions& opt, int level, Shared& sh) {
-    LevelResult r = buildLevel(opt.seed, level);
+LevelResult drawLevel(const GenOptions& opt, int level, Shared& sh, const Spread& spread = {}) {
+    LevelResult r = buildLevel(opt.seed, level, spread);
     if (!r.error.empty()) sh.fail("level " + std::to_string(level) + ": " + r.error);
     return r;
 }
@@ -85,8 +85,7 @@ void writeLevel(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shar
     out.reportRows = reportRows(r);
     out.thumb.level = r.level;
     out.thumb.theme = r.theme;
-    out.thumb.upper = downscale(r.a, kThumbW, kThumbH);
-    out.thumb.lower = downscale(r.b, kThumbW, kThumbH);
+    downscalePair(r.a, r.b, kThumbW, kThumbH, out.thumb.upper, out.thumb.lower);
     out.thumb.areas = r.areas;
     out.ok = true;
 }
@@ -96,15 +95,19 @@ void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
     if (r.error.empty()) writeLevel(opt, r, out, sh);
 }
 
-void makePagePictureFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
+// The last pages are written at the very end of the build: with a spread, idle workers share
+// their writing.
+void makePagePictureFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh,
+                         const Spread& spread = {}) {
     std::string err;
-    if (!writePng(opt.out + "/" + pagePicturePath(page), makePagePicture(page, thumbs), &err)) sh.fail(err);
+    if (!writePng(opt.out + "/" + pagePicturePath(page), makePagePicture(page, thumbs), &err, {}, spread)) sh.fail(err);
     else sh.wrote();
 }
 
-void makeContactSheetFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh) {
+void makeContactSheetFile(const GenOptions& opt, int page, const std::vector<const LevelThumb*>& thumbs, Shared& sh,
+                          const Spread& spread = {}) {
     std::string err;
-    if (!writePng(opt.out + "/contact-sheet-" + std::to_string(page) + ".png", makeContactSheet(page, thumbs), &err))
+    if (!writePng(opt.out + "/contact-sheet-" + std::to_string(page) + ".png", makeContactSheet(page, thumbs), &err, {}, spread))
         sh.fail(err);
     else sh.wrote();
 }
@@ -168,8 +171,7 @@ bool loadThumb(const std::string& dir, int level, const std::array<Area, kDiffs>
     if (!a.valid() || !b.valid()) return false;
     t.level = level;
     t.theme = themeName;
-    t.upper = downscale(a, kThumbW, kThumbH);
-    t.lower = downscale(b, kThumbW, kThumbH);
+    downscalePair(a, b, kThumbW, kThumbH, t.upper, t.lower);
     t.areas = areas;
     return true;
 }
@@ -280,12 +282,12 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
             drawing[size_t(p - 1)] = 2;
             queue.add(kPageCost, "page " + std::to_string(p), [&, p] {
                 std::vector<const LevelThumb*> thumbs;
-                if (pageThumbs(p, thumbs)) makePagePictureFile(opt, p, thumbs, sh);
+                if (pageThumbs(p, thumbs)) makePagePictureFile(opt, p, thumbs, sh, spread);
                 releaseThumbs(p);
             });
             queue.add(kPageCost, "sheet " + std::to_string(p), [&, p] {
                 std::vector<const LevelThumb*> thumbs;
-                if (pageThumbs(p, thumbs)) makeContactSheetFile(opt, p, thumbs, sh);
+                if (pageThumbs(p, thumbs)) makeContactSheetFile(opt, p, thumbs, sh, spread);
                 releaseThumbs(p);
             });
         };
@@ -294,7 +296,7 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         // splits into pieces, fills the workers while the last levels are drawn.
         for (int n = 1; n <= kLevelCount; ++n)
             queue.add(-n, "level " + std::to_string(n), [&, n] {
-                auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh));
+                auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh, spread));
                 if (!r->error.empty()) return pageDone(n);
                 queue.add(-(n + kWriteLag), "write " + std::to_string(n), [&, r, n] {
                     writeLevel(opt, *r, levels[size_t(n - 1)], sh, spread);

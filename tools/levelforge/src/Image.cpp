@@ -166,31 +166,44 @@ Image& Image::operator=(Image&& o) noexcept {
 namespace {
 
 // Each output pixel the mean of a 2x2 block, per premultiplied channel: exact, and a fraction
-// of the cost of a filtered scale from a dense picture.
-Image halved(const Image& src) {
-    const int w = src.width() / 2, h = src.height() / 2;
-    Image out(w, h, src.hasAlpha());
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* r0 = src.row(2 * y);
-        const uint32_t* r1 = src.row(2 * y + 1);
-        uint32_t* d = out.row(y);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t a = r0[2 * x], b = r0[2 * x + 1], c = r1[2 * x], e = r1[2 * x + 1];
-            // Two channels at a time in 16-bit lanes: no lane overflows with four 8-bit values.
-            const uint32_t lo = ((a & 0x00FF00FFu) + (b & 0x00FF00FFu) + (c & 0x00FF00FFu) + (e & 0x00FF00FFu) + 0x00020002u) >> 2;
-            const uint32_t hi = (((a >> 8) & 0x00FF00FFu) + ((b >> 8) & 0x00FF00FFu) + ((c >> 8) & 0x00FF00FFu) +
-                                 ((e >> 8) & 0x00FF00FFu) + 0x00020002u) >> 2;
-            d[x] = (lo & 0x00FF00FFu) | ((hi & 0x00FF00FFu) << 8);
-        }
+// of the cost of a filtered scale from a dense picture. One output row of it.
+void halveRow(const Image& src, Image& out, int y) {
+    const uint32_t* r0 = src.row(2 * y);
+    const uint32_t* r1 = src.row(2 * y + 1);
+    uint32_t* d = out.row(y);
+    for (int x = 0; x < out.width(); ++x) {
+        const uint32_t a = r0[2 * x], b = r0[2 * x + 1], c = r1[2 * x], e = r1[2 * x + 1];
+        // Two channels at a time in 16-bit lanes: no lane overflows with four 8-bit values.
+        const uint32_t lo = ((a & 0x00FF00FFu) + (b & 0x00FF00FFu) + (c & 0x00FF00FFu) + (e & 0x00FF00FFu) + 0x00020002u) >> 2;
+        const uint32_t hi = (((a >> 8) & 0x00FF00FFu) + ((b >> 8) & 0x00FF00FFu) + ((c >> 8) & 0x00FF00FFu) +
+                             ((e >> 8) & 0x00FF00FFu) + 0x00020002u) >> 2;
+        d[x] = (lo & 0x00FF00FFu) | ((hi & 0x00FF00FFu) << 8);
     }
+}
+
+Image halved(const Image& src) {
+    Image out(src.width() / 2, src.height() / 2, src.hasAlpha());
+    for (int y = 0; y < out.height(); ++y) halveRow(src, out, y);
     out.markDirty();
     return out;
 }
 
+// Turns half = halved(like) into halved(src) in place: an output row is worked out again only
+// where the two rows under it differ from like's.
+void rehalveLike(const Image& src, const Image& like, Image& half) {
+    const size_t bytes = size_t(half.width()) * 2 * 4;
+    for (int y = 0; y < half.height(); ++y)
+        if (std::memcmp(src.row(2 * y), like.row(2 * y), bytes) != 0 || std::memcmp(src.row(2 * y + 1), like.row(2 * y + 1), bytes) != 0)
+            halveRow(src, half, y);
+    half.markDirty();
+}
+
+bool halvesFirst(const Image& src, int w, int h) { return src.width() >= 4 * w && src.height() >= 4 * h; }
+
 }  // namespace
 
 Image downscale(const Image& src, int w, int h) {
-    if (src.width() >= 4 * w && src.height() >= 4 * h) {
+    if (halvesFirst(src, w, h)) {
         Image half = halved(src);
         return downscale(half, w, h);
     }
@@ -204,6 +217,19 @@ Image downscale(const Image& src, int w, int h) {
     cairo_destroy(cr);
     out.flush();
     return out;
+}
+
+void downscalePair(const Image& a, const Image& b, int w, int h, Image& outA, Image& outB) {
+    const bool alike = a.width() == b.width() && a.height() == b.height() && a.hasAlpha() == b.hasAlpha();
+    if (!alike || !halvesFirst(a, w, h)) {
+        outA = downscale(a, w, h);
+        outB = downscale(b, w, h);
+        return;
+    }
+    Image half = halved(a);
+    outA = downscale(half, w, h);
+    rehalveLike(b, a, half);
+    outB = downscale(half, w, h);
 }
 
 }  // namespace forge

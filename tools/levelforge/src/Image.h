@@ -65,5 +65,8 @@ inline int unitCeil(double pixels, double ppu) { return int(std::ceil(pixels / p
 
 // Scaled copy drawn with a box filter (good enough for thumbnails and collages).
 Image downscale(const Image& src, int w, int h);
+// downscale of both pictures of a level, which differ in a few small areas: the first halving
+// of the second is taken from the first's wherever their pixels match.
+void downscalePair(const Image& a, const Image& b, int w, int h, Image& outA, Image& outB);
 
 }  // namespace forge

@@ -73,19 +73,6 @@ void layPatch(const Patch& p, Image& a, Image& b) {
     }
 }
 
-// Puts src's pixels into dst inside the boxes (in units) only. A search round reads its
-// pictures inside its edit boxes alone, so it reuses two pictures and refreshes just those
-// boxes instead of copying the whole first picture twice a round.
-void copyBoxes(const Image& src, Image& dst, const std::vector<Box>& boxes) {
-    for (const Box& b : boxes) {
-        const PixelBox p = clipPixels(b, src.pixelsPerUnit());
-        const int x0 = std::max(0, p.x0), x1 = std::min(src.width(), p.x1);
-        const int y0 = std::max(0, p.y0), y1 = std::min(src.height(), p.y1);
-        for (int y = y0; y < y1 && x1 > x0; ++y) std::memcpy(dst.row(y) + x0, src.row(y) + x0, size_t(x1 - x0) * 4);
-    }
-    dst.markDirty();
-}
-
 double shareChanged(DiffKind k) {
     switch (k) {
         case DiffKind::Missing:
@@ -210,7 +197,7 @@ std::vector<EditFacts> editFactsOf(const LevelResult& r) {
 
 Difficulty difficultyOf(int level) { return Difficulty{std::clamp((level - 1) / double(kLevelCount - 1), 0.0, 1.0)}; }
 
-LevelResult buildLevel(uint64_t seed, int level) {
+LevelResult buildLevel(uint64_t seed, int level, const Spread& spread) {
     LevelResult res;
     res.level = level;
     Scene base = makeScene(seed, level);
@@ -300,16 +287,22 @@ LevelResult buildLevel(uint64_t seed, int level) {
         }
         if (!a.valid()) a = blankPicture();
         if (!b.valid()) b = blankPicture();
-        copyBoxes(full, a, clip);
-        copyBoxes(full, b, clip);
-        renderScene(base, a, &clip, &ink, &backdrop);
-        renderScene(second, b, &clip, &ink2, &backdrop);
+        // The two renders write their own pictures and only read the rest: they may run side by
+        // side. Each lays the backdrop over every pixel of the boxes first, so nothing of an
+        // earlier round shows inside them.
+        inPiecesOf(spread, 2, [&](int which) {
+            if (which == 0) renderScene(base, a, &clip, &ink, &backdrop);
+            else renderScene(second, b, &clip, &ink2, &backdrop);
+        });
+        std::vector<ChangeStats> stats(diffs.size());
+        inPiecesOf(spread, int(diffs.size()), [&](int k) { stats[size_t(k)] = measureChange(a, b, pixelBox(diffs[size_t(k)].influence)); });
         out.clear();
         const double margin = 14 - 6 * d.t;
-        for (const Diff& df : diffs) {
+        for (size_t k = 0; k < diffs.size(); ++k) {
+            const Diff& df = diffs[k];
             Measured m;
             m.diff = df;
-            m.stats = measureChange(a, b, pixelBox(df.influence));
+            m.stats = stats[k];
             m.area = areaAround(m.stats.bounds, margin);
             Box objInk = df.kind == DiffKind::Added ? df.ink : ink[size_t(df.obj)];
             m.hard.seen = m.stats.seen[0];

@@ -7,6 +7,7 @@
 #include "Differences.h"
 #include "Manifest.h"
 #include "Image.h"
+#include "Pool.h"
 #include "Record.h"
 #include "Verify.h"
 #include "Visibility.h"
@@ -45,7 +46,9 @@ constexpr double kLastScore = 62;
 constexpr double kScoreTolerance = 0.6;
 double targetScore(int level);
 Difficulty difficultyOf(int level);
-LevelResult buildLevel(uint64_t seed, int level);
+// With a spread, each search round's two renders and its measurements run as pieces that idle
+// workers may take: a level that needs many rounds then holds up the end of the set less.
+LevelResult buildLevel(uint64_t seed, int level, const Spread& spread = {});
 // What the fairness check needs of a built level's edits, in its areas' order.
 std::vector<EditFacts> editFactsOf(const LevelResult& r);
 

@@ -369,8 +369,8 @@ std::vector<uint8_t> assemble(const Image& img, const Bands& bands) {
 
 }  // namespace
 
-std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt) {
-    return assemble(img, compressBands(filterRows(img).raw, rowBytesOf(img), opt));
+std::vector<uint8_t> encodePng(const Image& img, const PngOptions& opt, const Spread& spread) {
+    return assemble(img, compressBands(filterRows(img, &spread).raw, rowBytesOf(img), opt, nullptr, nullptr, &spread));
 }
 
 void encodePngPair(const Image& a, const Image& b, std::vector<uint8_t>& outA, std::vector<uint8_t>& outB,
@@ -412,8 +412,8 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::
     return true;
 }
 
-bool writePng(const std::string& path, const Image& img, std::string* err, const PngOptions& opt) {
-    return writeFile(path, encodePng(img, opt), err);
+bool writePng(const std::string& path, const Image& img, std::string* err, const PngOptions& opt, const Spread& spread) {
+    return writeFile(path, encodePng(img, opt, spread), err);
 }
 
 bool readFile(const std::string& path, std::vector<uint8_t>& out) {

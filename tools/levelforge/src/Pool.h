@@ -8,6 +8,16 @@
 
 namespace forge {
 
+// Runs job(0) .. job(count - 1) in any order, perhaps on several threads at once, and returns
+// when all are done.
+using Spread = std::function<void(int count, const std::function<void(int)>& job)>;
+
+// Through spread when there is one, else one after another on the calling thread.
+inline void inPiecesOf(const Spread& spread, int count, const std::function<void(int)>& job) {
+    if (spread && count > 1) return spread(count, job);
+    for (int i = 0; i < count; ++i) job(i);
+}
+
 inline void runTasks(const std::vector<std::function<void()>>& tasks, int jobs) {
     std::atomic<size_t> next{0};
     auto worker = [&] {

@@ -59,8 +59,30 @@ void WorkQueue::spread(double cost, int count, const std::function<void(int)>& j
     };
     for (int i = 1; i < count; ++i) add(cost, "piece", take);
     take();
-    std::unique_lock<std::mutex> l(p->m);
-    p->finished.wait(l, [&] { return p->done == count; });
+    // Pieces taken by others may still run. Rather than sit idle, the caller meanwhile does
+    // queued work as dear as its own pieces (the pieces of other tasks), never anything longer,
+    // so its own task is not held up.
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> l(p->m);
+            if (p->done == count) return;
+        }
+        std::function<void()> other;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            if (!items_.empty() && items_.top().cost >= cost) {
+                other = std::move(const_cast<Item&>(items_.top()).task);
+                items_.pop();
+            }
+        }
+        if (other) {
+            other();
+            continue;
+        }
+        // Nothing to help with: wait for the pieces, looking again now and then for new work.
+        std::unique_lock<std::mutex> l(p->m);
+        if (p->finished.wait_for(l, std::chrono::microseconds(300), [&] { return p->done == count; })) return;
+    }
 }
 
 void WorkQueue::run(int jobs) {

@@ -9,19 +9,14 @@
 #include "Layout.h"
 #include "Render.h"
 #include "Theme.h"
+#include "TestKit.h"
 #include "Verify.h"
 
 namespace forge {
 namespace {
 
 Obj object(const char* kind, int layer, double x, double y, double size) {
-    Obj o;
-    o.kind = kindId(kind);
-    o.layer = layer;
-    o.x = x;
-    o.y = y;
-    o.size = size;
-    return o;
+    return test::sceneObject(kind, layer, x, y, size);
 }
 
 // The object moved so its drawing ends gap units from the picture's edge: the left one for

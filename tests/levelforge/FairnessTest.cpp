@@ -220,13 +220,7 @@ TEST(Fairness, TheReportGivesEachLevelsEditsInItsAreasOrder) {
 }
 
 Obj object(const char* kind, int layer, double x, double y, double size) {
-    Obj o;
-    o.kind = kindId(kind);
-    o.layer = layer;
-    o.x = x;
-    o.y = y;
-    o.size = size;
-    return o;
+    return test::sceneObject(kind, layer, x, y, size);
 }
 
 // The object moved so its drawing starts gap units from the picture's left edge.

@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "LevelPlan.h"
 #include "Manifest.h"
+#include "TestKit.h"
 #include "Theme.h"
 
 namespace forge {
@@ -64,15 +65,7 @@ TEST_P(Set, EveryLevelHoldsThirtyToEightyObjects) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Set, ::testing::Values(1, 2));
 
 TEST(Composition, WhatMayHideWhat) {
-    auto obj = [](const char* kind, int layer, double x, double y, double size) {
-        Obj o;
-        o.kind = kindId(kind);
-        o.layer = layer;
-        o.x = x;
-        o.y = y;
-        o.size = size;
-        return o;
-    };
+    const auto obj = test::sceneObject;
     Obj sun = obj("sun", kFar, 600, 200, 150);
     Obj duck = obj("duck", kMid, 300, 600, 60);
     Obj house = obj("house", kMid, 800, 500, 200);

@@ -74,4 +74,14 @@ int runLevelforge(const std::string& args, std::string* output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+Obj sceneObject(const char* kind, int layer, double x, double y, double size) {
+    Obj o;
+    o.kind = kindId(kind);
+    o.layer = layer;
+    o.x = x;
+    o.y = y;
+    o.size = size;
+    return o;
+}
+
 }  // namespace forge::test

@@ -7,6 +7,7 @@
 
 #include "Color.h"
 #include "Image.h"
+#include "Scene.h"
 
 namespace forge::test {
 
@@ -29,6 +30,8 @@ Image plainLevelPicture(Rgb fill);
 void fillUnits(Image& img, double x, double y, double w, double h, Rgb c);
 void fillRect(Image& img, double x, double y, double w, double h, Rgb c);
 void fillCircle(Image& img, double cx, double cy, double r, Rgb c);
+// One object of a kind, for a hand-made scene: layer, centre and size in units.
+Obj sceneObject(const char* kind, int layer, double x, double y, double size);
 // Runs the levelforge program; returns its exit status and what it printed.
 int runLevelforge(const std::string& args, std::string* output = nullptr);
 

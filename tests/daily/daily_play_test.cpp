@@ -46,6 +46,15 @@ class DailyPlay : public ::testing::Test {
     g.te.stepSeconds(2);
   }
 
+  // The menu as a player meets it, then the calendar beside the Daily button.
+  void openCalendar(GameHarness& g) {
+    g.te->loadScene(3);
+    g.te->loadScene(1);
+    g.te.stepSeconds(3.5);  // the main buttons slide in
+    g.tapObject("CalendarButton");
+    g.te.step();
+  }
+
   static std::map<std::string, Prefs::Value> levelKeys(Prefs& prefs) {
     std::map<std::string, Prefs::Value> out;
     for (auto& [k, v] : prefs.values())
@@ -125,11 +134,7 @@ TEST_F(DailyPlay, TheCalendarShowsTheStarsWonAndPlaysAPastDayWithoutMovingTheRun
   prefs.setInt("dailyStreak", 4);
   prefs.setInt("daily-2026-12-24", 2);
   prefs.setInt("daily-2026-12-03", 1);
-  g.te->loadScene(3);
-  g.te->loadScene(1);
-  g.te.stepSeconds(3.5);
-  g.tapObject("CalendarButton");
-  g.te.step();
+  openCalendar(g);
   ASSERT_TRUE(g.obj("CalendarPanel").activeInHierarchy());
   EXPECT_EQ(g.text("CalendarTitle"), "December 2026");
   // December 2026 begins on a Tuesday and an English week on Sunday: the 1st stands in the
@@ -167,11 +172,7 @@ TEST_F(DailyPlay, TheCalendarShowsTheStarsWonAndPlaysAPastDayWithoutMovingTheRun
 TEST_F(DailyPlay, TheCalendarsArrowsStopAtTheFirstMonthPlayedAndAtThisMonth) {
   GameHarness g;
   g.te->prefs().setInt("daily-2026-10-30", 3);
-  g.te->loadScene(3);
-  g.te->loadScene(1);
-  g.te.stepSeconds(3.5);
-  g.tapObject("CalendarButton");
-  g.te.step();
+  openCalendar(g);
   const char* months[] = {"December 2026", "November 2026", "October 2026", "October 2026"};
   for (const char* m : months) {
     EXPECT_EQ(g.text("CalendarTitle"), m);
@@ -233,11 +234,7 @@ TEST_F(DailyPlay, TheCalendarsWeekStartsWhereTheLanguageStartsIt) {
     ASSERT_NE(c, nullptr);
     GameHarness g(1080, 1920, test::realAssets(), "", language);
     g.te->prefs().setInt("daily-2027-01-01", 2);
-    g.te->loadScene(3);
-    g.te->loadScene(1);
-    g.te.stepSeconds(3.5);
-    g.tapObject("CalendarButton");
-    g.te.step();
+    openCalendar(g);
     ASSERT_TRUE(g.obj("CalendarPanel").activeInHierarchy());
     const std::vector<std::string> mondayFirst = weekdayInitials(language);
     for (int col = 0; col < 7; ++col)

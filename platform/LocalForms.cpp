@@ -19,6 +19,31 @@ std::string localeForLanguage(const std::string& language) {
 
 namespace {
 
+// The digits of the languages the game speaks, as their locales' default numbering systems
+// give them (a test holds these to ICU's answer). Asking ICU or the browser at the first number
+// on screen, the clock, would bring the locale data into every level for ten characters.
+std::vector<std::string> knownDigits(const std::string& language) {
+  static const std::map<std::string, char32_t> zeros = {
+      {"English", U'0'},  {"Turkish", U'0'}, {"German", U'0'},   {"French", U'0'},
+      {"Spanish", U'0'},  {"Portuguese", U'0'}, {"Italian", U'0'}, {"Russian", U'0'},
+      {"Japanese", U'0'}, {"Korean", U'0'},  {"ChineseSimplified", U'0'},
+      {"ChineseTraditional", U'0'}, {"Arabic", U'\u0660'}};
+  auto it = zeros.find(language);
+  if (it == zeros.end()) return {};
+  std::vector<std::string> digits;
+  for (char32_t c = it->second; c < it->second + 10; ++c) {
+    std::string utf8;
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {  // every zero above is in the two-byte range
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    digits.push_back(std::move(utf8));
+  }
+  return digits;
+}
+
 // Asking ICU or the browser costs far more than a label's few digits: each language once.
 const std::vector<std::string>& cachedDigits(const std::string& language) {
   static std::mutex mu;
@@ -26,7 +51,8 @@ const std::vector<std::string>& cachedDigits(const std::string& language) {
   std::lock_guard lock(mu);
   auto it = known.find(language);
   if (it == known.end()) {
-    std::vector<std::string> digits = languageDigits(language);
+    std::vector<std::string> digits = knownDigits(language);
+    if (digits.empty()) digits = languageDigits(language);
     if (digits.size() != 10) digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     it = known.emplace(language, std::move(digits)).first;
   }

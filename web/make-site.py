@@ -24,10 +24,25 @@ MUSIC = ("menu-music.wav", "level-music.wav")
 # Sounds past this size go as Ogg Vorbis too (the shortest blips are smaller as WAV).
 OGG_FROM_BYTES = 20_000
 # UI sprites past this size go as palette pictures (with a dithered alpha); smaller ones stay exact.
-SPRITE_PALETTE_FROM = 30_000
-# Fetched by the page once the game runs (the music starts when it comes), so that level 1
-# plays sooner: the first run opens level 1, and its music follows a moment later.
-LATER = ("Sounds/level-music.ogg", "Sounds/menu-music.ogg")
+SPRITE_PALETTE_FROM = 8_000
+# Fetched by the page once level 1 takes taps (the music starts when it comes; a sound asked
+# for before its file is here is tried again the next time), so that the first visit fetches
+# less before level 1: the first run opens level 1, its music follows, and it is not won or
+# out of time before its win and time-up sounds have come.
+LATER = ("Sounds/level-music.ogg", "Sounds/menu-music.ogg", "Sounds/win.ogg", "Sounds/timeup.ogg")
+# The UI pictures the first run's level 1 draws before it takes taps. The other UI pictures (the
+# menus', the win and pause menus', the dialogs') are left out of the first download: the game
+# fetches one when it first wants it, and the page fetches them all once level 1 takes taps, so
+# a menu that opens later finds them there (and the offline worker keeps them).
+# (Its scene builds its pause and win menus as it loads, so most are here.)
+LEVEL1_UI = (
+    "title.png", "background.png", "magnifier.png", "panel.png", "bar_top.png", "bar_bottom.png",
+    "button.png", "button_round.png", "white.png", "found_ring.png", "cross.png", "star.png",
+    "star_empty.png", "tick_empty.png", "tick_filled.png", "level_button.png", "icon_pause.png", "icon_play.png",
+    "icon_restart.png", "icon_next.png", "icon_menu.png", "icon_hint.png", "icon_time.png", "icon_video.png",
+    "icon_noconnection.png", "icon_quit.png", "icon_close.png", "icon_back.png", "spotlight.png", "tutorial_mask.png",
+    "switch_on.png", "switch_off.png", "icon_music.png", "icon_sound.png", "icon_vibration.png", "missed_ring.png",
+)
 
 
 def classify(rel):
@@ -178,6 +193,9 @@ def main():
                 rel = os.path.relpath(src, folder)
                 dest = os.path.join(site, rel)
                 os.makedirs(os.path.dirname(dest), exist_ok=True)
+                if rel.startswith("icons" + os.sep) and n.endswith(".png"):
+                    # The page's icon is fetched with the page: a palette picture, a third of the bytes.
+                    src = pictures.recompress((src, os.path.join(a.cache, "pictures")), 0)
                 shutil.copyfile(src, dest)
                 if n.endswith(COMPRESSED_TWINS):
                     twins.append(dest)
@@ -229,6 +247,11 @@ def main():
                 src = pictures.recompress((src, os.path.join(a.cache, "pictures")), SPRITE_PALETTE_FROM)
             if rel in LATER:
                 kind = "later"
+            if rel.startswith("UI/") and n.endswith(".png") and n not in LEVEL1_UI:
+                kind = "lazy"
+                place(src, rel, site, kind, files, twins)
+                files["later"].append(files["lazy"][-1])
+                continue
             place(src, rel, site, kind, files, twins)
     used = characters_of(os.path.join(a.source, "game"))
     for font in FONTS:

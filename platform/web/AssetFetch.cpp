@@ -43,7 +43,12 @@ EM_JS(int, fark_fetch_sync, (const char* pathText), {
 EM_JS(void, fark_fetch_async, (const char* pathText, int callback, int arg), {
   var path = UTF8ToString(pathText);
   var entry = Module.farkLazyFile && Module.farkLazyFile(path);
-  function finish() { dynCall("vi", callback, [arg]); }
+  // The page holds back what level 1 does not need while the game still fetches.
+  if (Module.farkFetching) Module.farkFetching(1);
+  function finish() {
+    if (Module.farkFetching) Module.farkFetching(-1);
+    dynCall("vi", callback, [arg]);
+  }
   if (!entry) { finish(); return; }
   var urls = [];
   if (entry.parts) for (var i = 0; i < entry.parts; i++) urls.push(entry.url + ".part" + i);

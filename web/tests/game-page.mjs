@@ -98,6 +98,8 @@ export class GamePage {
     const g = new GamePage(page, cdp);
     page.on('pageerror', (e) => g.pageErrors.push(String(e)));
     g.pageErrors = [];
+    g.consoleLines = [];
+    page.on('console', (m) => g.consoleLines.push(m.text()));
     if (watchNetwork) {
       await cdp.send('Network.enable');
       cdp.on('Network.responseReceived', (e) => g.requests.set(e.requestId, e.response.url));

@@ -35,6 +35,12 @@ const DIGITS = [
   'English', 'Turkish', 'German', 'French', 'Spanish', 'Portuguese', 'Italian', 'Russian', 'Japanese', 'Korean',
   'ChineseSimplified', 'ChineseTraditional', 'Arabic',
 ].map((language) => [language, language === 'Arabic' ? '٠١٢٣٤٥٦٧٨٩' : '0123456789']);
+// The day each language's calendar starts its week on (0 Monday to 6 Sunday), as the desktop's
+// ICU gives it for the language's likeliest region.
+const WEEK_STARTS = [
+  ['English', 6], ['Turkish', 0], ['German', 0], ['French', 0], ['Spanish', 0], ['Portuguese', 6], ['Italian', 0],
+  ['Russian', 0], ['Japanese', 6], ['Korean', 6], ['ChineseSimplified', 0], ['ChineseTraditional', 6], ['Arabic', 5],
+];
 // Words no line of the tutorial's pages may break inside; none for spaced text.
 const UNBROKEN_WORDS = {
   English: [],
@@ -288,6 +294,9 @@ const tests = [
       await g.waitFor({ ev: 'pref', key: '1passed', value: '1' }, { since });
       check((await g.seenSince({ ev: 'error' }, 0)).length === 0, `the game reported errors: ${JSON.stringify(await g.seenSince({ ev: 'error' }, 0))}`);
       check(g.pageErrors.length === 0, `page errors: ${g.pageErrors.join('; ')}`);
+      // Every sound the level played was heard: none refused (the site's Ogg files once were, as no WAV).
+      const refused = g.consoleLines.filter((l) => /cannot be played: skipped/.test(l));
+      check(refused.length === 0, `sounds refused: ${refused.join('; ')}`);
     }),
   },
   {
@@ -349,13 +358,17 @@ const tests = [
   },
   {
     name: 'browser-text',
-    what: "the browser's Intl writes each language's dates and digits and finds where the labels' lines may break",
+    what: "the browser's Intl writes each language's dates and digits, starts its week, and finds where the labels' lines may break",
     run: inBrowser(async (browser) => {
       const g = await openGame(browser);
       const ask = (query) => g.frame.evaluate((q) => window.farkTestTarget(q), query);
       for (const [language, want] of DATES) {
         const got = await ask(`date 2027 1 2 ${language}`);
         check(got.ok && got.text === want, `${language}: the day is ${JSON.stringify(got)}, not "${want}"`);
+      }
+      for (const [language, want] of WEEK_STARTS) {
+        const got = await ask(`weekstart ${language}`);
+        check(got.ok && got.first === want, `${language}: the calendar's week starts on day ${JSON.stringify(got)}, not ${want} (0 Monday to 6 Sunday)`);
       }
       for (const [language, want] of DIGITS) {
         const got = await ask(`digits ${language}`);

@@ -689,6 +689,11 @@ function largest(byPath, n = 8) {
 }
 
 async function downloadAndHeap(browser, base, sent) {
+  // The files the page fetches once level 1 takes taps (the music, the menus' pictures): a cost
+  // of the first visit, not of the level during which they happen to arrive.
+  const listing = JSON.parse(await fs.readFile(path.join(siteDir, 'files.json'), 'utf8'));
+  const afterTaps = new Set((listing.later || []).flatMap((e) => (e.parts ? Array.from({ length: e.parts }, (_, i) => `/${e.url}.part${i}`) : [`/${e.url}`])));
+  const levelBytes = (byPath) => [...byPath].reduce((t, [p, n]) => (afterTaps.has(p) ? t : t + n), 0);
   const g = await GamePage.open(browser);
   await g.load(gameUrl({ date: DAILY_DATE }, base));
   await g.levelReady();
@@ -707,7 +712,8 @@ async function downloadAndHeap(browser, base, sent) {
     const m = await g.page.metrics();
     jsPeak = Math.max(jsPeak, m.JSHeapUsedSize || 0);
   };
-  let atLevelStart = sent.total;
+  let levelSnapshot = sent.snapshot();
+  const perLevelFiles = [];
   // Twenty levels won in a row, then the menu through the 21st level's pause.
   for (let level = 1; level <= 20; level++) {
     await g.winLevel().catch(async (e) => {
@@ -718,8 +724,9 @@ async function downloadAndHeap(browser, base, sent) {
     const since = await nextLevel(g);
     await g.waitFor({ ev: 'analytics', name: 'level_start', params: { level_index: level + 1 } }, { since, seconds: 60 });
     await g.levelReady(since);
-    perLevel.push(sent.total - atLevelStart);
-    atLevelStart = sent.total;
+    perLevelFiles.push(sent.since(levelSnapshot));
+    perLevel.push(levelBytes(perLevelFiles[perLevelFiles.length - 1]));
+    levelSnapshot = sent.snapshot();
     await sample();
   }
   await leaveToMenu(g);
@@ -731,10 +738,18 @@ async function downloadAndHeap(browser, base, sent) {
   await g.waitFor({ ev: 'daily', action: 'won', date: DAILY_DATE }, { since: won });
   await sample();
   figures.bytesPerLevel = perLevel;
+  figures.bytesAfterTaps = [...sent.byPath].reduce((t, [p, n]) => (afterTaps.has(p) ? t + n : t), 0);
   figures.heapPeak = heapPeak;
   figures.jsHeapPeak = jsPeak;
   const worst = Math.max(...perLevel);
-  check(worst <= LIMITS.perLevel, `a level took ${(worst / MB).toFixed(2)} MB over the wire (at most 0.6 MB): ${perLevel.join(' ')}`);
+  const at = perLevel.indexOf(worst);
+  check(worst <= LIMITS.perLevel, `level ${at + 2} took ${(worst / MB).toFixed(2)} MB over the wire (at most 0.6 MB; every level: ${perLevel.join(' ')}); the largest: ${largest(perLevelFiles[at], 12)}`);
+  // Each of those comes once: a second download of one would be a level's cost hidden.
+  for (const p of afterTaps) {
+    const file = path.join(siteDir, p.slice(1));
+    const size = Math.min(...(await Promise.all([file, file + '.br'].map((f) => fs.stat(f).then((st) => st.size, () => Infinity)))));
+    check((sent.byPath.get(p) || 0) < size + 2 * KiB, `${p} crossed the wire more than once: ${sent.byPath.get(p)} bytes for a file of ${size}`);
+  }
   check(heapPeak > 0, 'the hook reported no heap size');
   check(heapPeak < LIMITS.heapPeak, `the heap's peak was ${(heapPeak / MB).toFixed(0)} MB (under 400 MB)`);
 }
@@ -765,6 +780,7 @@ if (figures.bytesBeforeLevel1 !== undefined) {
   console.log(`figures: before level 1 ${mb(figures.bytesBeforeLevel1)} over the wire (counted at the server; the page's own network log saw ${mb(figures.pageLogBeforeLevel1)})`);
   console.log(`figures: fetched before level 1: ${largest(figures.filesBeforeLevel1, 100)}`);
 }
+if (figures.bytesAfterTaps !== undefined) console.log(`figures: fetched once level 1 takes taps (music, the end sounds, the menus' pictures): ${mb(figures.bytesAfterTaps)}`);
 if (figures.bytesPerLevel) console.log(`figures: per level ${figures.bytesPerLevel.map((n) => (n / MB).toFixed(2)).join(' ')} MB, worst ${mb(Math.max(...figures.bytesPerLevel))}`);
 if (figures.heapPeak) console.log(`figures: wasm heap peak ${mb(figures.heapPeak)}, JS heap peak ${mb(figures.jsHeapPeak)}`);
 if (figures.largestFile) console.log(`figures: largest file but the wasm ${figures.largestFile[0]} ${(figures.largestFile[1] / KiB).toFixed(0)} KiB; wasm ${figures.wasm.map(([f, n]) => `${f} ${mb(n)}`).join(', ')}`);

@@ -15,8 +15,9 @@ COMPRESSED_TWINS = (".html", ".js", ".json", ".wasm", ".webmanifest", ".txt", ".
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"]
 CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 # On the web every text the game draws is its own: the fonts keep the scripts of its languages
-# and every character its sources hold, a third of the full fonts' bytes.
-FONT_RANGES = ("U+0020-007E,U+00A0-024F,U+0259,U+02B0-02FF,U+0300-036F,U+0370-03FF,U+0400-052F,U+0590-05FF,"
+# (Latin with Turkish's letters, Cyrillic for Russian, Arabic), every character its sources hold,
+# and the marks and spaces the browser's dates use: under a third of the full fonts' bytes.
+FONT_RANGES = ("U+0020-007E,U+00A0-017F,U+02B0-02FF,U+0300-036F,U+0400-04FF,"
                "U+0600-06FF,U+0750-077F,U+FB50-FDFF,U+FE70-FEFF,U+2000-206F,U+20A0-20CF,U+2100-215F,U+2190-21FF,"
                "U+2212,U+25A0-25FF,U+2600-26FF,U+FFFD")
 CJK_RANGES = "U+0020-007E,U+3000-303F,U+FF00-FFEF"

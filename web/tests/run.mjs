@@ -211,8 +211,8 @@ const tests = [
         try {
           // The server counts an answer once its last byte has left, which may come a moment
           // after the client has read it.
-          const counted = async (n) => {
-            for (let i = 0; i < 200 && [...sent.byPath.values()].length < n; i++) await new Promise((r) => setTimeout(r, 10));
+          const counted = async (bytes) => {
+            for (let i = 0; i < 200 && sent.total < bytes; i++) await new Promise((r) => setTimeout(r, 10));
           };
           const wire = [];
           const asked = [['/game.wasm', 'br'], ['/game.wasm', 'gzip'], ['/levels.txt', ''], ['/missing.js', '']];
@@ -222,15 +222,14 @@ const tests = [
             const head = `HTTP/1.1 ${r.status} ${r.statusMessage}\r\n` + r.rawHeaders.map((h, i) => (i % 2 ? `${h}\r\n` : `${h}: `)).join('') + '\r\n';
             wire.push([p, Buffer.byteLength(head) + r.body.length]);
           }
-          await counted(3);
-          await new Promise((r) => setTimeout(r, 50));
+          await counted(wire.reduce((t, [, n]) => t + n, 0));
           const want = new Map();
           for (const [p, n] of wire) want.set(p, (want.get(p) || 0) + n);
           for (const [p, n] of want) check(sent.byPath.get(p) === n, `the server counted ${sent.byPath.get(p)} bytes sent for ${p}, ${n} arrived`);
           check(sent.total === wire.reduce((t, [, n]) => t + n, 0), `the server's total ${sent.total} is not the sum of its answers`);
           const before = sent.snapshot();
           await get(countingPort, '/levels.txt');
-          for (let i = 0; i < 200 && sent.since(before).size === 0; i++) await new Promise((r) => setTimeout(r, 10));
+          await counted(wire.reduce((t, [, n]) => t + n, 0) + wire[2][1]);
           const since = sent.since(before);
           check(since.size === 1 && since.get('/levels.txt') === wire[2][1], `since a snapshot: ${JSON.stringify([...since])}`);
         } finally {

@@ -72,7 +72,9 @@ struct Resources::Pool {
     while (!jobs.empty() && !ready()) runOne();
     // Still waiting: its decode waits on a fetch, which the decode now does itself.
     while (!fetching.empty() && !ready()) {
-      queue(fetching.front());
+      // A copy: queue() erases the entry from `fetching`, which a reference into it would not outlive.
+      std::shared_ptr<std::function<void()>> next = fetching.front();
+      queue(next);
       while (!jobs.empty() && !ready()) runOne();
     }
   }

@@ -15,8 +15,9 @@ COMPRESSED_TWINS = (".html", ".js", ".json", ".wasm", ".webmanifest", ".txt", ".
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"]
 CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 # On the web every text the game draws is its own: the fonts keep the scripts of its languages
-# and every character its sources hold, a third of the full fonts' bytes.
-FONT_RANGES = ("U+0020-007E,U+00A0-024F,U+0259,U+02B0-02FF,U+0300-036F,U+0370-03FF,U+0400-052F,U+0590-05FF,"
+# (Latin with Turkish's letters, Cyrillic for Russian, Arabic), every character its sources hold,
+# and the marks and spaces the browser's dates use: under a third of the full fonts' bytes.
+FONT_RANGES = ("U+0020-007E,U+00A0-017F,U+02B0-02FF,U+0300-036F,U+0400-04FF,"
                "U+0600-06FF,U+0750-077F,U+FB50-FDFF,U+FE70-FEFF,U+2000-206F,U+20A0-20CF,U+2100-215F,U+2190-21FF,"
                "U+2212,U+25A0-25FF,U+2600-26FF,U+FFFD")
 CJK_RANGES = "U+0020-007E,U+3000-303F,U+FF00-FFEF"
@@ -24,10 +25,25 @@ MUSIC = ("menu-music.wav", "level-music.wav")
 # Sounds past this size go as Ogg Vorbis too (the shortest blips are smaller as WAV).
 OGG_FROM_BYTES = 20_000
 # UI sprites past this size go as palette pictures (with a dithered alpha); smaller ones stay exact.
-SPRITE_PALETTE_FROM = 30_000
-# Fetched by the page once the game runs (the music starts when it comes), so that level 1
-# plays sooner: the first run opens level 1, and its music follows a moment later.
-LATER = ("Sounds/level-music.ogg", "Sounds/menu-music.ogg")
+SPRITE_PALETTE_FROM = 8_000
+# Fetched by the page once level 1 takes taps (the music starts when it comes; a sound asked
+# for before its file is here is tried again the next time), so that the first visit fetches
+# less before level 1: the first run opens level 1, its music follows, and it is not won or
+# out of time before its win and time-up sounds have come.
+LATER = ("Sounds/level-music.ogg", "Sounds/menu-music.ogg", "Sounds/win.ogg", "Sounds/timeup.ogg")
+# The UI pictures the first run's level 1 draws before it takes taps. The other UI pictures (the
+# menus', the win and pause menus', the dialogs') are left out of the first download: the game
+# fetches one when it first wants it, and the page fetches them all once level 1 takes taps, so
+# a menu that opens later finds them there (and the offline worker keeps them).
+# (Its scene builds its pause and win menus as it loads, so most are here.)
+LEVEL1_UI = (
+    "title.png", "background.png", "magnifier.png", "panel.png", "bar_top.png", "bar_bottom.png",
+    "button.png", "button_round.png", "white.png", "found_ring.png", "cross.png", "star.png",
+    "star_empty.png", "tick_empty.png", "tick_filled.png", "level_button.png", "icon_pause.png", "icon_play.png",
+    "icon_restart.png", "icon_next.png", "icon_menu.png", "icon_hint.png", "icon_time.png", "icon_video.png",
+    "icon_noconnection.png", "icon_quit.png", "icon_close.png", "icon_back.png", "spotlight.png", "tutorial_mask.png",
+    "switch_on.png", "switch_off.png", "icon_music.png", "icon_sound.png", "icon_vibration.png", "missed_ring.png",
+)
 
 
 def classify(rel):
@@ -178,6 +194,9 @@ def main():
                 rel = os.path.relpath(src, folder)
                 dest = os.path.join(site, rel)
                 os.makedirs(os.path.dirname(dest), exist_ok=True)
+                if rel.startswith("icons" + os.sep) and n.endswith(".png"):
+                    # The page's icon is fetched with the page: a palette picture, a third of the bytes.
+                    src = pictures.recompress((src, os.path.join(a.cache, "pictures")), 0)
                 shutil.copyfile(src, dest)
                 if n.endswith(COMPRESSED_TWINS):
                     twins.append(dest)
@@ -229,6 +248,11 @@ def main():
                 src = pictures.recompress((src, os.path.join(a.cache, "pictures")), SPRITE_PALETTE_FROM)
             if rel in LATER:
                 kind = "later"
+            if rel.startswith("UI/") and n.endswith(".png") and n not in LEVEL1_UI:
+                kind = "lazy"
+                place(src, rel, site, kind, files, twins)
+                files["later"].append(files["lazy"][-1])
+                continue
             place(src, rel, site, kind, files, twins)
     used = characters_of(os.path.join(a.source, "game"))
     for font in FONTS:

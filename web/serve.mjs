@@ -83,12 +83,57 @@ export function resolveInside(root, urlPath) {
   return decoded.endsWith('/') ? path.join(file, 'index.html') : file;
 }
 
-export function makeServer(dir, { log = false } = {}) {
+// Bytes a server sent, per URL path: every byte of each answer as it left for the socket, its
+// headers included, whoever asked (the page, its offline worker, a worker of its own). A page's
+// network log cannot give this: an answer its offline worker gave is logged there, but the
+// worker's own fetch of it, the one that crossed the wire, is not.
+export class SentBytes {
+  constructor() {
+    this.byPath = new Map();
+  }
+  add(urlPath, n) {
+    this.byPath.set(urlPath, (this.byPath.get(urlPath) || 0) + n);
+  }
+  get total() {
+    let t = 0;
+    for (const n of this.byPath.values()) t += n;
+    return t;
+  }
+  // The paths and bytes since an earlier snapshot (a Map from snapshot()).
+  since(before = new Map()) {
+    const out = new Map();
+    for (const [p, n] of this.byPath) if (n > (before.get(p) || 0)) out.set(p, n - (before.get(p) || 0));
+    return out;
+  }
+  snapshot() {
+    return new Map(this.byPath);
+  }
+}
+
+// The bytes one answer puts on its socket: the socket's count from the request's arrival to the
+// answer's end. A browser sends one request at a time on an HTTP/1.1 connection, so nothing of
+// another answer falls between.
+function countSent(req, res, sent) {
+  const socket = req.socket;
+  const from = socket.bytesWritten;
+  const urlPath = new URL(req.url, 'http://localhost').pathname;
+  let counted = false;
+  const done = () => {
+    if (counted) return;
+    counted = true;
+    sent.add(urlPath, Math.max(0, socket.bytesWritten - from));
+  };
+  res.on('finish', done);
+  res.on('close', done);
+}
+
+export function makeServer(dir, { log = false, sent = null } = {}) {
   const root = path.resolve(dir);
   return createServer(async (req, res) => {
     const started = Date.now();
+    if (sent) countSent(req, res, sent);
     const finish = (status, headers = {}, body) => {
-      res.writeHead(status, headers);
+      res.writeHead(status, { ...headers, 'Content-Length': body ? Buffer.byteLength(body) : 0 });
       res.end(body);
       if (log) console.log(`${req.method} ${req.url} ${status} ${Date.now() - started} ms`);
     };

@@ -93,6 +93,14 @@ MixerAudioDevice::~MixerAudioDevice() {
   g_open = false;
 }
 
+namespace {
+// The web site's sounds over 20 kB come as Ogg Vorbis (pathOf picks them), which SDL_mixer reads
+// from the same bytes; only a WAV has the header wavProblem checks.
+bool isWavPath(const std::string& path) {
+  return !(path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0);
+}
+}  // namespace
+
 std::string MixerAudioDevice::pathOf(const AudioSource& src, const AudioClip& clip) const {
   std::string path = clip.path;
   try {
@@ -118,7 +126,7 @@ bool MixerAudioDevice::playStream(const AudioSource& src, const AudioClip& clip,
   // the frame loop); the stream then decodes from those bytes as it plays, a few megabytes
   // instead of the whole track at the output format.
   auto file = std::make_shared<FileRead>(readRegularFile(path, kMaxSoundBytes));
-  if (file->ok())
+  if (file->ok() && isWavPath(path))
     if (std::string why = wavProblem(file->bytes); !why.empty()) {
       file->status = FileRead::Status::Failed;
       file->reason = "skipped: " + why;
@@ -178,8 +186,8 @@ void* MixerAudioDevice::chunkFor(const AudioSource& src, const AudioClip& clip) 
   // the frame loop.
   FileRead file = readRegularFile(path, kMaxSoundBytes);
   // Checked before the mixer sees it: loading converts to the device's rate, and a lying
-  // header would ask for gigabytes.
-  if (file.ok())
+  // header would ask for gigabytes. The web's Ogg Vorbis files are no WAV to check.
+  if (file.ok() && isWavPath(path))
     if (std::string why = wavProblem(file.bytes); !why.empty()) {
       file.status = FileRead::Status::Failed;
       file.reason = "skipped: " + why;

@@ -43,25 +43,39 @@ EM_JS(int, fark_fetch_sync, (const char* pathText), {
 EM_JS(void, fark_fetch_async, (const char* pathText, int callback, int arg), {
   var path = UTF8ToString(pathText);
   var entry = Module.farkLazyFile && Module.farkLazyFile(path);
-  function finish() { dynCall("vi", callback, [arg]); }
+  // The page holds back what level 1 does not need while the game still fetches.
+  if (Module.farkFetching) Module.farkFetching(1);
+  function finish() {
+    if (Module.farkFetching) Module.farkFetching(-1);
+    dynCall("vi", callback, [arg]);
+  }
   if (!entry) { finish(); return; }
   var urls = [];
   if (entry.parts) for (var i = 0; i < entry.parts; i++) urls.push(entry.url + ".part" + i);
   else urls.push(entry.url);
-  Promise.all(urls.map(function (u) {
-    return fetch(u).then(function (r) {
-      if (!r.ok) throw new Error(u + ": " + r.status);
-      return r.arrayBuffer();
+  function fetchParts() {
+    return Promise.all(urls.map(function (u) {
+      return fetch(u).then(function (r) {
+        if (!r.ok) throw new Error(u + ": " + r.status);
+        return r.arrayBuffer();
+      });
+    })).then(function (parts) {
+      var out = new Uint8Array(entry.size), at = 0;
+      parts.forEach(function (p) { out.set(new Uint8Array(p), at); at += p.byteLength; });
+      if (at !== entry.size) throw new Error(path + ": " + at + " bytes, expected " + entry.size);
+      try { FS.stat(path); } catch (e) {
+        FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+        FS.writeFile(path, out);
+        if (Module.farkFetched) Module.farkFetched(path, out.length);
+      }
     });
-  })).then(function (parts) {
-    var out = new Uint8Array(entry.size), at = 0;
-    parts.forEach(function (p) { out.set(new Uint8Array(p), at); at += p.byteLength; });
-    if (at !== entry.size) throw new Error(path + ": " + at + " bytes, expected " + entry.size);
-    try { FS.stat(path); } catch (e) {
-      FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
-      FS.writeFile(path, out);
-      if (Module.farkFetched) Module.farkFetched(path, out.length);
-    }
+  }
+  // Started once the game's current task is over: a picture preloaded and then asked for at
+  // once in the same task (a level's lower picture) is fetched by the asking decode, and this
+  // fetch then finds it there instead of downloading it a second time.
+  new Promise(function (resolve) { setTimeout(resolve, 0); }).then(function () {
+    try { FS.stat(path); return null; } catch (e) {}
+    return fetchParts();
   }).catch(function (e) {
     console.warn("fark: " + e.message);
   }).then(finish);

@@ -78,7 +78,7 @@ async function keepEarlyFiles() {
   if (list) {
     needed.push(...entryUrls(list.wasm));
     for (const e of list.startup || []) needed.push(...entryUrls(e));
-    await Promise.all(Object.values(list.lazy || {}).flatMap(entryUrls).map(fromHttpCache));
+    await Promise.all([...Object.values(list.lazy || {}), ...(list.later || [])].flatMap(entryUrls).map(fromHttpCache));
   }
   const kept = await Promise.all(needed.map(fromHttpCache));
   // The page's own path and the listing decide; the optional names (icons) may be missing.

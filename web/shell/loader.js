@@ -181,14 +181,37 @@
     return args;
   }
 
-  // What the first screens do not need (the menu's music: a first run opens level 1) comes
-  // once the game runs.
+  // What level 1 does not need before it takes taps (the music, the menus' and dialogs'
+  // pictures) comes after that, so that the first visit's download before level 1 stays small.
+  // "Takes taps" as the page can tell it: the player's first touch on the game, or a few
+  // seconds after the first frame in which the game fetched nothing (level 1's pictures have
+  // come, been decoded and slid in). A file the game asked for meanwhile is not fetched again.
+  var SETTLED_MS = 3000;
+  var later = { started: false, timer: null, inFlight: 0 };
   function fetchLater() {
-    var later = (window.farkFiles && window.farkFiles.later) || [];
-    inLimitedParallel(later, 2, function (f) {
-      return fetchFile(f).then(function (bytes) { writeFiles([{ path: f.path, bytes: bytes }]); })
+    if (later.started) return;
+    later.started = true;
+    clearTimeout(later.timer);
+    var files = (window.farkFiles && window.farkFiles.later) || [];
+    inLimitedParallel(files, 4, function (f) {
+      if (haveFile(f.path)) return Promise.resolve();
+      return fetchFile(f).then(function (bytes) { if (!haveFile(f.path)) writeFiles([{ path: f.path, bytes: bytes }]); })
         .catch(function (e) { console.warn("fark: " + e.message); });
     });
+  }
+  function haveFile(rel) {
+    try { Module.FS.stat(ASSET_DIR + "/" + rel); return true; } catch (e) { return false; }
+  }
+  function laterWhenSettled() {
+    if (later.started) return;
+    clearTimeout(later.timer);
+    if (later.inFlight === 0) later.timer = setTimeout(fetchLater, SETTLED_MS);
+  }
+  // The game's own fetches (platform/web/AssetFetch.cpp) report their start and end.
+  function gameFetching(step) {
+    later.inFlight = Math.max(0, later.inFlight + step);
+    if (step > 0) clearTimeout(later.timer);
+    else laterWhenSettled();
   }
 
   function startGame(wasm, files, audio) {
@@ -209,8 +232,11 @@
       farkFirstFrame: function () {
         document.body.classList.add("playing");
         window.farkReady = true;
-        fetchLater();
+        laterWhenSettled();
+        canvas.addEventListener("touchstart", fetchLater, { once: true, passive: true });
+        canvas.addEventListener("mousedown", fetchLater, { once: true });
       },
+      farkFetching: gameFetching,
       preRun: [function () { writeFiles(files); mountStorage(); }],
       print: function (t) { console.log(t); },
       printErr: function (t) { console.warn(t); },

@@ -98,6 +98,8 @@ export class GamePage {
     const g = new GamePage(page, cdp);
     page.on('pageerror', (e) => g.pageErrors.push(String(e)));
     g.pageErrors = [];
+    g.consoleLines = [];
+    page.on('console', (m) => g.consoleLines.push(m.text()));
     if (watchNetwork) {
       await cdp.send('Network.enable');
       cdp.on('Network.responseReceived', (e) => g.requests.set(e.requestId, e.response.url));
@@ -164,7 +166,15 @@ export class GamePage {
     check(!state.error, `the page could not start the game: ${state.error}`);
     if (state !== 'ready') {
       await this.touchAt(await this.toPage(state));
-      await this.until(() => this.frame.evaluate(() => window.farkReady === true), 120, 'window.farkReady after tap to start');
+      // The page's state when the game did not start, for the failure's message.
+      const stateOfPage = () =>
+        this.frame.evaluate(() => {
+          const start = document.getElementById('start');
+          return `status "${document.getElementById('status').textContent}", start button ${start.hidden ? 'hidden' : 'shown'}, problem "${document.getElementById('problem').textContent}"`;
+        }).catch((e) => e.message);
+      await this.until(() => this.frame.evaluate(() => window.farkReady === true), 120, 'window.farkReady after tap to start').catch(async (e) => {
+        throw new TestFailure(`${e.message}; the page: ${await stateOfPage()}`);
+      });
     }
   }
 

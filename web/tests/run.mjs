@@ -9,7 +9,7 @@ import { promises as fs } from 'node:fs';
 import { request } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { makeServer, listen, acceptedEncodings, resolveInside } from '../serve.mjs';
+import { makeServer, listen, acceptedEncodings, resolveInside, SentBytes } from '../serve.mjs';
 import { GamePage, openBrowser, chromiumPath, check, TestFailure, PHONE } from './game-page.mjs';
 
 const MB = 1000 * 1000;
@@ -35,6 +35,12 @@ const DIGITS = [
   'English', 'Turkish', 'German', 'French', 'Spanish', 'Portuguese', 'Italian', 'Russian', 'Japanese', 'Korean',
   'ChineseSimplified', 'ChineseTraditional', 'Arabic',
 ].map((language) => [language, language === 'Arabic' ? '٠١٢٣٤٥٦٧٨٩' : '0123456789']);
+// The day each language's calendar starts its week on (0 Monday to 6 Sunday), as the desktop's
+// ICU gives it for the language's likeliest region.
+const WEEK_STARTS = [
+  ['English', 6], ['Turkish', 0], ['German', 0], ['French', 0], ['Spanish', 0], ['Portuguese', 6], ['Italian', 0],
+  ['Russian', 0], ['Japanese', 6], ['Korean', 6], ['ChineseSimplified', 0], ['ChineseTraditional', 6], ['Arabic', 5],
+];
 // Words no line of the tutorial's pages may break inside; none for spaced text.
 const UNBROKEN_WORDS = {
   English: [],
@@ -74,7 +80,7 @@ function get(port, urlPath, headers = {}) {
     const req = request({ host: '127.0.0.1', port, path: urlPath, headers }, (res) => {
       const chunks = [];
       res.on('data', (c) => chunks.push(c));
-      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+      res.on('end', () => resolve({ status: res.statusCode, statusMessage: res.statusMessage, headers: res.headers, rawHeaders: res.rawHeaders, body: Buffer.concat(chunks) }));
     });
     req.on('error', reject);
     req.end();
@@ -197,6 +203,38 @@ const tests = [
         } finally {
           server.close();
         }
+        // The server's own count of what it sent: each answer whole, headers and all, by path,
+        // a path asked twice counted twice.
+        const sent = new SentBytes();
+        const counting = makeServer(dir, { sent });
+        const countingPort = await listen(counting, 0);
+        try {
+          // The server counts an answer once its last byte has left, which may come a moment
+          // after the client has read it.
+          const counted = async (bytes) => {
+            for (let i = 0; i < 200 && sent.total < bytes; i++) await new Promise((r) => setTimeout(r, 10));
+          };
+          const wire = [];
+          const asked = [['/game.wasm', 'br'], ['/game.wasm', 'gzip'], ['/levels.txt', ''], ['/missing.js', '']];
+          for (const [p, enc] of asked) {
+            const r = await get(countingPort, p, enc ? { 'Accept-Encoding': enc } : {});
+            // What reached us: the status line and headers as Node parsed them, and the body.
+            const head = `HTTP/1.1 ${r.status} ${r.statusMessage}\r\n` + r.rawHeaders.map((h, i) => (i % 2 ? `${h}\r\n` : `${h}: `)).join('') + '\r\n';
+            wire.push([p, Buffer.byteLength(head) + r.body.length]);
+          }
+          await counted(wire.reduce((t, [, n]) => t + n, 0));
+          const want = new Map();
+          for (const [p, n] of wire) want.set(p, (want.get(p) || 0) + n);
+          for (const [p, n] of want) check(sent.byPath.get(p) === n, `the server counted ${sent.byPath.get(p)} bytes sent for ${p}, ${n} arrived`);
+          check(sent.total === wire.reduce((t, [, n]) => t + n, 0), `the server's total ${sent.total} is not the sum of its answers`);
+          const before = sent.snapshot();
+          await get(countingPort, '/levels.txt');
+          await counted(wire.reduce((t, [, n]) => t + n, 0) + wire[2][1]);
+          const since = sent.since(before);
+          check(since.size === 1 && since.get('/levels.txt') === wire[2][1], `since a snapshot: ${JSON.stringify([...since])}`);
+        } finally {
+          counting.close();
+        }
       } finally {
         await fs.rm(dir, { recursive: true, force: true });
         await fs.rm(path.join(path.dirname(dir), path.basename(dir) + '-secret.txt'), { force: true });
@@ -255,6 +293,9 @@ const tests = [
       await g.waitFor({ ev: 'pref', key: '1passed', value: '1' }, { since });
       check((await g.seenSince({ ev: 'error' }, 0)).length === 0, `the game reported errors: ${JSON.stringify(await g.seenSince({ ev: 'error' }, 0))}`);
       check(g.pageErrors.length === 0, `page errors: ${g.pageErrors.join('; ')}`);
+      // Every sound the level played was heard: none refused (the site's Ogg files once were, as no WAV).
+      const refused = g.consoleLines.filter((l) => /cannot be played: skipped/.test(l));
+      check(refused.length === 0, `sounds refused: ${refused.join('; ')}`);
     }),
   },
   {
@@ -316,13 +357,17 @@ const tests = [
   },
   {
     name: 'browser-text',
-    what: "the browser's Intl writes each language's dates and digits and finds where the labels' lines may break",
+    what: "the browser's Intl writes each language's dates and digits, starts its week, and finds where the labels' lines may break",
     run: inBrowser(async (browser) => {
       const g = await openGame(browser);
       const ask = (query) => g.frame.evaluate((q) => window.farkTestTarget(q), query);
       for (const [language, want] of DATES) {
         const got = await ask(`date 2027 1 2 ${language}`);
         check(got.ok && got.text === want, `${language}: the day is ${JSON.stringify(got)}, not "${want}"`);
+      }
+      for (const [language, want] of WEEK_STARTS) {
+        const got = await ask(`weekstart ${language}`);
+        check(got.ok && got.first === want, `${language}: the calendar's week starts on day ${JSON.stringify(got)}, not ${want} (0 Monday to 6 Sunday)`);
       }
       for (const [language, want] of DIGITS) {
         const got = await ask(`digits ${language}`);
@@ -619,55 +664,94 @@ const tests = [
   },
   {
     name: 'download-and-heap',
-    what: 'bytes before level 1 and per level, and the heap over 20 levels and a daily puzzle',
+    what: 'bytes before level 1 and per level, counted at the server, and the heap over 20 levels and a daily puzzle',
     run: inBrowser(async (browser) => {
-      const g = await openGame(browser, { date: DAILY_DATE }, { needHook: false });
-      await g.levelReady();
-      const first = g.bytes;
-      figures.bytesBeforeLevel1 = first;
-      check(first <= LIMITS.beforeLevel1, `${(first / MB).toFixed(2)} MB over the wire before level 1 takes taps (at most 3 MB)`);
-      if (!(await g.hasHook())) skip('the bytes before level 1 are within 3 MB; the levels after it need window.farkTestTarget (link web/tests/hooks/TestTargets.cpp into the web build)');
-      const perLevel = [];
-      let heapPeak = await g.heapBytes();
-      let jsPeak = 0;
-      const sample = async () => {
-        heapPeak = Math.max(heapPeak, await g.heapBytes());
-        const m = await g.page.metrics();
-        jsPeak = Math.max(jsPeak, m.JSHeapUsedSize || 0);
-      };
-      let atLevelStart = g.bytes;
-      // Twenty levels won in a row, then the menu through the 21st level's pause.
-      for (let level = 1; level <= 20; level++) {
-        await g.winLevel().catch(async (e) => {
-          const tail = (await g.readTrace()).filter((l) => l.ev !== 'text' && l.ev !== 'animator').slice(-12);
-          throw new TestFailure(`level ${level}: ${e.message}\n        the trace's end: ${tail.map((l) => JSON.stringify(l)).join('\n          ')}`);
-        });
-        await sample();
-        const since = await nextLevel(g);
-        await g.waitFor({ ev: 'analytics', name: 'level_start', params: { level_index: level + 1 } }, { since, seconds: 60 });
-        await g.levelReady(since);
-        perLevel.push(g.bytes - atLevelStart);
-        atLevelStart = g.bytes;
-        await sample();
+      if (!siteDir) skip('no site folder (--dir)');
+      // A server of this test's own, which counts what it sends: the offline worker fetches
+      // part of the first load itself, and the page's network log sees only its answers.
+      const sent = new SentBytes();
+      const server = makeServer(siteDir, { sent });
+      const port = await listen(server, 0);
+      try {
+        await downloadAndHeap(browser, `http://localhost:${port}/`, sent);
+      } finally {
+        server.close();
+        server.closeAllConnections();
       }
-      await leaveToMenu(g);
-      const since = g.mark();
-      await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, since)).length > 0, 120);
-      await g.levelReady(since);
-      await sample();
-      const won = await g.winLevel();
-      await g.waitFor({ ev: 'daily', action: 'won', date: DAILY_DATE }, { since: won });
-      await sample();
-      figures.bytesPerLevel = perLevel;
-      figures.heapPeak = heapPeak;
-      figures.jsHeapPeak = jsPeak;
-      const worst = Math.max(...perLevel);
-      check(worst <= LIMITS.perLevel, `a level took ${(worst / MB).toFixed(2)} MB over the wire (at most 0.6 MB): ${perLevel.join(' ')}`);
-      check(heapPeak > 0, 'the hook reported no heap size');
-      check(heapPeak < LIMITS.heapPeak, `the heap's peak was ${(heapPeak / MB).toFixed(0)} MB (under 400 MB)`);
     }),
   },
 ];
+
+// The largest paths of a tally, for a message.
+function largest(byPath, n = 8) {
+  return [...byPath].sort((a, b) => b[1] - a[1]).slice(0, n).map(([p, b]) => `${p} ${(b / 1000).toFixed(0)} kB`).join(', ');
+}
+
+async function downloadAndHeap(browser, base, sent) {
+  // The files the page fetches once level 1 takes taps (the music, the menus' pictures): a cost
+  // of the first visit, not of the level during which they happen to arrive.
+  const listing = JSON.parse(await fs.readFile(path.join(siteDir, 'files.json'), 'utf8'));
+  const afterTaps = new Set((listing.later || []).flatMap((e) => (e.parts ? Array.from({ length: e.parts }, (_, i) => `/${e.url}.part${i}`) : [`/${e.url}`])));
+  const levelBytes = (byPath) => [...byPath].reduce((t, [p, n]) => (afterTaps.has(p) ? t : t + n), 0);
+  const g = await GamePage.open(browser);
+  await g.load(gameUrl({ date: DAILY_DATE }, base));
+  await g.levelReady();
+  const first = sent.total;
+  const beforeLevel1 = sent.snapshot();
+  figures.bytesBeforeLevel1 = first;
+  figures.pageLogBeforeLevel1 = g.bytes;
+  figures.filesBeforeLevel1 = beforeLevel1;
+  check(first <= LIMITS.beforeLevel1, `${(first / MB).toFixed(2)} MB over the wire before level 1 takes taps (at most 3 MB); the largest: ${largest(beforeLevel1)}`);
+  if (!(await g.hasHook())) skip('the bytes before level 1 are within 3 MB; the levels after it need window.farkTestTarget (link web/tests/hooks/TestTargets.cpp into the web build)');
+  const perLevel = [];
+  let heapPeak = await g.heapBytes();
+  let jsPeak = 0;
+  const sample = async () => {
+    heapPeak = Math.max(heapPeak, await g.heapBytes());
+    const m = await g.page.metrics();
+    jsPeak = Math.max(jsPeak, m.JSHeapUsedSize || 0);
+  };
+  let levelSnapshot = sent.snapshot();
+  const perLevelFiles = [];
+  // Twenty levels won in a row, then the menu through the 21st level's pause.
+  for (let level = 1; level <= 20; level++) {
+    await g.winLevel().catch(async (e) => {
+      const tail = (await g.readTrace()).filter((l) => l.ev !== 'text' && l.ev !== 'animator').slice(-12);
+      throw new TestFailure(`level ${level}: ${e.message}\n        the trace's end: ${tail.map((l) => JSON.stringify(l)).join('\n          ')}`);
+    });
+    await sample();
+    const since = await nextLevel(g);
+    await g.waitFor({ ev: 'analytics', name: 'level_start', params: { level_index: level + 1 } }, { since, seconds: 60 });
+    await g.levelReady(since);
+    perLevelFiles.push(sent.since(levelSnapshot));
+    perLevel.push(levelBytes(perLevelFiles[perLevelFiles.length - 1]));
+    levelSnapshot = sent.snapshot();
+    await sample();
+  }
+  await leaveToMenu(g);
+  const since = g.mark();
+  await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, since)).length > 0, 120);
+  await g.levelReady(since);
+  await sample();
+  const won = await g.winLevel();
+  await g.waitFor({ ev: 'daily', action: 'won', date: DAILY_DATE }, { since: won });
+  await sample();
+  figures.bytesPerLevel = perLevel;
+  figures.bytesAfterTaps = [...sent.byPath].reduce((t, [p, n]) => (afterTaps.has(p) ? t + n : t), 0);
+  figures.heapPeak = heapPeak;
+  figures.jsHeapPeak = jsPeak;
+  const worst = Math.max(...perLevel);
+  const at = perLevel.indexOf(worst);
+  check(worst <= LIMITS.perLevel, `level ${at + 2} took ${(worst / MB).toFixed(2)} MB over the wire (at most 0.6 MB; every level: ${perLevel.join(' ')}); the largest: ${largest(perLevelFiles[at], 12)}`);
+  // Each of those comes once: a second download of one would be a level's cost hidden.
+  for (const p of afterTaps) {
+    const file = path.join(siteDir, p.slice(1));
+    const size = Math.min(...(await Promise.all([file, file + '.br'].map((f) => fs.stat(f).then((st) => st.size, () => Infinity)))));
+    check((sent.byPath.get(p) || 0) < size + 2 * KiB, `${p} crossed the wire more than once: ${sent.byPath.get(p)} bytes for a file of ${size}`);
+  }
+  check(heapPeak > 0, 'the hook reported no heap size');
+  check(heapPeak < LIMITS.heapPeak, `the heap's peak was ${(heapPeak / MB).toFixed(0)} MB (under 400 MB)`);
+}
 
 let passed = 0, failed = 0, skipped = 0;
 const failures = [];
@@ -691,7 +775,11 @@ for (const t of tests) {
   }
 }
 const mb = (n) => `${(n / MB).toFixed(2)} MB`;
-if (figures.bytesBeforeLevel1 !== undefined) console.log(`figures: before level 1 ${mb(figures.bytesBeforeLevel1)} over the wire`);
+if (figures.bytesBeforeLevel1 !== undefined) {
+  console.log(`figures: before level 1 ${mb(figures.bytesBeforeLevel1)} over the wire (counted at the server; the page's own network log saw ${mb(figures.pageLogBeforeLevel1)})`);
+  console.log(`figures: fetched before level 1: ${largest(figures.filesBeforeLevel1, 100)}`);
+}
+if (figures.bytesAfterTaps !== undefined) console.log(`figures: fetched once level 1 takes taps (music, the end sounds, the menus' pictures): ${mb(figures.bytesAfterTaps)}`);
 if (figures.bytesPerLevel) console.log(`figures: per level ${figures.bytesPerLevel.map((n) => (n / MB).toFixed(2)).join(' ')} MB, worst ${mb(Math.max(...figures.bytesPerLevel))}`);
 if (figures.heapPeak) console.log(`figures: wasm heap peak ${mb(figures.heapPeak)}, JS heap peak ${mb(figures.jsHeapPeak)}`);
 if (figures.largestFile) console.log(`figures: largest file but the wasm ${figures.largestFile[0]} ${(figures.largestFile[1] / KiB).toFixed(0)} KiB; wasm ${figures.wasm.map(([f, n]) => `${f} ${mb(n)}`).join(', ')}`);

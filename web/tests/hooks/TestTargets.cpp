@@ -8,9 +8,11 @@
 // {"ok":false,"error":".."}, and always "screen":[W,H] and "zoom":[upper,lower] (each camera's
 // orthographic size; smaller is closer), null where no level is on screen, and "heap", the
 // WebAssembly heap's size in bytes (it only grows, so it is also its peak). "heap" alone asks
-// for nothing else. Two more ask the browser's Intl through the game's text code, with no
+// for nothing else. More ask the browser's Intl through the game's text code, with no
 // level needed:
 //   "date Y M D LANGUAGE"       {"ok":true,"text":..}: the day as the game writes it
+//   "digits LANGUAGE"           {"ok":true,"text":..}: 0123456789 in the language's digits
+//   "weekstart LANGUAGE"        {"ok":true,"first":N}: the calendar's first column, 0 Monday to 6 Sunday
 //   "breaks LANGUAGE KEY"       {"ok":true,"text":..,"breaks":[..]}: one of the game's labels
 //                               and the byte offsets where a line of it may break
 #include <emscripten.h>
@@ -68,7 +70,7 @@ TargetPoint locate(fark::Engine& engine, const std::string& query) {
   return {false, {}, "ask for diff, picture or object"};
 }
 
-// The answer to "date ...", "digits ..." or "breaks ...", or null for any other query.
+// The answer to "date ...", "digits ...", "weekstart ..." or "breaks ...", or null for any other query.
 nlohmann::json askText(const std::string& query) {
   std::istringstream in(query);
   std::string kind;
@@ -83,6 +85,11 @@ nlohmann::json askText(const std::string& query) {
     std::string language;
     if (!(in >> language)) return {{"ok", false}, {"error", "digits takes LANGUAGE"}};
     return {{"ok", true}, {"text", fark::localDigits("0123456789", language)}};
+  }
+  if (kind == "weekstart") {
+    std::string language;
+    if (!(in >> language)) return {{"ok", false}, {"error", "weekstart takes LANGUAGE"}};
+    return {{"ok", true}, {"first", fark::firstDayOfWeek(language)}};
   }
   if (kind == "breaks") {
     std::string language, key;

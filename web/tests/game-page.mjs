@@ -172,7 +172,29 @@ export class GamePage {
           const start = document.getElementById('start');
           return `status "${document.getElementById('status').textContent}", start button ${start.hidden ? 'hidden' : 'shown'}, problem "${document.getElementById('problem').textContent}"`;
         }).catch((e) => e.message);
-      await this.until(() => this.frame.evaluate(() => window.farkReady === true), 120, 'window.farkReady after tap to start').catch(async (e) => {
+      // A touch can land while the frame around the page is still being laid out (seen inside
+      // another origin's iframe on a loaded machine): the button then stays up, and a player
+      // would tap it again. It is tapped again where it stands now, every few seconds.
+      let lastTouch = Date.now();
+      await this.until(
+        async () => {
+          if (await this.frame.evaluate(() => window.farkReady === true)) return true;
+          if (Date.now() - lastTouch < 5000) return false;
+          const again = await this.frame.evaluate(() => {
+            const start = document.getElementById('start');
+            if (!start || start.hidden || start.offsetParent === null) return null;
+            const r = start.getBoundingClientRect();
+            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+          });
+          if (again) {
+            lastTouch = Date.now();
+            await this.touchAt(await this.toPage(again));
+          }
+          return false;
+        },
+        120,
+        'window.farkReady after tap to start',
+      ).catch(async (e) => {
         throw new TestFailure(`${e.message}; the page: ${await stateOfPage()}`);
       });
     }

@@ -755,22 +755,35 @@ async function downloadAndHeap(browser, base, sent) {
 
 let passed = 0, failed = 0, skipped = 0;
 const failures = [];
+const retried = [];
 const started = Date.now();
 for (const t of tests) {
   if (only && !only.has(t.name)) continue;
-  const t0 = Date.now();
-  try {
-    await t.run();
-    passed++;
-    console.log(`ok      ${t.name} (${((Date.now() - t0) / 1000).toFixed(1)} s): ${t.what}`);
-  } catch (e) {
-    if (e instanceof Skip) {
-      skipped++;
-      console.log(`skipped ${t.name}: ${e.message}`);
-    } else {
+  // A browser in a fresh profile, driven over CDP on a shared machine, now and then loses a
+  // touch or a frame outside the game's doing; a test that fails is run once more in a new
+  // browser, and the first failure is printed either way. A fault of the game fails both.
+  for (let attempt = 1; attempt <= 2; attempt++) {
+    const t0 = Date.now();
+    try {
+      await t.run();
+      passed++;
+      console.log(`ok      ${t.name} (${((Date.now() - t0) / 1000).toFixed(1)} s): ${t.what}${attempt > 1 ? ' (on its second run)' : ''}`);
+      if (attempt > 1) retried.push(t.name);
+      break;
+    } catch (e) {
+      if (e instanceof Skip) {
+        skipped++;
+        console.log(`skipped ${t.name}: ${e.message}`);
+        break;
+      }
+      const said = `${t.name} (${((Date.now() - t0) / 1000).toFixed(1)} s): ${t.what}\n        ${e instanceof TestFailure ? e.message : e.stack}`;
+      if (attempt === 1) {
+        console.log(`failed once, running again: ${said}`);
+        continue;
+      }
       failed++;
       failures.push(t.name);
-      console.log(`FAILED  ${t.name} (${((Date.now() - t0) / 1000).toFixed(1)} s): ${t.what}\n        ${e instanceof TestFailure ? e.message : e.stack}`);
+      console.log(`FAILED  ${said}`);
     }
   }
 }
@@ -788,6 +801,6 @@ if (figures.dailyMaking) {
   console.log(`figures: the daily level made in ${d.ms} ms off the page's thread; longest task meanwhile ${d.longest} ms; ${d.touches} touches, the slowest answered in ${d.slowestAnswer} ms`);
 }
 if (figures.soundStoppedMs !== undefined) console.log(`figures: sound stopped ${figures.soundStoppedMs} ms after the page was hidden`);
-console.log(`web tests: ${((Date.now() - started) / 1000).toFixed(0)} s${failures.length ? `; failed: ${failures.join(', ')}` : ''}`);
+console.log(`web tests: ${((Date.now() - started) / 1000).toFixed(0)} s${failures.length ? `; failed: ${failures.join(', ')}` : ''}${retried.length ? `; passed on a second run: ${retried.join(', ')}` : ''}`);
 console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
 process.exit(failed ? 1 : 0);

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/TraceLines.h"
 #include "tests/sdl/XvfbServer.h"
 
 namespace fark::sdltest {
@@ -22,16 +23,6 @@ namespace {
 
 using json = nlohmann::json;
 using namespace std::chrono_literals;
-
-std::vector<json> readTrace(const std::string& path) {
-  std::vector<json> out;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    auto j = json::parse(line, nullptr, false);
-    if (!j.is_discarded()) out.push_back(j);
-  }
-  return out;
-}
 
 std::vector<json> ofKind(const std::vector<json>& all, const std::string& ev, const std::string& kind = "") {
   std::vector<json> v;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/TraceLines.h"
 #include "tests/sdl/XvfbServer.h"
 
 namespace fark::sdltest {
@@ -24,20 +25,10 @@ namespace {
 using json = nlohmann::json;
 using namespace std::chrono_literals;
 
-std::vector<json> traceOf(const std::string& path) {
-  std::vector<json> out;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    auto j = json::parse(line, nullptr, false);
-    if (!j.is_discarded()) out.push_back(j);
-  }
-  return out;
-}
-
 // Re-reads the trace until `found` sees what it waits for, for at most 30 seconds.
 bool waitFor(const std::string& trace, const std::function<bool(const json&)>& found) {
   for (int i = 0; i < 600; ++i) {
-    for (const json& e : traceOf(trace))
+    for (const json& e : readTrace(trace))
       if (found(e)) return true;
     std::this_thread::sleep_for(50ms);
   }
@@ -113,7 +104,7 @@ TEST_F(ResizedWindow, TurnedToLandscapeMidLevelItGoesOnAndReopensSoThenF11FillsT
     return e.value("ev", "") == "menu" && e.value("object", "") == "PausePopup" && e.value("move", "") == "down";
   })) << "no pause after the turn";
   stop();
-  for (const json& e : traceOf(first)) EXPECT_NE(e.value("ev", ""), "error") << e.dump();
+  for (const json& e : readTrace(first)) EXPECT_NE(e.value("ev", ""), "error") << e.dump();
 
   const std::string second = dir_.file("second.jsonl");
   window = start(second);

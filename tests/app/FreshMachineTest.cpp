@@ -6,19 +6,18 @@
 #include <chrono>
 #include <fstream>
 
+#include "tests/support/FileText.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
 namespace {
 
+using test::slurp;
+using test::put;
+
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 std::string fark() { return std::string(FARK_BIN_DIR) + "/fark"; }
 

@@ -11,11 +11,15 @@
 #include <functional>
 
 #include "platform/DataFolderLock.h"
+#include "tests/support/FileText.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
 namespace {
+
+using test::slurp;
+using test::put;
 
 namespace fs = std::filesystem;
 
@@ -24,11 +28,6 @@ using test::runProgram;
 
 Result runFark(const std::string& args) { return runProgram(std::string(FARK_BIN_DIR) + "/fark", args); }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 const std::string kProgress = "{\n  \"12\": 3,\n  \"activeLevel\": 13\n}\n";
 

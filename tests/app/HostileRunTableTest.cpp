@@ -14,18 +14,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FileText.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
 namespace {
 
+using test::slurp;
+
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 void put(const fs::path& p, const std::string& text) {
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << text;

@@ -10,18 +10,17 @@
 #include "platform/services/LocalPushService.h"
 #include "platform/services/LocalReviewService.h"
 #include "platform/services/Services.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
 namespace {
 
+using test::slurp;
+using test::put;
+
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 class LocalServicesTest : public ::testing::Test {
  protected:

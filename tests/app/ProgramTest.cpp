@@ -9,11 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/FileText.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark {
 namespace {
+
+using test::slurp;
+using test::put;
 
 namespace fs = std::filesystem;
 
@@ -21,11 +25,6 @@ using Result = test::ProgramResult;
 
 Result runFark(const std::string& args) { return test::runProgram(std::string(FARK_BIN_DIR) + "/fark", args); }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 std::vector<nlohmann::json> traceLines(const fs::path& p) {
   std::vector<nlohmann::json> out;

@@ -15,12 +15,15 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/FileText.h"
 #include "tests/quality/ChildProgram.h"
 #include "tests/quality/PrefsReplay.h"
 #include "tests/support/TestEngine.h"
 
 namespace fark::quality {
 namespace {
+
+using test::slurp;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -85,10 +88,6 @@ class TraceFollower {
   long frame_ = 0;
 };
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 class CrashSafety : public ::testing::Test {
  protected:

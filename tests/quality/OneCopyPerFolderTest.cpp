@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FileText.h"
 #include "tests/quality/ChildProgram.h"
 #include "tests/quality/PrefsReplay.h"
 #include "tests/support/TestEngine.h"
@@ -17,12 +18,10 @@
 namespace fark::quality {
 namespace {
 
+using test::slurp;
+
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 struct Copy {
   std::string name;

@@ -8,15 +8,14 @@
 #include "game/services/PushMessages.h"
 #include "platform/Log.h"
 #include "platform/services/LocalPushService.h"
+#include "tests/support/FileText.h"
 #include "tests/services/LevelRun.h"
 
 namespace fark {
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::slurp;
+
 
 TEST(Push, TheDeviceJoinsTheTopicAndMessagesReachTheGameWhileItRuns) {
   test::TempDir logDir;

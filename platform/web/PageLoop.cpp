@@ -73,7 +73,7 @@ void push(PageGame& g, const InputEvent& ev) {
 // takes its new shape (the landscape layout on a wide page), as a desktop window's does. The
 // size is read every frame rather than trusted to SDL's resize event, which does not come for
 // every way a page can change size (the address bar sliding away, a rotation without a resize).
-// The first size is the one the screen was made for, so nothing changes until the page does.
+// The page's first size is followed as the window opens (runInPage).
 void followPage(PageGame& g) {
   double cssW = 0, cssH = 0;
   if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS) return;
@@ -197,7 +197,13 @@ int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engi
   }
   engine.setRenderer(&g->window->renderer());
   engine.setLoadPacing(Engine::LoadPacing::AsDecoded);
-  g->input = std::make_unique<sdl::SdlInput>(engine.screenWidth(), engine.screenHeight());
+  // The screen was made in the game's own shape before there was a page to measure; a phone
+  // taller or wider than that gets the screen of its own shape now, as a turned phone does,
+  // rather than bands above and below.
+  // The engine takes a new size at its next frame; touches are read in it from the first.
+  int shapedW = engine.screenWidth(), shapedH = engine.screenHeight();
+  if (g->window->followWindowSize(shapedW, shapedH)) engine.resizeScreen(shapedW, shapedH);
+  g->input = std::make_unique<sdl::SdlInput>(shapedW, shapedH);
   g->last = SDL_GetPerformanceCounter();
   g_game = g;
   // 0 fps: the browser's own frame rate; 1: main's stack is given up, nothing after this runs.

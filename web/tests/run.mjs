@@ -334,10 +334,15 @@ const tests = [
   },
   {
     name: 'turn-to-landscape',
-    what: 'a phone turned sideways in a level: the screen takes the wide shape, finds still count, and turning back restores the tall one',
+    what: "a level fills a tall phone's page; turned sideways the screen takes the wide shape, finds still count, and turning back restores the tall one",
     run: inBrowser(async (browser) => {
       const g = await openGame(browser);
       await g.levelReady();
+      // From the first frame the screen has the page's shape (no bands above and below).
+      const first = await g.settledTarget('diff upper 1');
+      const pageShape = PHONE.height / PHONE.width;
+      check(first.screen && Math.abs(first.screen[1] / first.screen[0] - pageShape) < 0.01,
+        `the screen ${JSON.stringify(first.screen)} does not have the page's shape (${PHONE.width}x${PHONE.height})`);
       const turned = g.mark();
       await g.page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true });
       const wide = await g.waitFor({ ev: 'screen' }, { since: turned, seconds: 60 });

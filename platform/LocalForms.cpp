@@ -7,31 +7,46 @@
 
 namespace fark {
 
+namespace {
+
+// Each language the game knows: its locale and, for the languages the game speaks, the zero of
+// the digits its locale's default numbering system writes (a test holds these to ICU's answer;
+// 0: not known here, ICU or the browser is asked). Asking at the first number on screen, the
+// clock, would bring the locale data into every level for ten characters.
+struct LanguageForms {
+  const char* locale;
+  char32_t zero;
+};
+
+const LanguageForms* formsOf(const std::string& language) {
+  static const std::map<std::string, LanguageForms> table = {
+      {"English", {"en", U'0'}},      {"Turkish", {"tr", U'0'}},
+      {"German", {"de", U'0'}},       {"French", {"fr", U'0'}},
+      {"Spanish", {"es", U'0'}},      {"Portuguese", {"pt", U'0'}},
+      {"Italian", {"it", U'0'}},      {"Russian", {"ru", U'0'}},
+      {"Japanese", {"ja", U'0'}},     {"Korean", {"ko", U'0'}},
+      {"ChineseSimplified", {"zh_Hans", U'0'}}, {"ChineseTraditional", {"zh_Hant", U'0'}},
+      {"Arabic", {"ar", U'\u0660'}},  {"Chinese", {"zh", 0}},
+      {"Hebrew", {"he", 0}}};
+  auto it = table.find(language);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
 std::string localeForLanguage(const std::string& language) {
-  static const std::map<std::string, std::string> locales = {
-      {"English", "en"},    {"Turkish", "tr"},  {"German", "de"},   {"French", "fr"},
-      {"Spanish", "es"},    {"Portuguese", "pt"}, {"Italian", "it"}, {"Russian", "ru"},
-      {"Japanese", "ja"},   {"Korean", "ko"},   {"ChineseSimplified", "zh_Hans"},
-      {"ChineseTraditional", "zh_Hant"}, {"Chinese", "zh"}, {"Arabic", "ar"}, {"Hebrew", "he"}};
-  auto it = locales.find(language);
-  return it == locales.end() ? "en" : it->second;
+  const LanguageForms* forms = formsOf(language);
+  return forms ? forms->locale : "en";
 }
 
 namespace {
 
-// The digits of the languages the game speaks, as their locales' default numbering systems
-// give them (a test holds these to ICU's answer). Asking ICU or the browser at the first number
-// on screen, the clock, would bring the locale data into every level for ten characters.
 std::vector<std::string> knownDigits(const std::string& language) {
-  static const std::map<std::string, char32_t> zeros = {
-      {"English", U'0'},  {"Turkish", U'0'}, {"German", U'0'},   {"French", U'0'},
-      {"Spanish", U'0'},  {"Portuguese", U'0'}, {"Italian", U'0'}, {"Russian", U'0'},
-      {"Japanese", U'0'}, {"Korean", U'0'},  {"ChineseSimplified", U'0'},
-      {"ChineseTraditional", U'0'}, {"Arabic", U'\u0660'}};
-  auto it = zeros.find(language);
-  if (it == zeros.end()) return {};
+  const LanguageForms* forms = formsOf(language);
+  if (!forms || forms->zero == 0) return {};
+  const char32_t zero = forms->zero;
   std::vector<std::string> digits;
-  for (char32_t c = it->second; c < it->second + 10; ++c) {
+  for (char32_t c = zero; c < zero + 10; ++c) {
     std::string utf8;
     if (c < 0x80) {
       utf8 += static_cast<char>(c);

@@ -126,6 +126,22 @@ constexpr int kWriteLag = 12;            // levels drawn before a level's pictur
 // pieces, so it evens out the end better than the sprites, some of which are not small.
 constexpr double kSmallAssetCost = -(kLevelCount + 0.5);
 
+// The order the asset build starts its levels in. A level is a chain of search rounds, one after
+// another, and the few that need 15 to 40 rounds where most need 2 to 4 would run nearly alone
+// at the end if they started late. Which ones those are is only known once searched, but they
+// gather at both ends of the difficulty curve, where five edits whose mean score is that low or
+// that high are scarce; the early levels besides draw the biggest objects. So the levels start
+// from both ends inwards: 1, 100, 2, 99, ... It only orders the work: every level is drawn from
+// its own seed, the same whenever it runs.
+std::vector<int> levelsLikelyDearestFirst() {
+    std::vector<int> order;
+    for (int lo = 1, hi = kLevelCount; lo <= hi; ++lo, --hi) {
+        order.push_back(lo);
+        if (hi != lo) order.push_back(hi);
+    }
+    return order;
+}
+
 // The music clips come first: they are the longest single tasks.
 std::vector<std::function<void()>> spriteAndClipTasks(const GenOptions& opt, Shared& sh) {
     std::vector<std::function<void()>> tasks;
@@ -291,14 +307,15 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
                 releaseThumbs(p);
             });
         };
-        // Levels are drawn in order, earliest first (the early ones, with the biggest objects,
-        // take longest); a level's pictures are written a few levels later, so the writing, which
-        // splits into pieces, fills the workers while the last levels are drawn.
-        for (int n = 1; n <= kLevelCount; ++n)
-            queue.add(-n, "level " + std::to_string(n), [&, n] {
+        // Levels are drawn likely dearest first (levelsLikelyDearestFirst); a level's pictures
+        // are written a few levels later, so the writing, which splits into pieces, fills the
+        // workers while the last levels are drawn.
+        const std::vector<int> order = levelsLikelyDearestFirst();
+        for (int i = 0; i < int(order.size()); ++i)
+            queue.add(-(i + 1), "level " + std::to_string(order[size_t(i)]), [&, i, n = order[size_t(i)]] {
                 auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh, spread));
                 if (!r->error.empty()) return pageDone(n);
-                queue.add(-(n + kWriteLag), "write " + std::to_string(n), [&, r, n] {
+                queue.add(-(i + 1 + kWriteLag), "write " + std::to_string(n), [&, r, n] {
                     writeLevel(opt, *r, levels[size_t(n - 1)], sh, spread);
                     pageDone(n);
                 });

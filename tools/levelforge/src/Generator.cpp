@@ -56,7 +56,8 @@ bool writeText(const std::string& path, const std::string& text, std::string* er
 }
 
 struct LevelOut {
-    bool ok = false;
+    bool shown = false;  // record, report rows and thumbnail are made
+    bool ok = false;     // and both pictures are written
     std::string record;
     std::vector<std::string> reportRows;
     LevelThumb thumb;
@@ -70,7 +71,19 @@ LevelResult drawLevel(const GenOptions& opt, int level, Shared& sh, const Spread
     return r;
 }
 
-void writeLevel(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shared& sh, const Spread& spread = {}) {
+// What the level's page and the set's record and report take of a drawn level: its page need
+// not wait for its pictures to be written.
+void showLevel(const LevelResult& r, LevelOut& out) {
+    out.record = formatRecord(r.areas, kPicW, kPicH);
+    out.reportRows = reportRows(r);
+    out.thumb.level = r.level;
+    out.thumb.theme = r.theme;
+    downscalePair(r.a, r.b, kThumbW, kThumbH, out.thumb.upper, out.thumb.lower);
+    out.thumb.areas = r.areas;
+    out.shown = true;
+}
+
+void writeLevelPictures(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shared& sh, const Spread& spread = {}) {
     std::string err;
     std::vector<uint8_t> png[2];
     encodePngPair(r.a, r.b, png[0], png[1], {}, spread);
@@ -81,18 +94,14 @@ void writeLevel(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shar
         }
     }
     sh.wrote(2);
-    out.record = formatRecord(r.areas, kPicW, kPicH);
-    out.reportRows = reportRows(r);
-    out.thumb.level = r.level;
-    out.thumb.theme = r.theme;
-    downscalePair(r.a, r.b, kThumbW, kThumbH, out.thumb.upper, out.thumb.lower);
-    out.thumb.areas = r.areas;
     out.ok = true;
 }
 
 void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
     LevelResult r = drawLevel(opt, level, sh);
-    if (r.error.empty()) writeLevel(opt, r, out, sh);
+    if (!r.error.empty()) return;
+    showLevel(r, out);
+    writeLevelPictures(opt, r, out, sh);
 }
 
 // The last pages are written at the very end of the build: with a spread, idle workers share
@@ -269,11 +278,12 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         sum.levels = 1;
     } else if (sh.errors.empty()) {
         std::vector<LevelOut> levels(kLevelCount);
-        // The page picture and the contact sheet of a page are drawn as soon as its last level is
-        // written, so pages overlap the levels still running instead of waiting for all of them.
+        // The page picture and the contact sheet of a page are drawn as soon as the thumbnail of
+        // its last level is made, so pages overlap the levels still running (and the writing of
+        // their own levels' pictures) instead of waiting for all of them.
         auto pageThumbs = [&](int p, std::vector<const LevelThumb*>& thumbs) {
             for (int n = (p - 1) * kLevelsPerPage + 1; n <= std::min(p * kLevelsPerPage, kLevelCount); ++n) {
-                if (!levels[size_t(n - 1)].ok) return false;  // the level's own error is already reported
+                if (!levels[size_t(n - 1)].shown) return false;  // the level's own error is already reported
                 thumbs.push_back(&levels[size_t(n - 1)].thumb);
             }
             return true;
@@ -316,8 +326,9 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
                 auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh, spread));
                 if (!r->error.empty()) return pageDone(n);
                 queue.add(-(i + 1 + kWriteLag), "write " + std::to_string(n), [&, r, n] {
-                    writeLevel(opt, *r, levels[size_t(n - 1)], sh, spread);
+                    showLevel(*r, levels[size_t(n - 1)]);
                     pageDone(n);
+                    writeLevelPictures(opt, *r, levels[size_t(n - 1)], sh, spread);
                 });
             });
         // The music clips are the longest single tasks: they start first so none runs alone

@@ -278,9 +278,9 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         sum.levels = 1;
     } else if (sh.errors.empty()) {
         std::vector<LevelOut> levels(kLevelCount);
-        // The page picture and the contact sheet of a page are drawn as soon as the thumbnail of
-        // its last level is made, so pages overlap the levels still running (and the writing of
-        // their own levels' pictures) instead of waiting for all of them.
+        // The page picture and the contact sheet of a page are drawn as soon as its last level is
+        // drawn, so pages overlap the levels still running and the writing of their own levels'
+        // pictures instead of waiting for all of them.
         auto pageThumbs = [&](int p, std::vector<const LevelThumb*>& thumbs) {
             for (int n = (p - 1) * kLevelsPerPage + 1; n <= std::min(p * kLevelsPerPage, kLevelCount); ++n) {
                 if (!levels[size_t(n - 1)].shown) return false;  // the level's own error is already reported
@@ -324,12 +324,11 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
         for (int i = 0; i < int(order.size()); ++i)
             queue.add(-(i + 1), "level " + std::to_string(order[size_t(i)]), [&, i, n = order[size_t(i)]] {
                 auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh, spread));
-                if (!r->error.empty()) return pageDone(n);
-                queue.add(-(i + 1 + kWriteLag), "write " + std::to_string(n), [&, r, n] {
-                    showLevel(*r, levels[size_t(n - 1)]);
-                    pageDone(n);
-                    writeLevelPictures(opt, *r, levels[size_t(n - 1)], sh, spread);
-                });
+                if (r->error.empty()) showLevel(*r, levels[size_t(n - 1)]);
+                pageDone(n);
+                if (!r->error.empty()) return;
+                queue.add(-(i + 1 + kWriteLag), "write " + std::to_string(n),
+                          [&, r, n] { writeLevelPictures(opt, *r, levels[size_t(n - 1)], sh, spread); });
             });
         // The music clips are the longest single tasks: they start first so none runs alone
         // at the end.

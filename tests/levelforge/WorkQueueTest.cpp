@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "TestKit.h"
 #include "WorkQueue.h"
 
 namespace forge {
@@ -50,6 +55,65 @@ TEST(WorkQueue, EveryTaskAndPieceRunsOnceOnManyWorkers) {
         EXPECT_EQ(followUps.load(), kTasks) << jobs << " workers";
         for (size_t i = 0; i < pieces.size(); ++i) ASSERT_EQ(pieces[i].load(), 1) << "piece " << i << ", " << jobs << " workers";
     }
+}
+
+// The timeline is how idle workers are found: a task whose pieces another worker took, and which
+// then has nothing to do but wait, shows that wait inside its own span, on its own worker.
+TEST(WorkQueue, TimelineShowsATaskWaitingOnPiecesOthersTook) {
+    test::ScratchDir dir("workqueue-timeline");
+    const std::string path = dir / "timeline.tsv";
+    WorkQueue q;
+    q.logTimelineTo(path);
+    std::atomic<bool> helped{false};
+    q.add(1, "spreader", [&] {
+        const auto caller = std::this_thread::get_id();
+        q.spread(100, 2, [&](int) {
+            if (std::this_thread::get_id() != caller) {
+                helped = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                return;
+            }
+            // The caller's own piece lasts until the other worker has taken the second.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!helped && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        });
+    });
+    q.run(2);
+    ASSERT_TRUE(helped.load()) << "the second worker never took a piece";
+
+    struct Line {
+        int worker;
+        std::string name;
+        double start, end;
+    };
+    std::vector<Line> lines;
+    std::ifstream in(path);
+    for (std::string row; std::getline(in, row);) {
+        std::istringstream f(row);
+        Line l;
+        std::string w, s, e;
+        std::getline(f, w, '\t');
+        std::getline(f, l.name, '\t');
+        std::getline(f, s, '\t');
+        std::getline(f, e, '\t');
+        l.worker = std::stoi(w);
+        l.start = std::stod(s);
+        l.end = std::stod(e);
+        lines.push_back(l);
+    }
+    const Line* task = nullptr;
+    int waits = 0;
+    for (const Line& l : lines)
+        if (l.name == "spreader") task = &l;
+    ASSERT_NE(task, nullptr) << "no line for the task itself";
+    for (const Line& l : lines) {
+        if (l.name != "waiting on pieces") continue;
+        EXPECT_EQ(l.worker, task->worker);
+        EXPECT_GE(l.start, task->start);
+        EXPECT_LE(l.end, task->end);
+        ++waits;
+    }
+    EXPECT_GT(waits, 0) << "the task's wait for the other worker's piece is not in the timeline";
 }
 
 }  // namespace

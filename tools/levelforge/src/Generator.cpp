@@ -56,7 +56,8 @@ bool writeText(const std::string& path, const std::string& text, std::string* er
 }
 
 struct LevelOut {
-    bool ok = false;
+    bool shown = false;  // record, report rows and thumbnail are made
+    bool ok = false;     // and both pictures are written
     std::string record;
     std::vector<std::string> reportRows;
     LevelThumb thumb;
@@ -70,7 +71,19 @@ LevelResult drawLevel(const GenOptions& opt, int level, Shared& sh, const Spread
     return r;
 }
 
-void writeLevel(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shared& sh, const Spread& spread = {}) {
+// What the level's page and the set's record and report take of a drawn level: its page need
+// not wait for its pictures to be written.
+void showLevel(const LevelResult& r, LevelOut& out) {
+    out.record = formatRecord(r.areas, kPicW, kPicH);
+    out.reportRows = reportRows(r);
+    out.thumb.level = r.level;
+    out.thumb.theme = r.theme;
+    downscalePair(r.a, r.b, kThumbW, kThumbH, out.thumb.upper, out.thumb.lower);
+    out.thumb.areas = r.areas;
+    out.shown = true;
+}
+
+void writeLevelPictures(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shared& sh, const Spread& spread = {}) {
     std::string err;
     std::vector<uint8_t> png[2];
     encodePngPair(r.a, r.b, png[0], png[1], {}, spread);
@@ -81,18 +94,14 @@ void writeLevel(const GenOptions& opt, const LevelResult& r, LevelOut& out, Shar
         }
     }
     sh.wrote(2);
-    out.record = formatRecord(r.areas, kPicW, kPicH);
-    out.reportRows = reportRows(r);
-    out.thumb.level = r.level;
-    out.thumb.theme = r.theme;
-    downscalePair(r.a, r.b, kThumbW, kThumbH, out.thumb.upper, out.thumb.lower);
-    out.thumb.areas = r.areas;
     out.ok = true;
 }
 
 void makeLevel(const GenOptions& opt, int level, LevelOut& out, Shared& sh) {
     LevelResult r = drawLevel(opt, level, sh);
-    if (r.error.empty()) writeLevel(opt, r, out, sh);
+    if (!r.error.empty()) return;
+    showLevel(r, out);
+    writeLevelPictures(opt, r, out, sh);
 }
 
 // The last pages are written at the very end of the build: with a spread, idle workers share
@@ -125,6 +134,22 @@ constexpr int kWriteLag = 12;            // levels drawn before a level's pictur
 // After the last level is drawn and before the last levels are written: the writing splits into
 // pieces, so it evens out the end better than the sprites, some of which are not small.
 constexpr double kSmallAssetCost = -(kLevelCount + 0.5);
+
+// The order the asset build starts its levels in. A level is a chain of search rounds, one after
+// another, and the few that need 15 to 40 rounds where most need 2 to 4 would run nearly alone
+// at the end if they started late. Which ones those are is only known once searched, but they
+// gather at both ends of the difficulty curve, where five edits whose mean score is that low or
+// that high are scarce; the early levels besides draw the biggest objects. So the levels start
+// from both ends inwards: 1, 100, 2, 99, ... It only orders the work: every level is drawn from
+// its own seed, the same whenever it runs.
+std::vector<int> levelsLikelyDearestFirst() {
+    std::vector<int> order;
+    for (int lo = 1, hi = kLevelCount; lo <= hi; ++lo, --hi) {
+        order.push_back(lo);
+        if (hi != lo) order.push_back(hi);
+    }
+    return order;
+}
 
 // The music clips come first: they are the longest single tasks.
 std::vector<std::function<void()>> spriteAndClipTasks(const GenOptions& opt, Shared& sh) {
@@ -254,10 +279,11 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
     } else if (sh.errors.empty()) {
         std::vector<LevelOut> levels(kLevelCount);
         // The page picture and the contact sheet of a page are drawn as soon as its last level is
-        // written, so pages overlap the levels still running instead of waiting for all of them.
+        // drawn, so pages overlap the levels still running and the writing of their own levels'
+        // pictures instead of waiting for all of them.
         auto pageThumbs = [&](int p, std::vector<const LevelThumb*>& thumbs) {
             for (int n = (p - 1) * kLevelsPerPage + 1; n <= std::min(p * kLevelsPerPage, kLevelCount); ++n) {
-                if (!levels[size_t(n - 1)].ok) return false;  // the level's own error is already reported
+                if (!levels[size_t(n - 1)].shown) return false;  // the level's own error is already reported
                 thumbs.push_back(&levels[size_t(n - 1)].thumb);
             }
             return true;
@@ -291,17 +317,18 @@ GenSummary generate(const GenOptions& opt, std::ostream& log) {
                 releaseThumbs(p);
             });
         };
-        // Levels are drawn in order, earliest first (the early ones, with the biggest objects,
-        // take longest); a level's pictures are written a few levels later, so the writing, which
-        // splits into pieces, fills the workers while the last levels are drawn.
-        for (int n = 1; n <= kLevelCount; ++n)
-            queue.add(-n, "level " + std::to_string(n), [&, n] {
+        // Levels are drawn likely dearest first (levelsLikelyDearestFirst); a level's pictures
+        // are written a few levels later, so the writing, which splits into pieces, fills the
+        // workers while the last levels are drawn.
+        const std::vector<int> order = levelsLikelyDearestFirst();
+        for (int i = 0; i < int(order.size()); ++i)
+            queue.add(-(i + 1), "level " + std::to_string(order[size_t(i)]), [&, i, n = order[size_t(i)]] {
                 auto r = std::make_shared<LevelResult>(drawLevel(opt, n, sh, spread));
-                if (!r->error.empty()) return pageDone(n);
-                queue.add(-(n + kWriteLag), "write " + std::to_string(n), [&, r, n] {
-                    writeLevel(opt, *r, levels[size_t(n - 1)], sh, spread);
-                    pageDone(n);
-                });
+                if (r->error.empty()) showLevel(*r, levels[size_t(n - 1)]);
+                pageDone(n);
+                if (!r->error.empty()) return;
+                queue.add(-(i + 1 + kWriteLag), "write " + std::to_string(n),
+                          [&, r, n] { writeLevelPictures(opt, *r, levels[size_t(n - 1)], sh, spread); });
             });
         // The music clips are the longest single tasks: they start first so none runs alone
         // at the end.

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <numeric>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Theme.h"
 #include "Visibility.h"
@@ -118,6 +121,41 @@ void blurShadowPlane(cairo_surface_t* a8, int w, int h, int f, const std::vector
     cairo_surface_mark_dirty(a8);
 }
 
+// One channel darkened towards the tone by k of 255, rounded: (t + t / 256 + 128) / 256 rounds
+// t / 255. With k 0 the channel comes back unchanged.
+inline uint32_t towardsTone(uint32_t channel, uint32_t tone, uint32_t k) {
+    const uint32_t t = channel * (255 - k) + tone * k + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Four neighbouring pixels darkened by their own k each, the very sums towardsTone makes, in
+// 16-bit lanes; the top byte (alpha or unused) is kept.
+void towardsToneFour(uint32_t* px, const uint32_t k[4], uint32_t toneR, uint32_t toneG, uint32_t toneB) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    // Lanes per pixel, in memory order: blue, green, red, top byte (which keeps k 0).
+    auto weights = [](uint32_t k0, uint32_t k1) {
+        return _mm_set_epi16(0, short(k1), short(k1), short(k1), 0, short(k0), short(k0), short(k0));
+    };
+    const __m128i tone = _mm_set_epi16(0, short(toneR), short(toneG), short(toneB), 0, short(toneR), short(toneG), short(toneB));
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    auto blend = [&](__m128i c, __m128i kk) {
+        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, _mm_sub_epi16(full, kk)), _mm_mullo_epi16(tone, kk)), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i lo = blend(_mm_unpacklo_epi8(p, zero), weights(k[0], k[1]));
+    const __m128i hi = blend(_mm_unpackhi_epi8(p, zero), weights(k[2], k[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
+#else
+    for (int j = 0; j < 4; ++j) {
+        const uint32_t q = px[j];
+        px[j] = (q & 0xFF000000u) | towardsTone(q >> 16 & 0xFFu, toneR, k[j]) << 16 | towardsTone(q >> 8 & 0xFFu, toneG, k[j]) << 8 |
+                towardsTone(q & 0xFFu, toneB, k[j]);
+    }
+#endif
+}
+
 // Lays the shadow plane, scaled up by f with bilinear sampling (zero past its edges), over the
 // picture in one tone at the given opacity, on the pixels of region only (rectangles that may
 // overlap: each pixel is darkened once). Each pixel depends on the plane and the picture's own
@@ -184,6 +222,17 @@ void layShadowPlane(Image& out, const uint8_t* plane, int pw, int ph, int pstrid
                 const int before = v[size_t(ix)], here = v[size_t(ix) + 1], after = v[size_t(ix) + 2];
                 if ((before | here | after) == 0) continue;
                 const int jx0 = std::max(0, x0 - ix * f), jx1 = std::min(f, x1 - ix * f);
+                // The level pictures' grid, four pixels to a plane pixel: all four at once.
+                if (f == 4 && jx0 == 0 && jx1 == 4) {
+                    uint32_t k[4];
+                    for (int jx = 0; jx < 4; ++jx) {
+                        const int wx = reach[size_t(jx)], other = side[size_t(jx)] < 0 ? before : after;
+                        const int m = (here * (256 - wx) + other * wx + 32768) >> 16;
+                        k[jx] = uint32_t(m * opacity + 127) / 255;
+                    }
+                    if ((k[0] | k[1] | k[2] | k[3]) != 0) towardsToneFour(row + ix * 4, k, uint32_t(cr), uint32_t(cg), uint32_t(cb));
+                    continue;
+                }
                 for (int jx = jx0; jx < jx1; ++jx) {
                     const int wx = reach[size_t(jx)], other = side[size_t(jx)] < 0 ? before : after;
                     const int m = (here * (256 - wx) + other * wx + 32768) >> 16;

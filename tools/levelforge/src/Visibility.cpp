@@ -192,19 +192,23 @@ double clutterAround(const Image& img, PixelBox r, int stride) {
         for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
         return d;
     };
-    // The pixel nearest each unit's corner, clamped for a unit whose corner rounds past the edge.
-    auto at = [&](int x, int y) {
-        return img.pixel(std::min(img.width() - 1, int(x * ppu + 0.5)), std::min(img.height() - 1, int(y * ppu + 0.5)));
-    };
+    // The pixel nearest each unit's corner, clamped for a unit whose corner rounds past the edge;
+    // worked out once a column and once a row of the region, not three times a sample.
+    std::vector<int> col(size_t(r.x1 - r.x0 + 1)), line(size_t(r.y1 - r.y0 + 1));
+    for (int x = r.x0; x <= r.x1; ++x) col[size_t(x - r.x0)] = std::min(img.width() - 1, int(x * ppu + 0.5));
+    for (int y = r.y0; y <= r.y1; ++y) line[size_t(y - r.y0)] = std::min(img.height() - 1, int(y * ppu + 0.5));
     constexpr int kEdge = 28;
     long edges = 0, total = 0;
     stride = std::max(1, stride);
-    for (int y = r.y0; y < r.y1; y += stride)
+    for (int y = r.y0; y < r.y1; y += stride) {
+        const int here = line[size_t(y - r.y0)], below = line[size_t(y + 1 - r.y0)];
         for (int x = r.x0; x < r.x1; x += stride) {
-            uint32_t p = at(x, y);
-            if (step(p, at(x + 1, y)) > kEdge || step(p, at(x, y + 1)) > kEdge) ++edges;
+            const int cx = col[size_t(x - r.x0)], right = col[size_t(x + 1 - r.x0)];
+            const uint32_t p = img.pixel(cx, here);
+            if (step(p, img.pixel(right, here)) > kEdge || step(p, img.pixel(cx, below)) > kEdge) ++edges;
             ++total;
         }
+    }
     return double(edges) / double(total);
 }
 

@@ -8,6 +8,11 @@
 
 namespace forge {
 
+namespace {
+// Which worker of run() the calling thread is, for the timeline's waits inside spread.
+thread_local int currentWorker = 0;
+}  // namespace
+
 void WorkQueue::add(double cost, std::string name, std::function<void()> task) {
     {
         std::lock_guard<std::mutex> l(m_);
@@ -17,6 +22,7 @@ void WorkQueue::add(double cost, std::string name, std::function<void()> task) {
 }
 
 void WorkQueue::work(int worker) {
+    currentWorker = worker;
     std::unique_lock<std::mutex> l(m_);
     for (;;) {
         // Done only when nothing is queued and no running task can queue more.
@@ -80,8 +86,19 @@ void WorkQueue::spread(double cost, int count, const std::function<void(int)>& j
             continue;
         }
         // Nothing to help with: wait for the pieces, looking again now and then for new work.
-        std::unique_lock<std::mutex> l(p->m);
-        if (p->finished.wait_for(l, std::chrono::microseconds(300), [&] { return p->done == count; })) return;
+        const auto start = std::chrono::steady_clock::now();
+        bool finished;
+        {
+            std::unique_lock<std::mutex> l(p->m);
+            finished = p->finished.wait_for(l, std::chrono::microseconds(300), [&] { return p->done == count; });
+        }
+        if (!timelinePath_.empty()) {
+            const auto end = std::chrono::steady_clock::now();
+            std::lock_guard<std::mutex> l(m_);
+            spans_.push_back(Span{currentWorker, "waiting on pieces", std::chrono::duration<double>(start - t0_).count(),
+                                  std::chrono::duration<double>(end - t0_).count()});
+        }
+        if (finished) return;
     }
 }
 

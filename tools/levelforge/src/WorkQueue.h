@@ -24,7 +24,8 @@ public:
     void spread(double cost, int count, const std::function<void(int)>& job);
 
     // With a path set, run() writes one line per task: worker, name, start and end in seconds
-    // from the start of run(). It shows where workers sat idle.
+    // from the start of run(), and the spans a task spent waiting on pieces others had taken
+    // ("waiting on pieces", inside that task's own span). It shows where workers sat idle.
     void logTimelineTo(std::string path) { timelinePath_ = std::move(path); }
 
 private:

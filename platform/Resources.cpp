@@ -313,10 +313,8 @@ std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) 
   cache_[path] = fut;
   const std::string file = resolve(path);
 #if FARK_WEB
-  if (web::workerCanDecode()) {
-    pool_->submit([this, promise, path]() mutable { decodeOffThread(path, std::move(promise)); }, file);
-    return fut;
-  }
+  pool_->submit([this, promise, path]() mutable { decodeOffThread(path, std::move(promise)); }, file);
+  return fut;
 #endif
   pool_->submit([this, promise, path]() mutable {
     // The task lets go of the picture's promise as it finishes, not when the pool gets round to
@@ -376,6 +374,10 @@ void Resources::decodeOffThread(const std::string& path, std::shared_ptr<std::pr
   };
   if (!std::filesystem::exists(file) || !PictureCheck::problem(file).empty()) {
     call->settle(here("not a file the worker may take"));
+    return;
+  }
+  if (std::string why = web::workerProblem(); !why.empty()) {
+    call->settle(here(why));
     return;
   }
   FileRead read = readRegularFile(file, PictureCheck::kMaxFileBytes);

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -26,9 +27,13 @@ std::map<int, Waiting>& waiting() {
 // The page's side of the worker. The pixels land straight in the vector the game keeps
 // (fark_web_picture_buffer), one copy on the page's thread. A worker that fails to load or
 // throws answers every call it holds with a failure, and so does every later call.
-EM_JS(int, fark_picture_worker_usable, (void), {
-  if (typeof Worker !== "function" || typeof OffscreenCanvas !== "function" || typeof createImageBitmap !== "function") return 0;
-  return Module.farkPictureWorker && Module.farkPictureWorker.broken ? 0 : 1;
+EM_JS(char*, fark_picture_worker_problem, (void), {
+  var why = "";
+  if (typeof Worker !== "function" || typeof OffscreenCanvas !== "function" || typeof createImageBitmap !== "function")
+    why = "no Worker, OffscreenCanvas or createImageBitmap in this page";
+  else if (Module.farkPictureWorker && Module.farkPictureWorker.broken)
+    why = "the worker failed earlier";
+  return stringToNewUTF8(why);
 });
 
 EM_JS(void, fark_picture_worker_post, (const std::uint8_t* data, int size, int id), {
@@ -83,7 +88,12 @@ EM_JS(void, fark_picture_worker_post, (const std::uint8_t* data, int size, int i
 
 }  // namespace
 
-bool workerCanDecode() { return fark_picture_worker_usable() != 0; }
+std::string workerProblem() {
+  char* text = fark_picture_worker_problem();
+  std::string why = text ? text : "";
+  std::free(text);
+  return why;
+}
 
 int decodeInWorker(const std::vector<std::uint8_t>& bytes, Answer done) {
   static int next = 1;

@@ -26,8 +26,8 @@ int decodeInWorker(const std::vector<std::uint8_t>& bytes,
 // answer is dropped unread and `done` never runs.
 void forgetDecode(int call);
 
-// Whether this page can decode in a worker at all (Worker, OffscreenCanvas, createImageBitmap);
-// false also once the worker has failed.
-bool workerCanDecode();
+// Why this page cannot decode in a worker ("" when it can): no Worker, OffscreenCanvas or
+// createImageBitmap, or the worker has failed.
+std::string workerProblem();
 
 }  // namespace fark::web

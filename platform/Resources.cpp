@@ -114,9 +114,16 @@ struct Resources::Pool {
     if (it == jobs.end()) return false;
     std::function<void()> job = std::move(it->run);
     jobs.erase(it);
+    wantedNow = true;
+    struct Reset {
+      bool& flag;
+      ~Reset() { flag = false; }
+    } reset{wantedNow};
     job();
     return true;
   }
+  // While a decode runs because its picture is wanted at once: no round trip through a worker.
+  bool wantedNow = false;
   void runUntilReady(const std::shared_future<SpritePtr>& fut, const std::string& path, const Resources& owner) {
     auto ready = [&] { return fut.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
     if (ready()) return;
@@ -374,6 +381,10 @@ void Resources::decodeOffThread(const std::string& path, std::shared_ptr<std::pr
   };
   if (!std::filesystem::exists(file) || !PictureCheck::problem(file).empty()) {
     call->settle(here("not a file the worker may take"));
+    return;
+  }
+  if (pool->wantedNow) {
+    call->settle(here("wanted at once"));
     return;
   }
   if (std::string why = web::workerProblem(); !why.empty()) {

@@ -78,6 +78,12 @@ EM_JS(void, fark_picture_worker_post, (const std::uint8_t* data, int size, int i
   }
   if (w.broken) { setTimeout(function () { answer(id, 0, "no worker"); }, 0); return; }
   w.pending[id] = true;
+  // A worker that never answers must not hold a scene's loading bar for ever.
+  setTimeout(function () {
+    if (!(id in w.pending)) return;
+    delete w.pending[id];
+    answer(id, 0, "no answer from the worker in 30 s");
+  }, 30000);
   try {
     w.worker.postMessage({ id: id, bytes: input.buffer }, [input.buffer]);
   } catch (e) {

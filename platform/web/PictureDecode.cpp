@@ -2,11 +2,13 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/RunSoon.h"
 
 namespace fark::web {
 
@@ -17,6 +19,7 @@ using Answer = std::function<void(std::optional<DecodedPixels>, const std::strin
 struct Waiting {
   Answer done;
   DecodedPixels got;
+  std::size_t size = 0;  // of the pixels the worker sent, once they are on the page
 };
 
 std::map<int, Waiting>& waiting() {
@@ -24,8 +27,9 @@ std::map<int, Waiting>& waiting() {
   return calls;
 }
 
-// The page's side of the worker. The pixels land straight in the vector the game keeps
-// (fark_web_picture_buffer), one copy on the page's thread. A worker that fails to load or
+// The page's side of the worker. The worker's pixels wait on the page's side (arrived) and are
+// taken into the game's memory a few megabytes a task (fark_picture_copy): a level picture's
+// 18 MB in one go is a task of 50 to 90 ms on a slow phone. A worker that fails to load or
 // throws answers every call it holds with a failure, and so does every later call.
 EM_JS(char*, fark_picture_worker_problem, (void), {
   var why = "";
@@ -44,7 +48,7 @@ EM_JS(void, fark_picture_worker_post, (const std::uint8_t* data, int size, int i
   }
   var w = Module.farkPictureWorker;
   if (!w) {
-    w = Module.farkPictureWorker = { pending: {}, broken: false, worker: null };
+    w = Module.farkPictureWorker = { pending: {}, arrived: {}, broken: false, worker: null };
     var fail = function (why) {
       if (w.broken) return;
       w.broken = true;
@@ -63,11 +67,8 @@ EM_JS(void, fark_picture_worker_post, (const std::uint8_t* data, int size, int i
         if (!(m.id in w.pending)) return;
         delete w.pending[m.id];
         if (m.refused !== undefined || !m.pixels) { answer(m.id, 0, m.refused || "no pixels"); return; }
-        var pixels = new Uint8Array(m.pixels);
-        var at = Module["_fark_web_picture_buffer"](m.id, m.width, m.height, pixels.length);
-        if (!at) { answer(m.id, 0, m.width + "x" + m.height + " and " + pixels.length + " bytes do not agree"); return; }
-        HEAPU8.set(pixels, at);
-        answer(m.id, 1, "");
+        w.arrived[m.id] = new Uint8Array(m.pixels);
+        Module["_fark_web_picture_arrived"](m.id, m.width, m.height, w.arrived[m.id].length);
       };
       w.worker.onerror = function (e) { if (e && e.preventDefault) e.preventDefault(); fail((e && e.message) || "it could not be loaded"); };
       w.worker.onmessageerror = function () { fail("a message it could not read"); };
@@ -92,6 +93,58 @@ EM_JS(void, fark_picture_worker_post, (const std::uint8_t* data, int size, int i
   }
 });
 
+// Bytes [from, from + n) of call `id`'s pixels into `to`; the page lets go of them with the last.
+EM_JS(void, fark_picture_copy, (int id, double from, int n, std::uint8_t* to), {
+  var got = Module.farkPictureWorker && Module.farkPictureWorker.arrived[id];
+  if (!got) return;
+  HEAPU8.set(got.subarray(from, from + n), to);
+});
+
+EM_JS(void, fark_picture_drop, (int id), {
+  if (Module.farkPictureWorker) delete Module.farkPictureWorker.arrived[id];
+});
+
+constexpr std::size_t kTakenATask = 2u << 20;
+
+void answer(int id, std::optional<DecodedPixels> got, const std::string& why) {
+  auto& calls = waiting();
+  auto it = calls.find(id);
+  fark_picture_drop(id);
+  if (it == calls.end()) return;
+  Waiting call = std::move(it->second);
+  calls.erase(it);
+  try {
+    call.done(std::move(got), why);
+  } catch (const std::exception& e) {
+    log::error(std::string("a decoded picture could not be taken in: ") + e.what());
+  }
+}
+
+// Takes the next few megabytes of call `id`'s pixels in, and comes back for the rest.
+void takeSome(int id) {
+  auto it = waiting().find(id);
+  if (it == waiting().end()) {
+    fark_picture_drop(id);
+    return;
+  }
+  Waiting& call = it->second;
+  std::vector<std::uint8_t>& pixels = call.got.pixels;
+  const std::size_t at = pixels.size(), n = std::min(kTakenATask, call.size - at);
+  try {
+    pixels.resize(at + n);
+  } catch (const std::exception&) {
+    answer(id, std::nullopt, "no room for the pixels");
+    return;
+  }
+  fark_picture_copy(id, static_cast<double>(at), static_cast<int>(n), pixels.data() + at);
+  if (pixels.size() < call.size) {
+    runSoon([id] { takeSome(id); });
+    return;
+  }
+  DecodedPixels done = std::move(call.got);
+  answer(id, std::move(done), "");
+}
+
 }  // namespace
 
 std::string workerProblem() {
@@ -109,32 +162,36 @@ int decodeInWorker(const std::vector<std::uint8_t>& bytes, Answer done) {
   return id;
 }
 
-void forgetDecode(int call) { waiting().erase(call); }
+void forgetDecode(int call) {
+  waiting().erase(call);
+  fark_picture_drop(call);
+}
 
 }  // namespace fark::web
 
-// Where the worker's pixels for call `id` go; 0 when the size does not add up.
-extern "C" EMSCRIPTEN_KEEPALIVE std::uint8_t* fark_web_picture_buffer(int id, int width, int height, int size) {
-  auto& calls = fark::web::waiting();
-  auto it = calls.find(id);
-  if (it == calls.end() || width <= 0 || height <= 0 || static_cast<long long>(width) * height * 4 != size) return nullptr;
-  auto& got = it->second.got;
-  got.width = width;
-  got.height = height;
-  got.pixels.resize(static_cast<std::size_t>(size));
-  return got.pixels.data();
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_picture_answer(int id, int ok, const char* why) {
+// The worker's pixels for call `id` are on the page: they are taken in over the next tasks.
+extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_picture_arrived(int id, int width, int height, int size) {
   auto& calls = fark::web::waiting();
   auto it = calls.find(id);
   if (it == calls.end()) return;
-  fark::web::Waiting call = std::move(it->second);
-  calls.erase(it);
-  try {
-    if (ok) call.done(std::move(call.got), "");
-    else call.done(std::nullopt, why ? why : "");
-  } catch (const std::exception& e) {
-    fark::log::error(std::string("a decoded picture could not be taken in: ") + e.what());
+  if (width <= 0 || height <= 0 || static_cast<long long>(width) * height * 4 != size) {
+    fark::web::answer(id, std::nullopt, std::to_string(width) + "x" + std::to_string(height) + " pixels in " + std::to_string(size) + " bytes");
+    return;
   }
+  auto& call = it->second;
+  call.got.width = width;
+  call.got.height = height;
+  call.size = static_cast<std::size_t>(size);
+  try {
+    call.got.pixels.reserve(call.size);
+  } catch (const std::exception&) {
+    fark::web::answer(id, std::nullopt, "no room for the pixels");
+    return;
+  }
+  fark::web::takeSome(id);
+}
+
+// The worker's refusal or failure of call `id`.
+extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_picture_answer(int id, int /*ok*/, const char* why) {
+  fark::web::answer(id, std::nullopt, why ? why : "");
 }

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -16,17 +17,42 @@
 #include "platform/PictureCheck.h"
 #include "platform/RunSoon.h"
 #if FARK_WEB
+#include <emscripten.h>
+
+#include "platform/SafeRead.h"
+#include "platform/Trace.h"
 #include "platform/web/AssetFetch.h"
+#include "platform/web/PictureDecode.h"
+#include "platform/web/PictureUploads.h"
 #endif
 
 namespace fark {
 
+#if FARK_WEB
+namespace {
+// One line a picture, for the browser tests: where it was decoded, and why not in the worker.
+void tracePicture(const std::string& path, const char* where, const std::string& why, double ms) {
+  if (!Trace::get().enabled()) return;
+  nlohmann::json fields = {{"action", "decoded"}, {"path", path}, {"in", where}};
+  if (ms > 0) fields["page_ms"] = std::lround(ms);
+  if (!why.empty()) fields["why"] = why;
+  Trace::get().event("picture", std::move(fields));
+}
+}  // namespace
+
+#endif
+
 #if FARK_SINGLE_THREAD
 // No workers: each decode runs in a task of its own between frames, so the loading bar and input
-// go on between pictures. A picture asked for at once while its decode still waits runs the
-// queue up to it (see loadSprite).
+// go on between pictures (on the web a level picture's decode goes to the page's picture
+// worker, see decodeOffThread). A picture asked for at once while its decode still waits has
+// that decode run now (see loadSprite); the others keep their turn.
 struct Resources::Pool {
-  std::deque<std::function<void()>> jobs;
+  struct Job {
+    std::string file;
+    std::function<void()> run;
+  };
+  std::deque<Job> jobs;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
   ~Pool() { *alive = false; }
@@ -35,23 +61,21 @@ struct Resources::Pool {
     // A file still on the site is fetched first; the decode waits in `fetching` until it is
     // here (or until the picture is asked for at once: then the decode fetches it itself).
     if (!std::filesystem::exists(file) && web::canFetch(file)) {
-      auto waiting = std::make_shared<std::function<void()>>(std::move(job));
+      auto waiting = std::make_shared<Job>(Job{file, std::move(job)});
       fetching.push_back(waiting);
       web::fetchThen(file, [this, alive = alive, waiting] {
         if (*alive) queue(waiting);
       });
       return;
     }
-#else
-    (void)file;
 #endif
-    jobs.push_back(std::move(job));
+    jobs.push_back({file, std::move(job)});
     runSoon([this, alive = alive] {
       if (*alive) runOne();
     });
   }
   // A fetched file's decode joins the queue once (it may have joined it already, asked for).
-  void queue(const std::shared_ptr<std::function<void()>>& waiting) {
+  void queue(const std::shared_ptr<Job>& waiting) {
     auto it = std::find(fetching.begin(), fetching.end(), waiting);
     if (it == fetching.end()) return;
     fetching.erase(it);
@@ -60,20 +84,76 @@ struct Resources::Pool {
       if (*alive) runOne();
     });
   }
-  std::vector<std::shared_ptr<std::function<void()>>> fetching;
+  std::vector<std::shared_ptr<Job>> fetching;
+#if FARK_WEB
+  // Pictures in the page's picture worker, or decoded and waiting for their texture's stripes.
+  struct OffThread {
+    std::string path;
+    std::function<void(SpritePtr)> settle;  // hands the picture over, once
+    SpritePtr decoded;                      // set once the worker has answered
+    bool handedOver = false;
+    int workerCall = 0;
+  };
+  std::vector<std::shared_ptr<OffThread>> offThread;
+  void forget(const std::shared_ptr<OffThread>& call) { std::erase(offThread, call); }
+#endif
   void runOne() {
     if (jobs.empty()) return;
-    std::function<void()> job = std::move(jobs.front());
+    std::function<void()> job = std::move(jobs.front().run);
     jobs.pop_front();
     job();
   }
-  void runUntilReady(const std::shared_future<SpritePtr>& fut) {
-    auto ready = [&] { return fut.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-    while (!jobs.empty() && !ready()) runOne();
-    // Still waiting: its decode waits on a fetch, which the decode now does itself.
-    while (!fetching.empty() && !ready()) {
+  // Runs the waiting decode of `file` now, if there is one.
+  bool runFor(const std::string& file) {
+    if (auto it = std::find_if(fetching.begin(), fetching.end(), [&](const auto& j) { return j->file == file; }); it != fetching.end()) {
       // A copy: queue() erases the entry from `fetching`, which a reference into it would not outlive.
-      std::shared_ptr<std::function<void()>> next = fetching.front();
+      std::shared_ptr<Job> next = *it;
+      queue(next);
+    }
+    auto it = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.file == file; });
+    if (it == jobs.end()) return false;
+    std::function<void()> job = std::move(it->run);
+    jobs.erase(it);
+    wantedNow = true;
+    struct Reset {
+      bool& flag;
+      ~Reset() { flag = false; }
+    } reset{wantedNow};
+    job();
+    return true;
+  }
+  // While a decode runs because its picture is wanted at once: no round trip through a worker.
+  bool wantedNow = false;
+  void runUntilReady(const std::shared_future<SpritePtr>& fut, const std::string& path, const Resources& owner) {
+    auto ready = [&] { return fut.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    if (ready()) return;
+    // Its own decode, which fetches the file itself when it is not here yet. Pictures ahead of
+    // it in the line are not held up for, nor is their fetch hurried.
+    const std::string file = owner.resolve(path);
+    while (!ready() && runFor(file)) {
+    }
+#if FARK_WEB
+    // Still waiting: it is in the worker, which cannot be waited for here. Decoded already, it
+    // is handed over now (a stripe left is uploaded when drawn); else the page decodes it too.
+    if (!ready()) {
+      auto it = std::find_if(offThread.begin(), offThread.end(), [&](const auto& c) { return c->path == path; });
+      if (it != offThread.end()) {
+        std::shared_ptr<OffThread> call = *it;
+        if (call->decoded) {
+          call->settle(call->decoded);
+        } else {
+          const double started = emscripten_get_now();
+          SpritePtr picture = owner.decode(path);
+          tracePicture(path, "page", "wanted before the worker answered", emscripten_get_now() - started);
+          call->settle(std::move(picture));
+        }
+      }
+    }
+#endif
+    // Anything else (a picture the game supplies waits on work in this queue): the whole line.
+    while (!jobs.empty() && !ready()) runOne();
+    while (!fetching.empty() && !ready()) {
+      std::shared_ptr<Job> next = fetching.front();
       queue(next);
       while (!jobs.empty() && !ready()) runOne();
     }
@@ -217,7 +297,7 @@ SpritePtr Resources::loadSprite(const std::string& path) {
   }
 #if FARK_SINGLE_THREAD
   // Nobody else would ever finish it: a waiting decode of this picture runs now.
-  pool_->runUntilReady(fut);
+  pool_->runUntilReady(fut, path, *this);
 #endif
   try {
     return fut.get();
@@ -239,6 +319,10 @@ std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) 
   auto fut = promise->get_future().share();
   cache_[path] = fut;
   const std::string file = resolve(path);
+#if FARK_WEB
+  pool_->submit([this, promise, path]() mutable { decodeOffThread(path, std::move(promise)); }, file);
+  return fut;
+#endif
   pool_->submit([this, promise, path]() mutable {
     // The task lets go of the picture's promise as it finishes, not when the pool gets round to
     // destroying it, so a picture nobody wants any more is freed as soon as the cache drops it.
@@ -258,6 +342,84 @@ std::shared_future<SpritePtr> Resources::preloadLocked(const std::string& path) 
   }, file);
   return fut;
 }
+
+#if FARK_WEB
+void Resources::decodeOffThread(const std::string& path, std::shared_ptr<std::promise<SpritePtr>> promise) {
+  auto call = std::make_shared<Pool::OffThread>();
+  call->path = path;
+  Pool* pool = pool_.get();
+  std::shared_ptr<bool> alive = pool->alive;
+  // Once: whichever comes first, the worker's picture with its texture whole or the page's own
+  // decode of it (asked for at once), hands it over; the other finds it handed over.
+  call->settle = [this, path, promise = std::move(promise), alive, pool, weak = std::weak_ptr<Pool::OffThread>(call)](SpritePtr picture) mutable {
+    if (!promise) return;
+    std::shared_ptr<std::promise<SpritePtr>> done = std::move(promise);
+    if (auto self = weak.lock()) {
+      self->handedOver = true;
+      // Decoded here first: the worker's answer, if it still comes, is not taken in.
+      if (!self->decoded && self->workerCall) web::forgetDecode(self->workerCall);
+    }
+    if (*alive) {
+      if (auto self = weak.lock()) pool->forget(self);
+      forgetIfUnwanted(path);
+    }
+    done->set_value(std::move(picture));
+  };
+  // What the page decodes itself: a missing or refused file (decode says why, once), or a
+  // picture the worker could not take.
+  const std::string file = resolve(path);
+  auto here = [this, path](const std::string& why) {
+    const double started = emscripten_get_now();
+    SpritePtr picture;
+    try {
+      picture = decode(path);
+    } catch (const std::exception& e) {
+      log::error("picture " + path + " failed to decode: " + e.what());
+    }
+    tracePicture(path, "page", why, emscripten_get_now() - started);
+    return picture;
+  };
+  if (!std::filesystem::exists(file) || !PictureCheck::problem(file).empty()) {
+    call->settle(here("not a file the worker may take"));
+    return;
+  }
+  if (pool->wantedNow) {
+    call->settle(here("wanted at once"));
+    return;
+  }
+  if (std::string why = web::workerProblem(); !why.empty()) {
+    call->settle(here(why));
+    return;
+  }
+  FileRead read = readRegularFile(file, PictureCheck::kMaxFileBytes);
+  if (!read.ok()) {
+    call->settle(here("unreadable: " + read.reason));
+    return;
+  }
+  pool->offThread.push_back(call);
+  std::vector<std::uint8_t> bytes(read.bytes.begin(), read.bytes.end());
+  call->workerCall = web::decodeInWorker(bytes, [call, alive, here, path](std::optional<web::DecodedPixels> got, const std::string& why) {
+    // Gone with its Resources, or already handed over (asked for at once and decoded here).
+    if (!*alive || call->handedOver) return;
+    if (!got) {
+      call->settle(here(why));
+      return;
+    }
+    auto img = std::make_shared<ImageData>();
+    img->width = got->width;
+    img->height = got->height;
+    img->path = path;
+    img->pixels = std::move(got->pixels);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->image = img;
+    sprite->path = path;
+    call->decoded = sprite;
+    tracePicture(path, "worker", "", 0);
+    // Handed over once its texture is whole, so the first frame that shows it uploads nothing.
+    web::uploadBeforeShown(img, [call, sprite] { call->settle(sprite); });
+  });
+}
+#endif
 
 bool Resources::isCached(const std::string& path) const {
   std::lock_guard lock(mu_);

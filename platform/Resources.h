@@ -75,6 +75,11 @@ class Resources {
 
  private:
   SpritePtr decode(const std::string& path) const;
+#if FARK_WEB
+  // The web's preload: the page's picture worker decodes it (platform/web/PictureDecode.h);
+  // the page itself when the worker cannot.
+  void decodeOffThread(const std::string& path, std::shared_ptr<std::promise<SpritePtr>> promise);
+#endif
   std::shared_future<SpritePtr> preloadLocked(const std::string& path);
   // Just before a decode hands its picture over: one let go of while it decoded leaves the cache.
   void forgetIfUnwanted(const std::string& path);

@@ -50,11 +50,25 @@ class ImageTextures {
   void collect();
   // A window draws only from textures: the pixels are let go once uploaded.
   void releasePixelsOnUpload(bool on) { releasePixels_ = on; }
+#if FARK_WEB
+  // Uploads stripes of the pictures lined up to be uploaded before they are shown
+  // (platform/web/PictureUploads.h), the front one first, until about `budgetMs` has gone: a
+  // level picture whole is a task of over 100 ms on a slow phone. Once a frame, before drawing.
+  void uploadAhead(double budgetMs);
+#endif
   std::uint64_t owner() const { return owner_; }
   // Pictures taken in, each once however often drawn.
   int made() const { return made_; }
 
  private:
+  struct Held;
+  Held* adopt(const ImageData& image);
+#if FARK_WEB
+  // Uploads the next `rows` rows of the picture's texture; true once nothing is left to do
+  // (whole, or it could not be made: drawing then tries the whole picture again).
+  bool uploadRows(const ImageData& image, int rows);
+  int frame_ = 0;
+#endif
   struct Graveyard {
     std::mutex mu;
     std::vector<SDL_Texture*> textures;

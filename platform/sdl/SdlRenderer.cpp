@@ -68,6 +68,11 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 
 void SdlRenderer::draw(const DrawList& list) {
   images_.collect();
+#if FARK_WEB
+  // Pictures decoded off the page's thread get their textures a few stripes a frame, before
+  // they are first shown (ImageTextures::uploadAhead).
+  images_.uploadAhead(12.0);
+#endif
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   unscaledOutput_ = sx == 1.f && sy == 1.f;

@@ -506,6 +506,7 @@ const tests = [
       await g.levelReady(since);
     }),
   },
+  ...(await import('./pictures.mjs')).pictureTests({ inBrowser, openGame, gameUrl, skip }),
   {
     name: 'back-pauses',
     what: "the phone's back button (the browser's back) pauses the level, a second back resumes",

@@ -8,7 +8,7 @@
 // never a second download), by the site's file list (files.json), until every file the game
 // needs to start is kept.
 const CACHE = 'fark-offline-1';
-const SHELL = ['./', 'index.html', 'loader.js', 'fark.js', 'files.json', 'manifest.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png'];
+const SHELL = ['./', 'index.html', 'loader.js', 'fark.js', 'fark-pictures.js', 'files.json', 'manifest.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.add('./')).catch(() => {}).then(() => self.skipWaiting()));

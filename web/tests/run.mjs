@@ -659,10 +659,16 @@ const tests = [
         check(refused, 'the network was not cut');
         await g.reload();
         await g.waitFor({ ev: 'scene', action: 'loaded', index: 1 }, { seconds: 120 });
+        const opened = g.mark();
         await openLevelFromMenu(g, 1);
         const since = g.mark();
         await g.tap('diff upper 1', 'Area1');
         await g.waitFor({ ev: 'sound', source: 'finds' }, { since });
+        // Offline too, the level's pictures are decoded off the page's thread: the picture
+        // worker's script was kept with the page.
+        const decoded = (await g.seenSince({ ev: 'picture', action: 'decoded' }, opened)).filter((e) => e.path.startsWith('Levels/'));
+        check(decoded.length >= 2 && decoded.every((e) => e.in === 'worker'),
+          `offline, level 1's pictures were decoded ${JSON.stringify(decoded.map((e) => [e.path, e.in, e.why]))}`);
       } finally {
         cut();
       }

@@ -213,6 +213,15 @@ Resources::Resources(std::string assetDir) : assetDir_(std::move(assetDir)), poo
 
 Resources::~Resources() { pool_.reset(); }
 
+bool Resources::canLoad(const std::string& path) const {
+  const std::string file = resolve(path);
+#if FARK_WEB
+  if (web::canFetch(file)) return true;
+#endif
+  std::error_code ec;
+  return std::filesystem::exists(file, ec);
+}
+
 std::string Resources::resolve(const std::string& path, const char* defaultExt) const {
   namespace fs = std::filesystem;
   fs::path p(path);

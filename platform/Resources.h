@@ -64,6 +64,9 @@ class Resources {
   // it under `path` (replacing what was there), and a scene load waits for it like for a decode.
   void supply(const std::string& path, std::shared_future<SpritePtr> picture);
   std::string resolve(const std::string& path, const char* defaultExt = ".png") const;
+  // Whether the picture can be had: on disk, or on the site for fetching (the web build, whose
+  // later levels' pictures stay on the site until wanted).
+  bool canLoad(const std::string& path) const;
   // Drops decoded pictures nothing else holds, except those kept ahead.
   void trim();
 

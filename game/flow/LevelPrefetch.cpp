@@ -1,7 +1,5 @@
 #include "game/flow/LevelPrefetch.h"
 
-#include <filesystem>
-
 #include "game/level/LevelBuilder.h"
 #include "game/progress/LevelProgress.h"
 #include "game/progress/StoredKeys.h"
@@ -22,7 +20,7 @@ void LevelPrefetch::aimAt(Engine& engine, int level) {
   // Only a guess: a picture that is not there is the level build's to report, if it is ever
   // played, not the menu's.
   for (const auto& p : paths)
-    if (!std::filesystem::exists(res.resolve(p))) paths.clear();
+    if (!res.canLoad(p)) paths.clear();
   if (paths != res.keptAhead()) res.keepAhead(paths);
 }
 

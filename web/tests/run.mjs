@@ -596,8 +596,15 @@ const tests = [
       await g.reload();
       await g.waitFor({ ev: 'scene', action: 'loaded', index: 1 }, { seconds: 120 });
       check((await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, 0)).length === 0, 'after a win the game opened a level, not the menu');
+      const menu = g.mark();
       await g.tapUntil('object PlayButton', 'PlayButton', async () => (await g.target('object 1')).ok);
       await g.waitFor({ ev: 'text', object: 'StarTotal', text: (t) => /^[1-3]\/300$/.test(t) }, { seconds: 30 });
+      // The level the player will most likely open next comes from the site and is decoded
+      // off the page's thread while the page of levels is on, before any tap on it.
+      for (const which of [1, 2]) {
+        const got = await g.waitFor({ ev: 'picture', action: 'decoded', path: `Levels/new2/${which}` }, { since: menu, seconds: 60 });
+        check(got.in === 'worker', `level 2's picture ${which} was decoded ahead on the ${got.in} (${got.why})`);
+      }
     }),
   },
   {

@@ -106,8 +106,11 @@ class Engine {
   // How a scene load counts its decoded pictures. Headless runs count one a frame in a fixed
   // order, so the loading bar and the frame a scene appears in are the same on every run; a
   // window counts every picture decoded so far and never waits, so a load takes as long as
-  // the decoders do and no longer.
-  enum class LoadPacing { OnePerFrame, AsDecoded };
+  // the decoders do and no longer. A browser page, whose frames are also the page's only
+  // thread, counts as a window does and then builds the scene a few steps a frame
+  // (Scene::thenBuild) within a budget of time, so that no frame stops the page for long; the
+  // scene appears in a frame of its own once every step has run.
+  enum class LoadPacing { OnePerFrame, AsDecoded, InSlices };
   void setLoadPacing(LoadPacing p) { loadPacing_ = p; }
   LoadPacing loadPacing() const { return loadPacing_; }
   Scene& keptScene() { return *persistent_; }
@@ -201,6 +204,7 @@ class Engine {
   void runFrames();
   void advanceLoads();
   void countDecoded(SceneLoad& load);
+  bool buildInSlices(SceneLoad& load);
   std::vector<std::string> scenePictures(const SceneDef& def);
   void runDelayed();
   void flushDestroys();

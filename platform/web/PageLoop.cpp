@@ -196,7 +196,7 @@ int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engi
     return 1;
   }
   engine.setRenderer(&g->window->renderer());
-  engine.setLoadPacing(Engine::LoadPacing::AsDecoded);
+  engine.setLoadPacing(Engine::LoadPacing::InSlices);
   g->input = std::make_unique<sdl::SdlInput>(engine.screenWidth(), engine.screenHeight());
   g->last = SDL_GetPerformanceCounter();
   g_game = g;

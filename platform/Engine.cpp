@@ -339,6 +339,15 @@ void Engine::preloadScene(int index) {
   for (auto& p : scenePictures(it->second)) resources_->preload(p);
 }
 
+bool Engine::scenePicturesDecoded(int index) {
+  auto it = defs_.find(index);
+  if (it == defs_.end()) return true;
+  bool all = true;
+  for (auto& p : scenePictures(it->second))
+    all = resources_->preload(p).wait_for(std::chrono::seconds(0)) == std::future_status::ready && all;
+  return all;
+}
+
 SceneLoadPtr Engine::loadSceneAsync(int index, LoadMode mode) {
   auto load = std::make_shared<SceneLoad>();
   load->index_ = index;

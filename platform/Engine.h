@@ -103,6 +103,9 @@ class Engine {
   // Starts decoding a scene's pictures now, long before it loads (the first scenes, while the
   // window and the sound device are still being set up).
   void preloadScene(int index);
+  // Whether every picture of a scene is decoded (asking for those not yet asked for): a caller
+  // that must not decode on its own thread builds the scene once this is true.
+  bool scenePicturesDecoded(int index);
   // How a scene load counts its decoded pictures. Headless runs count one a frame in a fixed
   // order, so the loading bar and the frame a scene appears in are the same on every run; a
   // window counts every picture decoded so far and never waits, so a load takes as long as

@@ -68,6 +68,12 @@ struct Fonts::Impl {
   std::unordered_map<std::string, bool> fallbackCache;  // pathFor's key: the path is a fallback
   std::unordered_map<std::string, std::string> pathCache;  // name + '\x1f' + text → path
   std::unordered_map<std::string, int> fitCache;
+  // Best fit searches under way, one size tried a step (bestFitStep): the sizes still open and
+  // the largest that fitted so far.
+  struct Search {
+    int lo = 0, hi = 0, best = 0;
+  };
+  std::unordered_map<std::string, Search> searches;
   // Where each paragraph may break: the same at every size, and best fit wraps a text at many.
   std::unordered_map<std::string, std::vector<std::size_t>> breakCache;
   // Each font file's bytes, read once, on the web: every size is a face of its own, and every
@@ -429,38 +435,58 @@ Vec2 Fonts::measure(const std::string& name, int size, const std::string& text, 
   return impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
 }
 
+namespace {
+
+std::string fitKey(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap) {
+  return name + '\x1f' + text + '\x1f' + std::to_string(box.x) + 'x' + std::to_string(box.y) + '\x1f' +
+         std::to_string(minSize) + '-' + std::to_string(maxSize) + (wrap ? "w" : "");
+}
+
+}  // namespace
+
+bool Fonts::bestFitStep(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap) {
+  std::lock_guard lock(impl_->mu);
+  if (maxSize < minSize) std::swap(minSize, maxSize);
+  std::string key = fitKey(name, text, box, minSize, maxSize, wrap);
+  if (impl_->fitCache.count(key)) return true;
+  Impl::Search& search = impl_->searches.try_emplace(key, Impl::Search{minSize, maxSize, minSize}).first->second;
+  if (search.lo <= search.hi) {
+    // The same width the drawing wraps at (whole pixels), so a fitted label never wraps once more.
+    int wrapWidth = wrap ? std::max(1, static_cast<int>(box.x)) : 0;
+    const int paragraphs = static_cast<int>(splitParagraphs(text).size());
+    auto fits = [&](int size) {
+      TTF_Font* f = impl_->font(name, size, text);
+      if (!f) return true;
+      // The height needs no shaping: a size too tall for its lines fails before a glyph is
+      // measured (a wrapped text has at least one line a paragraph, an unwrapped one exactly that).
+      const int lineSkip = TTF_FontLineSkip(f);
+      if (static_cast<float>(TTF_FontHeight(f) + (paragraphs - 1) * lineSkip) > box.y) return false;
+      Vec2 m = impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
+      return m.x <= box.x && m.y <= box.y;
+    };
+    int mid = search.lo + (search.hi - search.lo) / 2;
+    if (fits(mid)) {
+      search.best = mid;
+      search.lo = mid + 1;
+    } else {
+      search.hi = mid - 1;
+    }
+  }
+  if (search.lo <= search.hi) return false;
+  if (impl_->fitCache.size() > 4096) impl_->fitCache.clear();
+  impl_->fitCache[key] = search.best;
+  impl_->searches.erase(key);
+  return true;
+}
+
 int Fonts::bestFit(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap) {
   std::lock_guard lock(impl_->mu);
   if (maxSize < minSize) std::swap(minSize, maxSize);
-  std::string key = name + '\x1f' + text + '\x1f' + std::to_string(box.x) + 'x' + std::to_string(box.y) + '\x1f' +
-                    std::to_string(minSize) + '-' + std::to_string(maxSize) + (wrap ? "w" : "");
-  if (auto it = impl_->fitCache.find(key); it != impl_->fitCache.end()) return it->second;
-  // The same width the drawing wraps at (whole pixels), so a fitted label never wraps once more.
-  int wrapWidth = wrap ? std::max(1, static_cast<int>(box.x)) : 0;
-  const int paragraphs = static_cast<int>(splitParagraphs(text).size());
-  auto fits = [&](int size) {
-    TTF_Font* f = impl_->font(name, size, text);
-    if (!f) return true;
-    // The height needs no shaping: a size too tall for its lines fails before a glyph is
-    // measured (a wrapped text has at least one line a paragraph, an unwrapped one exactly that).
-    const int lineSkip = TTF_FontLineSkip(f);
-    if (static_cast<float>(TTF_FontHeight(f) + (paragraphs - 1) * lineSkip) > box.y) return false;
-    Vec2 m = impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
-    return m.x <= box.x && m.y <= box.y;
-  };
-  int lo = minSize, hi = maxSize, best = minSize;
-  while (lo <= hi) {
-    int mid = lo + (hi - lo) / 2;
-    if (fits(mid)) {
-      best = mid;
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
+  std::string key = fitKey(name, text, box, minSize, maxSize, wrap);
+  for (;;) {
+    if (auto it = impl_->fitCache.find(key); it != impl_->fitCache.end()) return it->second;
+    bestFitStep(name, text, box, minSize, maxSize, wrap);
   }
-  if (impl_->fitCache.size() > 4096) impl_->fitCache.clear();
-  impl_->fitCache[key] = best;
-  return best;
 }
 
 }  // namespace fark

@@ -92,6 +92,8 @@ Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, 
 // the video buttons stay in sight and in reach. Only its next button takes taps; a tap
 // anywhere else on it goes through to the picture, where it costs nothing while a page is
 // up, and a difference under the card can still be found.
+constexpr const char* kPageFont = "DejaVuSans-Bold";
+
 struct PageCard {
   float cardW = 0, cardH = 0, cardY = 0, next = 0;
   Vec2 pageBox;
@@ -114,11 +116,10 @@ struct PageCard {
     pageBox = {cardW - next * 1.6f, cardH * 0.7f};
   }
 
+  std::string pageText(Engine& e, int page) const { return Translations::text(keys[page], e.systemLanguage()); }
   // The size at which one page fits the card; the card takes the smallest of the four, so that
   // its text does not jump from page to page.
-  int pageFit(Engine& e, int page) const {
-    return e.fonts().bestFit("DejaVuSans-Bold", Translations::text(keys[page], e.systemLanguage()), pageBox, 6, 64, true);
-  }
+  int pageFit(Engine& e, int page) const { return e.fonts().bestFit(kPageFont, pageText(e, page), pageBox, 6, 64, true); }
 };
 
 void addPages(Scene& s, GameObject& holder, Tutorial& t, const PageCard& card, int pageSize) {
@@ -239,15 +240,17 @@ void addLevelHints(Scene& scene) {
   Engine& e = scene.engine();
   const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
   auto card = std::make_shared<PageCard>(scene, levelscene::barBands(W, H), W);
-  // The pages are the scene's longest texts: each is measured in a step of its own, before
+  // The pages are the scene's longest texts: they are measured a size a step, before
   // anything of the Tutorial is made.
-  auto pageSize = std::make_shared<int>(64);
   for (int page = 0; page < 4; ++page)
-    scene.thenBuild([engine = &e, card, pageSize, page] { *pageSize = std::min(*pageSize, card->pageFit(*engine, page)); });
+    kit::fitInSteps(scene, kPageFont, card->pageText(e, page), card->pageBox, 6, 64, true);
   Scene* s = &scene;
-  scene.thenBuild([s, card, pageSize, W, H] {
+  scene.thenBuild([s, card, W, H] {
+    // One text size for the whole card: the size at which its longest page fits.
+    int pageSize = 64;
+    for (int page = 0; page < 4; ++page) pageSize = std::min(pageSize, card->pageFit(s->engine(), page));
     addHint(*s, W, H);
-    addTutorial(*s, *card, *pageSize, W, H);
+    addTutorial(*s, *card, pageSize, W, H);
     bindVideo(named(*s, "HintButton"), true, AdManager::kHintReward, false);
     bindVideo(named(*s, "TimeButton"), true, AdManager::kTimeReward, false);
     bindVideo(named(*s, "LoseResumeButton"), false, AdManager::kResumeReward, true);

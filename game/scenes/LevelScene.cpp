@@ -177,6 +177,7 @@ void build(Scene& s) {
     buildHud(*w);
   });
   s.thenBuild([w] { buildPictures(*w); });
+  s.thenBuild([w] { fitBarWords(*w); });
   s.thenBuild([w] { buildBar(*w); });
   s.thenBuild([w] { buildMenus(*w); });
   s.thenBuild([w] {

@@ -120,4 +120,12 @@ const std::vector<std::string>& uiSprites() {
   return list;
 }
 
+void fitInSteps(Scene& scene, const std::string& font, const std::string& text, Vec2 box, int minSize, int maxSize,
+                bool wrap) {
+  scene.thenBuild([s = &scene, font, text, box, minSize, maxSize, wrap] {
+    if (!s->engine().fonts().bestFitStep(font, text, box, minSize, maxSize, wrap))
+      fitInSteps(*s, font, text, box, minSize, maxSize, wrap);
+  });
+}
+
 }  // namespace fark::game::kit

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <deque>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -37,6 +39,9 @@ EM_JS(void, fark_page_first_frame, (), {
 EM_JS(void, fark_page_no_canvas, (), {
   if (Module.farkNoCanvas) Module.farkNoCanvas();
 });
+EM_JS(void, fark_page_start_failed, (const char* what), {
+  if (Module.onAbort) Module.onAbort(UTF8ToString(what));
+});
 EM_JS(int, fark_page_storage_refused, (), { return Module.farkStorageRefused ? 1 : 0; });
 EM_JS(int, fark_page_wants_trace, (), { return Module.farkWantsTrace ? 1 : 0; });
 EM_JS(void, fark_page_trace, (const char* line), {
@@ -62,6 +67,12 @@ struct PageGame {
 };
 
 PageGame* g_game = nullptr;
+
+// The start's steps still to run; none once the game's frames have begun.
+std::deque<std::function<bool()>>* g_startSteps = nullptr;
+
+// No canvas: the page has said so, and nothing of the game runs.
+struct NoCanvas {};
 
 
 void push(PageGame& g, const InputEvent& ev) {
@@ -174,11 +185,45 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_back() {
   if (g_game) push(*g_game, InputEvent{InputEvent::Kind::Back});
 }
 
-int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame) {
+namespace {
+
+// One animation frame of the page: a step of the start while any is left, else the game's frame.
+// The game's first frame comes a frame after the last step, so each is a task of its own.
+void pageFrame(void*) {
+  if (g_startSteps) {
+    if (g_startSteps->empty()) {
+      delete g_startSteps;
+      g_startSteps = nullptr;
+    } else {
+      try {
+        if (g_startSteps->front()()) g_startSteps->pop_front();
+        return;
+      } catch (const NoCanvas&) {
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "fark: %s\n", e.what());
+        fark_page_start_failed(e.what());
+      }
+      g_startSteps->clear();
+      emscripten_cancel_main_loop();
+      return;
+    }
+  }
+  if (g_game) frame(g_game);
+}
+
+}  // namespace
+
+void startInPage(std::vector<std::function<bool()>> steps) {
+  g_startSteps = new std::deque<std::function<bool()>>(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+  // 0 fps: the browser's own frame rate; 1: main's stack is given up, nothing after this runs.
+  emscripten_set_main_loop_arg(pageFrame, nullptr, 0, 1);
+}
+
+void openCanvas(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("no canvas: ") + SDL_GetError());
     fark_page_no_canvas();
-    return 1;
+    throw NoCanvas{};
   }
   auto* g = new PageGame{engine, opts, std::move(perFrame)};
   double cssW = 0, cssH = 0;
@@ -193,16 +238,13 @@ int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engi
   if (!g->window->ok()) {
     delete g;
     fark_page_no_canvas();
-    return 1;
+    throw NoCanvas{};
   }
   engine.setRenderer(&g->window->renderer());
   engine.setLoadPacing(Engine::LoadPacing::InSlices);
   g->input = std::make_unique<sdl::SdlInput>(engine.screenWidth(), engine.screenHeight());
   g->last = SDL_GetPerformanceCounter();
   g_game = g;
-  // 0 fps: the browser's own frame rate; 1: main's stack is given up, nothing after this runs.
-  emscripten_set_main_loop_arg(frame, g, 0, 1);
-  return 0;
 }
 
 void sendTraceToPage() {

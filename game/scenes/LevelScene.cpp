@@ -227,6 +227,7 @@ void build(Scene& s) {
   });
   Scene* scene = &s;
   s.thenBuild([scene] { mirrorForReading(*scene); });
+  s.thenBuild([scene] { kit::fitTranslatedLabels(*scene); });
 }
 
 std::vector<std::string> pictures(Engine& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/words/TranslatedLabel.h"
 #include "platform/LocalForms.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -125,6 +126,23 @@ void fitInSteps(Scene& scene, const std::string& font, const std::string& text, 
   scene.thenBuild([s = &scene, font, text, box, minSize, maxSize, wrap] {
     if (!s->engine().fonts().bestFitStep(font, text, box, minSize, maxSize, wrap))
       fitInSteps(*s, font, text, box, minSize, maxSize, wrap);
+  });
+}
+
+void fitTranslatedLabels(Scene& scene) {
+  // A copy built only to be measured is never drawn.
+  if (scene.isLayoutCopy()) return;
+  const std::string language = scene.engine().systemLanguage();
+  scene.forEach([&](GameObject& o) {
+    auto* words = o.get<TranslatedLabel>();
+    Text* label = words ? words->label.tryGet() : nullptr;
+    if (!label || !label->bestFit || !label->gameObject().activeInHierarchy() || words->texts.empty()) return;
+    // The text TranslatedLabel picks as it wakes.
+    std::size_t k = static_cast<std::size_t>(words->languageIndex);
+    for (std::size_t i = 0; i < words->languages.size(); ++i)
+      if (words->languages[i] == language) k = i;
+    if (k >= words->texts.size() || words->texts[k].empty()) return;
+    fitInSteps(scene, label->font, words->texts[k], label->gameObject().size(), label->minSize, label->maxSize, label->wrap);
   });
 }
 

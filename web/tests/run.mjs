@@ -501,6 +501,7 @@ const tests = [
       await g.levelReady(since);
     }),
   },
+  (await import('./start-tasks.mjs')).default({ inBrowser, gameUrl, skip }),
   {
     name: 'back-pauses',
     what: "the phone's back button (the browser's back) pauses the level, a second back resumes",

@@ -25,14 +25,19 @@ struct PageRun {
 }  // namespace
 
 // The start in steps of an animation frame each (the page's loading screen stays up): the
-// engine and its services, the canvas with its WebGL context, then the loader scene once its
-// pictures have been decoded in tasks of their own, so that building it decodes nothing.
+// engine and its services, the first screens' pictures sent to be decoded (each in a task of
+// its own), the canvas with its WebGL context, then the loader scene once its pictures are in,
+// so that building it decodes nothing.
 int runGameInPage(const RunPlan& plan) {
   web::sendTraceToPage();
   auto* run = new PageRun{plan, nullptr, nullptr, nullptr};
   web::startInPage({
       [run] {
-        run->session = std::make_unique<Session>(run->plan, false);
+        run->session = std::make_unique<Session>(run->plan, false, false);
+        return true;
+      },
+      [run] {
+        run->session->decodeFirstScenes();
         return true;
       },
       [run] {

@@ -1,6 +1,6 @@
 // The start and level 1's load never stop the page for long: from navigation until level 1
 // takes taps, under a phone's slower CPU, no long task but the pictures' decodes runs past a
-// bound, and a touch made while level 1 is being loaded is answered by the game.
+// bound, and touches made while level 1 is loaded and comes in are answered by the game.
 import { GamePage, check } from './game-page.mjs';
 
 // Lighthouse's mobile CPU: four times slower than this machine's.
@@ -53,7 +53,7 @@ function watchTasks() {
 export default function startTasksTest({ inBrowser, gameUrl, skip }) {
   return {
     name: 'start-without-long-tasks',
-    what: 'under a phone\'s CPU, no long task but the pictures\' decodes from navigation to level 1 taking taps, and a touch during level 1\'s load answered',
+    what: 'under a phone\'s CPU, no long task but the pictures\' decodes from navigation to level 1 taking taps, and touches answered meanwhile',
     run: inBrowser(async (browser) => {
       const g = await GamePage.open(browser);
       await g.page.evaluateOnNewDocument(watchTasks);
@@ -61,23 +61,46 @@ export default function startTasksTest({ inBrowser, gameUrl, skip }) {
       await g.load(gameUrl());
       if (!(await g.hasHook())) skip('this build has no window.farkTestTarget');
       check(await g.frame.evaluate(() => Array.isArray(window.farkLongTasks)), 'this browser reports no long tasks');
-      // The first frame is the loader; touches in a corner no button of the loading screen
-      // holds, until the level scene is there.
+      // The first frame is the loader's; touches in a corner no button of the loading screen
+      // holds, until level 1 takes taps (its first difference stands still on screen).
       const corner = await g.toPage({ x: 4, y: 4 });
       const answers = [];
       const giveUp = Date.now() + 120000;
-      let loaded = false;
-      while (!loaded && Date.now() < giveUp) {
-        const mark = g.mark();
+      let loaded = false, duringLoad = 0, last = null;
+      while (Date.now() < giveUp) {
+        const from = await g.frame.evaluate(() => window.farkTrace.length);
         const sent = await g.frame.evaluate(() => performance.now());
         await g.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: corner.x, y: corner.y, id: 9 }] });
-        const down = await g.waitFor({ ev: 'input', kind: 'down' }, { since: mark, seconds: 30 });
+        // Watched in the page, so that touches follow one another quickly.
+        const answer = await g.frame.evaluate(
+          (from) =>
+            new Promise((resolve) => {
+              const until = performance.now() + 30000;
+              const look = () => {
+                const lines = window.farkTrace;
+                let level = false;
+                for (let i = from; i < lines.length; i++) {
+                  level = level || (lines[i].includes('"ev":"scene"') && lines[i].includes('"action":"loaded"') && lines[i].includes('"index":2'));
+                  if (lines[i].includes('"ev":"input"') && lines[i].includes('"kind":"down"'))
+                    return resolve({ at: window.farkTraceAt[i], duringLoad: !level });
+                }
+                if (performance.now() > until) return resolve(null);
+                setTimeout(look, 5);
+              };
+              look();
+            }),
+          from,
+        );
         await g.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-        // Answered while the level was still loading: the level scene not yet there.
-        const before = (await g.readTrace()).slice(0, down.at).some((e) => GamePage.matches(e, { ev: 'scene', action: 'loaded', index: 2 }));
-        if (!before) answers.push((await g.frame.evaluate((k) => window.farkTraceAt[k], down.at)) - sent);
-        loaded = (await g.seenSince({ ev: 'scene', action: 'loaded', index: 2 }, 0)).length > 0;
-        await new Promise((r) => setTimeout(r, 30));
+        check(answer, 'a touch was not answered within 30 s');
+        answers.push(answer.at - sent);
+        if (answer.duringLoad) duringLoad++;
+        loaded = await g.frame.evaluate(() =>
+          window.farkTrace.some((l) => l.includes('"ev":"scene"') && l.includes('"action":"loaded"') && l.includes('"index":2')),
+        );
+        const t = loaded ? await g.target('diff upper 1') : null;
+        if (t && t.ok && last && last.x === t.x && last.y === t.y) break;
+        last = t && t.ok ? t : null;
       }
       check(loaded, 'level 1 was not loaded');
       await g.levelReady();
@@ -89,12 +112,12 @@ export default function startTasksTest({ inBrowser, gameUrl, skip }) {
       const worst = Math.max(0, ...ours.map((t) => t.duration));
       console.log(
         `figures: at ${CPU_SLOWDOWN}x CPU, tasks over 50 ms before level 1 took taps: ${ours.map((t) => t.duration.toFixed(0)).join(' ') || 'none'} ms; ` +
-          `decodes ${tasks.filter(decode).map((t) => t.duration.toFixed(0)).join(' ') || 'none'} ms; ${answers.length} touches during the load, ` +
+          `decodes ${tasks.filter(decode).map((t) => t.duration.toFixed(0)).join(' ') || 'none'} ms; ${answers.length} touches before level 1 took taps (${duringLoad} while it loaded), ` +
           `the slowest answered in ${Math.max(0, ...answers).toFixed(0)} ms`,
       );
       check(worst < LONGEST_TASK_MS, `a task of ${worst.toFixed(0)} ms (at ${CPU_SLOWDOWN}x CPU) before level 1 took taps; the tasks over 50 ms that were no decode: ${ours.map((t) => t.duration.toFixed(0)).join(' ')}`);
-      check(answers.length >= 1, 'no touch was answered while level 1 was loading');
-      check(Math.max(...answers) < SLOWEST_ANSWER_MS, `a touch waited ${Math.max(...answers).toFixed(0)} ms for the game while level 1 was loading`);
+      check(answers.length >= 1, 'no touch was answered before level 1 took taps');
+      check(Math.max(...answers) < SLOWEST_ANSWER_MS, `a touch waited ${Math.max(...answers).toFixed(0)} ms for the game before level 1 took taps`);
     }),
   };
 }

@@ -5,10 +5,11 @@ import { GamePage, check } from './game-page.mjs';
 
 // Lighthouse's mobile CPU: four times slower than this machine's.
 const CPU_SLOWDOWN = 4;
-// Bounds for a loaded two-core machine at that CPU. The start ran as one task of about 450 ms
-// there (on a quiet machine), and building level 1's scene as one of about 300 ms; a frame now
-// takes well under 100 ms there, a picture's upload to the GPU about 130 ms.
-const LONGEST_TASK_MS = 300;
+// Measured this way on a shared 15-core machine: the start ran as one task of 290-320 ms, and
+// building level 1's scene as one of about 255 ms; in steps, the longest task is 90-130 ms (a
+// picture's upload to the GPU, the level's labels drawn the first time), now and then 220 ms
+// on a busy machine.
+const LONGEST_TASK_MS = 250;
 const SLOWEST_ANSWER_MS = 800;
 
 // In the page, before its own code: every long task, and when each timer callback ran. On a
@@ -104,18 +105,23 @@ export default function startTasksTest({ inBrowser, gameUrl, skip }) {
       }
       check(loaded, 'level 1 was not loaded');
       await g.levelReady();
-      const { tasks, timers } = await g.frame.evaluate(() => ({ tasks: window.farkLongTasks, timers: window.farkTimerRuns }));
+      const { tasks, timers, levelAt } = await g.frame.evaluate(() => {
+        const i = window.farkTrace.findIndex((l) => l.includes('"ev":"scene"') && l.includes('"action":"loaded"') && l.includes('"index":2'));
+        return { tasks: window.farkLongTasks, timers: window.farkTimerRuns, levelAt: window.farkTraceAt[i] };
+      });
+      // For the message: whether a task came before level 1's scene was there, or after.
+      const when = (t) => `${t.duration.toFixed(0)}${t.start + t.duration <= levelAt ? '' : ' (level)'}`;
       // A task that is mostly a timer callback is a picture's decode.
       const decode = (t) =>
         timers.reduce((sum, r) => sum + Math.max(0, Math.min(r.end, t.start + t.duration) - Math.max(r.start, t.start)), 0) > t.duration / 2;
       const ours = tasks.filter((t) => !decode(t));
       const worst = Math.max(0, ...ours.map((t) => t.duration));
       console.log(
-        `figures: at ${CPU_SLOWDOWN}x CPU, tasks over 50 ms before level 1 took taps: ${ours.map((t) => t.duration.toFixed(0)).join(' ') || 'none'} ms; ` +
+        `figures: at ${CPU_SLOWDOWN}x CPU, tasks over 50 ms before level 1 took taps: ${ours.map(when).join(' ') || 'none'} ms; ` +
           `decodes ${tasks.filter(decode).map((t) => t.duration.toFixed(0)).join(' ') || 'none'} ms; ${answers.length} touches before level 1 took taps (${duringLoad} while it loaded), ` +
           `the slowest answered in ${Math.max(0, ...answers).toFixed(0)} ms`,
       );
-      check(worst < LONGEST_TASK_MS, `a task of ${worst.toFixed(0)} ms (at ${CPU_SLOWDOWN}x CPU) before level 1 took taps; the tasks over 50 ms that were no decode: ${ours.map((t) => t.duration.toFixed(0)).join(' ')}`);
+      check(worst < LONGEST_TASK_MS, `a task of ${worst.toFixed(0)} ms (at ${CPU_SLOWDOWN}x CPU) before level 1 took taps; the tasks over 50 ms that were no decode: ${ours.map(when).join(' ')}`);
       check(answers.length >= 1, 'no touch was answered before level 1 took taps');
       check(Math.max(...answers) < SLOWEST_ANSWER_MS, `a touch waited ${Math.max(...answers).toFixed(0)} ms for the game before level 1 took taps`);
     }),

@@ -8,9 +8,9 @@ const CPU_SLOWDOWN = 4;
 // Measured this way on a shared 15-core machine: the start ran as one task of 290-320 ms, and
 // building level 1's scene as one of about 255 ms; in steps, the longest task is 90-130 ms (a
 // picture's upload to the GPU, the level's labels drawn the first time), now and then 220 ms
-// on a busy machine.
+// on a busy machine. A touch was answered in 270-360 ms, now in about 50.
 const LONGEST_TASK_MS = 250;
-const SLOWEST_ANSWER_MS = 800;
+const SLOWEST_ANSWER_MS = 300;
 
 // In the page, before its own code: every long task, and when each timer callback ran. On a
 // page without threads the engine's decoding workers run as timer tasks, one picture each; the
@@ -109,8 +109,8 @@ export default function startTasksTest({ inBrowser, gameUrl, skip }) {
         const i = window.farkTrace.findIndex((l) => l.includes('"ev":"scene"') && l.includes('"action":"loaded"') && l.includes('"index":2'));
         return { tasks: window.farkLongTasks, timers: window.farkTimerRuns, levelAt: window.farkTraceAt[i] };
       });
-      // For the message: whether a task came before level 1's scene was there, or after.
-      const when = (t) => `${t.duration.toFixed(0)}${t.start + t.duration <= levelAt ? '' : ' (level)'}`;
+      // For the message: the tasks that began once level 1's scene was there.
+      const when = (t) => `${t.duration.toFixed(0)}${t.start < levelAt ? '' : ' (level)'}`;
       // A task that is mostly a timer callback is a picture's decode.
       const decode = (t) =>
         timers.reduce((sum, r) => sum + Math.max(0, Math.min(r.end, t.start + t.duration) - Math.max(r.start, t.start)), 0) > t.duration / 2;

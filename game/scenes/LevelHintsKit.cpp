@@ -88,12 +88,12 @@ Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, 
   return t;
 }
 
+constexpr const char* kPageFont = "DejaVuSans-Bold";
+
 // The card stands on the bottom bar, over the foot of the lower picture: the star row and
 // the video buttons stay in sight and in reach. Only its next button takes taps; a tap
 // anywhere else on it goes through to the picture, where it costs nothing while a page is
 // up, and a difference under the card can still be found.
-constexpr const char* kPageFont = "DejaVuSans-Bold";
-
 struct PageCard {
   float cardW = 0, cardH = 0, cardY = 0, next = 0;
   Vec2 pageBox;
@@ -135,7 +135,7 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const PageCard& card, i
   for (int i = 0; i < 4; ++i) {
     Text& page = kit::label(s, &panel,
                             {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, pageBox, "", 6, pageSize,
-                             kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
+                             kit::colors::ink, 0, kit::colors::ink, Align::Center, kPageFont, i == 0});
     page.wrap = true;
     Translations::attach(page.gameObject(), keys[i]);
     page.gameObject().setTraceActive(true);

@@ -130,8 +130,9 @@ void fitInSteps(Scene& scene, const std::string& font, const std::string& text, 
 }
 
 void fitTranslatedLabels(Scene& scene) {
-  // A copy built only to be measured is never drawn.
-  if (scene.isLayoutCopy()) return;
+  // A copy built only to be measured is never drawn; a scene built in one go is fitted as it
+  // is drawn, which costs the same there, and a headless run may never draw it at all.
+  if (scene.isLayoutCopy() || scene.engine().loadPacing() != Engine::LoadPacing::InSlices) return;
   const std::string language = scene.engine().systemLanguage();
   scene.forEach([&](GameObject& o) {
     auto* words = o.get<TranslatedLabel>();

@@ -90,8 +90,9 @@ const std::vector<std::string>& uiSprites();
 // sizes is a long piece of work, and a browser page builds its scene a few steps a frame.
 void fitInSteps(Scene& scene, const std::string& font, const std::string& text, Vec2 box, int minSize, int maxSize,
                 bool wrap);
-// The same for the scene's translated labels in sight, with the texts they will show: they get
-// them as the scene wakes, and are fitted as it is first drawn, in that same frame.
+// The same for the scene's translated labels in sight, with the texts they will show, when the
+// scene is built in slices: they get their texts as the scene wakes, and are fitted as it is
+// first drawn, in that same frame.
 void fitTranslatedLabels(Scene& scene);
 
 }  // namespace fark::game::kit

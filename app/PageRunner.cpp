@@ -24,7 +24,7 @@ struct PageRun {
 
 }  // namespace
 
-// The start in steps of an animation frame each (the page's loading screen stays up): the
+// The start in steps, each a task of its own (the page's loading screen stays up): the
 // engine and its services, the first screens' pictures sent to be decoded (each in a task of
 // its own), the canvas with its WebGL context, then the loader scene once its pictures are in,
 // so that building it decodes nothing.

@@ -384,20 +384,26 @@ void Engine::countDecoded(SceneLoad& load) {
 // lasts (at least one a frame); it is made live in a later frame, which runs no step, since
 // waking its objects and drawing it for the first time are a frame's work of their own.
 bool Engine::buildInSlices(SceneLoad& load) {
-  constexpr auto kBudget = std::chrono::milliseconds(8);
+  // A frame's worth at 60 Hz, in time rather than steps: a slower phone does fewer steps a
+  // frame, not longer frames, and a frame stays well short of a long task (50 ms).
+  constexpr auto kBudget = std::chrono::milliseconds(16);
   const auto started = std::chrono::steady_clock::now();
   if (!load.building_) {
     const SceneDef& def = defs_.at(load.index_);
     load.building_ = std::make_unique<Scene>(*this, load.index_, def.name);
     load.builtForWidth_ = config_.screenWidth;
     load.builtForHeight_ = config_.screenHeight;
+    load.buildFrom_ = frame_;
     Scene& s = *load.building_;
     // A builder that throws stops there, as when built at once: nothing it left for later runs.
     if (!guard(("building scene " + def.name).c_str(), [&] { def.build(s); })) s.steps_.clear();
     return false;
   }
   Scene& s = *load.building_;
-  if (!s.buildStepsLeft()) return true;
+  if (!s.buildStepsLeft()) {
+    log::info("scene " + s.name() + " built in " + std::to_string(frame_ - load.buildFrom_) + " frames");
+    return true;
+  }
   do {
     guard(("building scene " + s.name()).c_str(), [&] { s.runBuildStep(); });
   } while (s.buildStepsLeft() && std::chrono::steady_clock::now() - started < kBudget);

@@ -1,5 +1,6 @@
 // Scenes: trees of objects built by a registered builder, loaded by build index.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -91,6 +92,7 @@ class SceneLoad {
   // built for.
   std::unique_ptr<Scene> building_;
   int builtForWidth_ = 0, builtForHeight_ = 0;
+  std::int64_t buildFrom_ = 0;
 };
 using SceneLoadPtr = std::shared_ptr<SceneLoad>;
 

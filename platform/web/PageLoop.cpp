@@ -187,36 +187,64 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_back() {
 
 namespace {
 
-// One animation frame of the page: a step of the start while any is left, else the game's frame.
-// The game's first frame comes a frame after the last step, so each is a task of its own.
 void pageFrame(void*) {
-  if (g_startSteps) {
-    if (g_startSteps->empty()) {
-      delete g_startSteps;
-      g_startSteps = nullptr;
-    } else {
-      try {
-        if (g_startSteps->front()()) g_startSteps->pop_front();
+  if (g_game) frame(g_game);
+}
+
+void runStartStep();
+
+// The next step in a task of its own, as soon as the page has run what was queued before it
+// (a message to the page itself: no wait for the next animation frame, nor a timer's delay).
+EM_JS(void, fark_page_next_step, (), {
+  if (!Module.farkStartChannel) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { Module._fark_web_start_step(); };
+    Module.farkStartChannel = channel;
+  }
+  Module.farkStartChannel.port2.postMessage(0);
+});
+
+// A step waiting for something (pictures decoding in timer tasks) looks again after those.
+void againSoon() {
+  emscripten_async_call([](void*) { runStartStep(); }, nullptr, 1);
+}
+
+void runStartStep() {
+  if (!g_startSteps) return;
+  try {
+    if (!g_startSteps->empty()) {
+      if (!g_startSteps->front()()) {
+        againSoon();
         return;
-      } catch (const NoCanvas&) {
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "fark: %s\n", e.what());
-        fark_page_start_failed(e.what());
       }
-      g_startSteps->clear();
-      emscripten_cancel_main_loop();
+      g_startSteps->pop_front();
+    }
+    if (!g_startSteps->empty()) {
+      fark_page_next_step();
       return;
     }
+    delete g_startSteps;
+    g_startSteps = nullptr;
+    // The game's frames, the first of them in the next animation frame. 0 fps: the browser's
+    // own frame rate.
+    emscripten_set_main_loop_arg(pageFrame, nullptr, 0, 0);
+    return;
+  } catch (const NoCanvas&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fark: %s\n", e.what());
+    fark_page_start_failed(e.what());
   }
-  if (g_game) frame(g_game);
+  delete g_startSteps;
+  g_startSteps = nullptr;
 }
 
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_start_step() { runStartStep(); }
+
 void startInPage(std::vector<std::function<bool()>> steps) {
   g_startSteps = new std::deque<std::function<bool()>>(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
-  // 0 fps: the browser's own frame rate; 1: main's stack is given up, nothing after this runs.
-  emscripten_set_main_loop_arg(pageFrame, nullptr, 0, 1);
+  fark_page_next_step();
 }
 
 void openCanvas(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame) {

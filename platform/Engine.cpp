@@ -384,9 +384,6 @@ void Engine::countDecoded(SceneLoad& load) {
 // lasts (at least one a frame); it is made live in a later frame, which runs no step, since
 // waking its objects and drawing it for the first time are a frame's work of their own.
 bool Engine::buildInSlices(SceneLoad& load) {
-  // A frame's worth at 60 Hz, in time rather than steps: a slower phone does fewer steps a
-  // frame, not longer frames, and a frame stays well short of a long task (50 ms).
-  constexpr auto kBudget = std::chrono::milliseconds(16);
   const auto started = std::chrono::steady_clock::now();
   if (!load.building_) {
     const SceneDef& def = defs_.at(load.index_);
@@ -406,7 +403,7 @@ bool Engine::buildInSlices(SceneLoad& load) {
   }
   do {
     guard(("building scene " + s.name()).c_str(), [&] { s.runBuildStep(); });
-  } while (s.buildStepsLeft() && std::chrono::steady_clock::now() - started < kBudget);
+  } while (s.buildStepsLeft() && std::chrono::steady_clock::now() - started < kBuildSliceBudget);
   return false;
 }
 

@@ -9,6 +9,7 @@
 // (a reward is published under the video), so nothing waits behind the cover; game code
 // called between frames (tests) has its events delivered at once.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -114,6 +115,10 @@ class Engine {
   // (Scene::thenBuild) within a budget of time, so that no frame stops the page for long; the
   // scene appears in a frame of its own once every step has run.
   enum class LoadPacing { OnePerFrame, AsDecoded, InSlices };
+  // The time a frame gives a scene built in slices: a frame's worth at 60 Hz, in time rather
+  // than steps, so a slower phone does fewer steps a frame, not longer frames, and a frame stays
+  // well short of a long task (50 ms).
+  static constexpr std::chrono::milliseconds kBuildSliceBudget{16};
   void setLoadPacing(LoadPacing p) { loadPacing_ = p; }
   LoadPacing loadPacing() const { return loadPacing_; }
   Scene& keptScene() { return *persistent_; }

@@ -181,7 +181,7 @@ struct SteppedBuildTest : ::testing::Test {
     stepFrames.push_back(te->frameCount());
     if (stepNo == failAt) throw std::runtime_error("step " + std::to_string(stepNo) + " fails");
     // Long enough that a frame's budget holds two steps at most.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(Engine::kBuildSliceBudget * 5 / 8);
     s.create(name).add<Woken>().frames = &woken;
     made.push_back(name);
   }
@@ -234,7 +234,7 @@ TEST_F(SteppedBuildTest, InSlicesTheSceneIsBuiltOverFramesOutOfSightAndWakesInAF
   ASSERT_TRUE(load->isDone());
   // The same objects in the same order as built at once.
   EXPECT_EQ(made, (std::vector<std::string>{"Root", "A", "A1", "A2", "B0", "B1", "B2", "B3"}));
-  // The builder alone, then at most two 5 ms steps in the frame's budget, then the waking.
+  // The builder alone, then at most two steps in a frame's budget, then the waking.
   EXPECT_GE(frames, 1 + 4 + 1);
   ASSERT_EQ(stepFrames.size(), 7u);
   ASSERT_EQ(woken.size(), made.size());

@@ -115,10 +115,10 @@ class Engine {
   // (Scene::thenBuild) within a budget of time, so that no frame stops the page for long; the
   // scene appears in a frame of its own once every step has run.
   enum class LoadPacing { OnePerFrame, AsDecoded, InSlices };
-  // The time a frame gives a scene built in slices: a frame's worth at 60 Hz, in time rather
-  // than steps, so a slower phone does fewer steps a frame, not longer frames, and a frame stays
-  // well short of a long task (50 ms).
-  static constexpr std::chrono::milliseconds kBuildSliceBudget{16};
+  // The time a frame gives a scene built in slices: half a frame at 60 Hz, in time rather than
+  // steps, so a slower phone does fewer steps a frame, not longer frames, and a frame with its
+  // drawing stays short of a long task (50 ms) on a phone four times slower than a desktop.
+  static constexpr std::chrono::milliseconds kBuildSliceBudget{8};
   void setLoadPacing(LoadPacing p) { loadPacing_ = p; }
   LoadPacing loadPacing() const { return loadPacing_; }
   Scene& keptScene() { return *persistent_; }

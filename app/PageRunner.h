@@ -4,8 +4,8 @@
 
 namespace fark::app {
 
-// Starts the game on the page's canvas. Returns only when no canvas can be opened (status 1);
-// otherwise the page runs the frames from then on.
+// Starts the game on the page's canvas, in steps the page runs after main() has returned (0);
+// a start that fails says so on the page.
 int runGameInPage(const RunPlan& plan);
 
 }  // namespace fark::app

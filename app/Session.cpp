@@ -23,7 +23,7 @@
 
 namespace fark::app {
 
-Session::Session(const RunPlan& plan, bool headless) {
+Session::Session(const RunPlan& plan, bool headless, bool decodeNow) {
   const Options& o = plan.options;
   std::error_code ec;
   std::filesystem::create_directories(o.dataDir, ec);
@@ -60,7 +60,7 @@ Session::Session(const RunPlan& plan, bool headless) {
   engine_->prefs().setSaveGuard([this] { return lock_->lost(); });
   game::registerScenes(*engine_);
   // The first screens' pictures decode on the workers while the sound and the window are set up.
-  game::decodeFirstScenes(*engine_);
+  if (decodeNow) decodeFirstScenes();
   if (headless) {
     // No device to ask: the settings say whether the simulated network is up.
     engine_->setPlatform(std::make_unique<HeadlessPlatform>(o.language, plan.settings.internet));
@@ -79,6 +79,8 @@ Session::Session(const RunPlan& plan, bool headless) {
     for (auto& text : o.pushMessages) push->queue(PushMessage{"command line", text});
   game::DailyPuzzle::setToday(o.date.empty() ? std::nullopt : game::CalendarDate::parse(o.date));
 }
+
+void Session::decodeFirstScenes() { game::decodeFirstScenes(*engine_); }
 
 void Session::start() {
   engine_->loadScene(0);

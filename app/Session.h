@@ -18,11 +18,15 @@ class Session {
  public:
   // Throws StartError when the data folder or the trace file cannot be made, AlreadyRunning
   // when another copy of the game holds the data folder.
-  Session(const RunPlan& plan, bool headless);
+  // `decodeNow` false leaves the first screens' pictures for decodeFirstScenes(), for a caller
+  // that starts in short steps (the page).
+  Session(const RunPlan& plan, bool headless, bool decodeNow = true);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   Engine& engine() { return *engine_; }
+  // Starts decoding the pictures of the first screens.
+  void decodeFirstScenes();
   // Builds scene 0; separate so a caller can install a renderer first.
   void start();
 

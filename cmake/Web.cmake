@@ -56,7 +56,10 @@ function(fark_web_program target)
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXIT_RUNTIME=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_malloc,_free,_fark_web_page_hidden,_fark_web_back,_fark_web_worker_answer"
+    # SDL's renderer draws with what every WebGL context has; turning on each extension the
+    # browser offers, as the context is made, was a third of the start's longest step.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_malloc,_free,_fark_web_page_hidden,_fark_web_back,_fark_web_start_step,_fark_web_worker_answer"
     "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall"
     --js-library ${CMAKE_SOURCE_DIR}/platform/web/page_library.js
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=fark_page_runtime)

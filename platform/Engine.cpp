@@ -319,7 +319,10 @@ Scene& Engine::loadScene(int index) {
   if (it == defs_.end()) throw std::out_of_range("no scene with build index " + std::to_string(index));
   scenes_.push_back(std::make_unique<Scene>(*this, index, it->second.name));
   Scene& s = *scenes_.back();
-  guard(("building scene " + it->second.name).c_str(), [&] { it->second.build(s); });
+  guard(("building scene " + it->second.name).c_str(), [&] {
+    it->second.build(s);
+    s.finishBuild();
+  });
   activate(s);
   return s;
 }
@@ -334,6 +337,15 @@ void Engine::preloadScene(int index) {
   auto it = defs_.find(index);
   if (it == defs_.end()) return;
   for (auto& p : scenePictures(it->second)) resources_->preload(p);
+}
+
+bool Engine::scenePicturesDecoded(int index) {
+  auto it = defs_.find(index);
+  if (it == defs_.end()) return true;
+  bool all = true;
+  for (auto& p : scenePictures(it->second))
+    all = resources_->preload(p).wait_for(std::chrono::seconds(0)) == std::future_status::ready && all;
+  return all;
 }
 
 SceneLoadPtr Engine::loadSceneAsync(int index, LoadMode mode) {
@@ -367,6 +379,34 @@ void Engine::countDecoded(SceneLoad& load) {
   });
 }
 
+// The scene stays out of the loaded ones while it is built: nothing finds, draws or runs a
+// half-built scene. Its builder runs in one frame, then its steps while the frame's budget
+// lasts (at least one a frame); it is made live in a later frame, which runs no step, since
+// waking its objects and drawing it for the first time are a frame's work of their own.
+bool Engine::buildInSlices(SceneLoad& load) {
+  const auto started = std::chrono::steady_clock::now();
+  if (!load.building_) {
+    const SceneDef& def = defs_.at(load.index_);
+    load.building_ = std::make_unique<Scene>(*this, load.index_, def.name);
+    load.builtForWidth_ = config_.screenWidth;
+    load.builtForHeight_ = config_.screenHeight;
+    load.buildFrom_ = frame_;
+    Scene& s = *load.building_;
+    // A builder that throws stops there, as when built at once: nothing it left for later runs.
+    if (!guard(("building scene " + def.name).c_str(), [&] { def.build(s); })) s.steps_.clear();
+    return false;
+  }
+  Scene& s = *load.building_;
+  if (!s.buildStepsLeft()) {
+    log::info("scene " + s.name() + " built in " + std::to_string(frame_ - load.buildFrom_) + " frames");
+    return true;
+  }
+  do {
+    guard(("building scene " + s.name()).c_str(), [&] { s.runBuildStep(); });
+  } while (s.buildStepsLeft() && std::chrono::steady_clock::now() - started < kBuildSliceBudget);
+  return false;
+}
+
 void Engine::advanceLoads() {
   auto loads = loads_;
   for (auto& load : loads) {
@@ -375,12 +415,21 @@ void Engine::advanceLoads() {
     std::size_t ready = load->total_ - load->pending_.size();
     load->progress_ = load->total_ == 0 ? 0.9f : 0.9f * static_cast<float>(ready) / static_cast<float>(load->total_);
     if (!load->pending_.empty() || !load->allowActivation) continue;
+    if (loadPacing_ == LoadPacing::InSlices && !buildInSlices(*load)) continue;
     if (load->mode_ == LoadMode::Replace) {
       std::vector<int> indices;
       for (auto& s : scenes_) indices.push_back(s->index());
       for (int i : indices) unloadScene(i);
     }
-    loadScene(load->index_);
+    if (load->building_) {
+      scenes_.push_back(std::move(load->building_));
+      activate(*scenes_.back());
+      // The screen turned while the scene was being built for its old shape.
+      if ((load->builtForWidth_ != config_.screenWidth || load->builtForHeight_ != config_.screenHeight) && screenResizedHook_)
+        guard("laying the screen out again", [&] { screenResizedHook_(*this); });
+    } else {
+      loadScene(load->index_);
+    }
     load->progress_ = 1;
     load->done_ = true;
   }

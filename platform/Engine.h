@@ -9,6 +9,7 @@
 // (a reward is published under the video), so nothing waits behind the cover; game code
 // called between frames (tests) has its events delivered at once.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -103,11 +104,21 @@ class Engine {
   // Starts decoding a scene's pictures now, long before it loads (the first scenes, while the
   // window and the sound device are still being set up).
   void preloadScene(int index);
+  // Whether every picture of a scene is decoded (asking for those not yet asked for): a caller
+  // that must not decode on its own thread builds the scene once this is true.
+  bool scenePicturesDecoded(int index);
   // How a scene load counts its decoded pictures. Headless runs count one a frame in a fixed
   // order, so the loading bar and the frame a scene appears in are the same on every run; a
   // window counts every picture decoded so far and never waits, so a load takes as long as
-  // the decoders do and no longer.
-  enum class LoadPacing { OnePerFrame, AsDecoded };
+  // the decoders do and no longer. A browser page, whose frames are also the page's only
+  // thread, counts as a window does and then builds the scene a few steps a frame
+  // (Scene::thenBuild) within a budget of time, so that no frame stops the page for long; the
+  // scene appears in a frame of its own once every step has run.
+  enum class LoadPacing { OnePerFrame, AsDecoded, InSlices };
+  // The time a frame gives a scene built in slices: half a frame at 60 Hz, in time rather than
+  // steps, so a slower phone does fewer steps a frame, not longer frames, and a frame with its
+  // drawing stays short of a long task (50 ms) on a phone four times slower than a desktop.
+  static constexpr std::chrono::milliseconds kBuildSliceBudget{8};
   void setLoadPacing(LoadPacing p) { loadPacing_ = p; }
   LoadPacing loadPacing() const { return loadPacing_; }
   Scene& keptScene() { return *persistent_; }
@@ -201,6 +212,7 @@ class Engine {
   void runFrames();
   void advanceLoads();
   void countDecoded(SceneLoad& load);
+  bool buildInSlices(SceneLoad& load);
   std::vector<std::string> scenePictures(const SceneDef& def);
   void runDelayed();
   void flushDestroys();

@@ -68,14 +68,58 @@ struct Fonts::Impl {
   std::unordered_map<std::string, bool> fallbackCache;  // pathFor's key: the path is a fallback
   std::unordered_map<std::string, std::string> pathCache;  // name + '\x1f' + text → path
   std::unordered_map<std::string, int> fitCache;
+  // Best fit searches under way, one size tried a step (bestFitStep): the sizes still open and
+  // the largest that fitted so far.
+  struct Search {
+    int lo = 0, hi = 0, best = 0;
+  };
+  std::unordered_map<std::string, Search> searches;
+  // Where each paragraph may break: the same at every size, and best fit wraps a text at many.
+  std::unordered_map<std::string, std::vector<std::size_t>> breakCache;
+  // Each font file's bytes, read once, on the web: every size is a face of its own, and every
+  // read of the file is a call out to the page's file system there. A desktop reads only the
+  // parts of the file it needs.
+  std::map<std::string, std::shared_ptr<std::vector<char>>> files;
   std::set<std::string> warned;
+
+  const std::vector<std::size_t>& breaksOf(const std::string& para) {
+    if (auto it = breakCache.find(para); it != breakCache.end()) return it->second;
+    if (breakCache.size() > 1024) breakCache.clear();
+    return breakCache[para] = lineBreakOffsets(para);
+  }
+
+  // The font file in memory; nullptr when it cannot be read (the open then says why).
+  const std::vector<char>* fileBytes(const std::string& path) {
+    if (auto it = files.find(path); it != files.end()) return it->second.get();
+    std::shared_ptr<std::vector<char>> bytes;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+      Sint64 size = SDL_RWsize(rw);
+      if (size > 0) {
+        auto b = std::make_shared<std::vector<char>>(static_cast<std::size_t>(size));
+        if (SDL_RWread(rw, b->data(), 1, b->size()) == b->size()) bytes = std::move(b);
+      }
+      SDL_RWclose(rw);
+    }
+    files[path] = bytes;
+    return bytes.get();
+  }
+
+  TTF_Font* openFile(const std::string& path, int size) {
+#if FARK_WEB
+    if (const std::vector<char>* bytes = fileBytes(path)) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    }
+#endif
+    return TTF_OpenFont(path.c_str(), size);
+  }
 
   TTF_Font* open(const std::string& path, int size, const char* script, bool embolden = false) {
     if (!ttfReady || path.empty()) return nullptr;
     size = std::clamp(size, 1, 2000);
     auto key = std::make_tuple(path, size, std::string(script ? script : "") + (embolden ? "+bold" : ""));
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* f = openFile(path, size);
     if (!f) {
       if (warned.insert(path).second) log::warn("font " + path + " cannot be opened: " + TTF_GetError());
     } else {
@@ -289,7 +333,7 @@ struct Fonts::Impl {
         lines.push_back(para);
         continue;
       }
-      std::vector<std::size_t> cuts = lineBreakOffsets(para);
+      std::vector<std::size_t> cuts = breaksOf(para);
       cuts.push_back(para.size());
       std::string line;
       bool any = false;
@@ -391,33 +435,58 @@ Vec2 Fonts::measure(const std::string& name, int size, const std::string& text, 
   return impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
 }
 
+namespace {
+
+std::string fitKey(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap) {
+  return name + '\x1f' + text + '\x1f' + std::to_string(box.x) + 'x' + std::to_string(box.y) + '\x1f' +
+         std::to_string(minSize) + '-' + std::to_string(maxSize) + (wrap ? "w" : "");
+}
+
+}  // namespace
+
+bool Fonts::bestFitStep(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap) {
+  std::lock_guard lock(impl_->mu);
+  if (maxSize < minSize) std::swap(minSize, maxSize);
+  std::string key = fitKey(name, text, box, minSize, maxSize, wrap);
+  if (impl_->fitCache.count(key)) return true;
+  Impl::Search& search = impl_->searches.try_emplace(key, Impl::Search{minSize, maxSize, minSize}).first->second;
+  if (search.lo <= search.hi) {
+    // The same width the drawing wraps at (whole pixels), so a fitted label never wraps once more.
+    int wrapWidth = wrap ? std::max(1, static_cast<int>(box.x)) : 0;
+    const int paragraphs = static_cast<int>(splitParagraphs(text).size());
+    auto fits = [&](int size) {
+      TTF_Font* f = impl_->font(name, size, text);
+      if (!f) return true;
+      // The height needs no shaping: a size too tall for its lines fails before a glyph is
+      // measured (a wrapped text has at least one line a paragraph, an unwrapped one exactly that).
+      const int lineSkip = TTF_FontLineSkip(f);
+      if (static_cast<float>(TTF_FontHeight(f) + (paragraphs - 1) * lineSkip) > box.y) return false;
+      Vec2 m = impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
+      return m.x <= box.x && m.y <= box.y;
+    };
+    int mid = search.lo + (search.hi - search.lo) / 2;
+    if (fits(mid)) {
+      search.best = mid;
+      search.lo = mid + 1;
+    } else {
+      search.hi = mid - 1;
+    }
+  }
+  if (search.lo <= search.hi) return false;
+  if (impl_->fitCache.size() > 4096) impl_->fitCache.clear();
+  impl_->fitCache[key] = search.best;
+  impl_->searches.erase(key);
+  return true;
+}
+
 int Fonts::bestFit(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap) {
   std::lock_guard lock(impl_->mu);
   if (maxSize < minSize) std::swap(minSize, maxSize);
-  std::string key = name + '\x1f' + text + '\x1f' + std::to_string(box.x) + 'x' + std::to_string(box.y) + '\x1f' +
-                    std::to_string(minSize) + '-' + std::to_string(maxSize) + (wrap ? "w" : "");
-  if (auto it = impl_->fitCache.find(key); it != impl_->fitCache.end()) return it->second;
-  // The same width the drawing wraps at (whole pixels), so a fitted label never wraps once more.
-  int wrapWidth = wrap ? std::max(1, static_cast<int>(box.x)) : 0;
-  auto fits = [&](int size) {
-    TTF_Font* f = impl_->font(name, size, text);
-    if (!f) return true;
-    Vec2 m = impl_->measure(f, impl_->wrap(f, text, wrapWidth), text);
-    return m.x <= box.x && m.y <= box.y;
-  };
-  int lo = minSize, hi = maxSize, best = minSize;
-  while (lo <= hi) {
-    int mid = lo + (hi - lo) / 2;
-    if (fits(mid)) {
-      best = mid;
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
+  std::string key = fitKey(name, text, box, minSize, maxSize, wrap);
+  for (;;) {
+    if (auto it = impl_->fitCache.find(key); it != impl_->fitCache.end()) return it->second;
+    bestFitStep(name, text, box, minSize, maxSize, wrap);
   }
-  if (impl_->fitCache.size() > 4096) impl_->fitCache.clear();
-  impl_->fitCache[key] = best;
-  return best;
 }
 
 }  // namespace fark

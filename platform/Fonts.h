@@ -41,6 +41,9 @@ class Fonts {
   Vec2 measure(const std::string& name, int size, const std::string& text, int wrapWidth = 0);
   // Largest size in [minSize, maxSize] at which the text fits `box` (wrapping when asked).
   int bestFit(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap);
+  // The same search one size at a time, for a caller that spreads it over frames: each call
+  // tries the next size bestFit would, and true means the answer is in, for bestFit to give.
+  bool bestFitStep(const std::string& name, const std::string& text, Vec2 box, int minSize, int maxSize, bool wrap);
   // Lines of a wrapped text at a size (the drawing uses the same breaks).
   std::vector<std::string> wrapLines(const std::string& name, int size, const std::string& text, int wrapWidth);
   // One of a text's lines cut where its direction changes, the pieces from left to right, each

@@ -25,7 +25,9 @@ EM_JS(char*, fark_word_starts, (const char* text, const char* locale), {
   if (typeof Intl === "undefined" || !Intl.Segmenter) return stringToNewUTF8("");
   var out = [];
   try {
-    var seg = new Intl.Segmenter(loc || undefined, {granularity: "word"});
+    // One segmenter a locale for the page's life: making one is most of the work of a call.
+    var made = Module.farkWordSegmenters || (Module.farkWordSegmenters = {});
+    var seg = made[loc] || (made[loc] = new Intl.Segmenter(loc || undefined, {granularity: "word"}));
     var it = seg.segment(s)[Symbol.iterator]();
     var bytes = 0;
     var at = 0;

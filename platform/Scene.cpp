@@ -22,6 +22,36 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   return ref;
 }
 
+void Scene::thenBuild(std::function<void()> step) {
+  if (!inStep_) {
+    steps_.push_back(std::move(step));
+    return;
+  }
+  steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(stepInsert_), std::move(step));
+  ++stepInsert_;
+}
+
+void Scene::runBuildStep() {
+  if (steps_.empty()) return;
+  std::function<void()> step = std::move(steps_.front());
+  steps_.pop_front();
+  inStep_ = true;
+  stepInsert_ = 0;
+  try {
+    step();
+  } catch (...) {
+    // As a builder that throws stops there: the parts after a failed one are not built.
+    inStep_ = false;
+    steps_.clear();
+    throw;
+  }
+  inStep_ = false;
+}
+
+void Scene::finishBuild() {
+  while (!steps_.empty()) runBuildStep();
+}
+
 void Scene::forEach(const std::function<void(GameObject&)>& fn) const {
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
     fn(o);

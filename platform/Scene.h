@@ -1,5 +1,7 @@
 // Scenes: trees of objects built by a registered builder, loaded by build index.
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +35,17 @@ class Scene {
   // Depth-first, tree order.
   void forEach(const std::function<void(GameObject&)>& fn) const;
 
+  // A builder may leave parts of its scene for later steps, run in the order given once the
+  // builder returns (a step's own steps right after it, before the ones queued already). Built
+  // at once, they run straight after it, as though the builder had done them itself; a window
+  // that must keep drawing while a scene loads runs a few a frame (Engine::LoadPacing).
+  void thenBuild(std::function<void()> step);
+  bool buildStepsLeft() const { return !steps_.empty(); }
+  // Runs the next step. A step that throws is the builder's failure: the steps after it are
+  // dropped, as the rest of a builder that throws is never run, and the error goes on up.
+  void runBuildStep();
+  void finishBuild();
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -42,6 +55,10 @@ class Scene {
   bool live_ = false;
   bool layoutCopy_ = false;
   std::vector<std::shared_ptr<GameObject>> roots_;
+  std::deque<std::function<void()>> steps_;
+  // Where a step's own steps go: after those it queued already, before the older ones.
+  std::size_t stepInsert_ = 0;
+  bool inStep_ = false;
 };
 
 // What a scene needs before it can be built: pictures to decode in the background, so the
@@ -71,6 +88,11 @@ class SceneLoad {
   bool failed_ = false;
   std::vector<std::shared_future<SpritePtr>> pending_;
   std::size_t total_ = 0;
+  // Built a few steps a frame: the scene, not yet among the loaded ones, and the screen it is
+  // built for.
+  std::unique_ptr<Scene> building_;
+  int builtForWidth_ = 0, builtForHeight_ = 0;
+  std::int64_t buildFrom_ = 0;
 };
 using SceneLoadPtr = std::shared_ptr<SceneLoad>;
 

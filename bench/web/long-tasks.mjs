@@ -40,27 +40,30 @@ try {
   const main = [...busy].sort((a, b) => b[1] - a[1])[0][0];
   const on = events.filter((e) => `${e.pid}:${e.tid}` === main);
   const tasks = on.filter((e) => e.ph === 'X' && e.name === 'RunTask' && e.dur > 50000).sort((a, b) => a.ts - b.ts);
-  // Sampled stacks (cpu profiler chunks) by time.
+  // Sampled stacks by time. A profile starts with a "Profile" event (its start time) and
+  // goes on in "ProfileChunk"s of the same process and id; node ids are the profile's own.
   const nodes = new Map();
   const samples = [];
+  const clock = new Map();
+  const mainPid = main.split(':')[0];
   for (const e of events) {
-    if (e.name !== 'ProfileChunk' || `${e.pid}:${e.tid}` !== main) continue;
+    if (String(e.pid) !== mainPid) continue;
+    if (e.name === 'Profile') clock.set(e.id, e.args.data.startTime);
+    if (e.name !== 'ProfileChunk' || !clock.has(e.id)) continue;
     const d = e.args.data;
     const cp = d.cpuProfile || {};
-    for (const n of cp.nodes || []) nodes.set(n.id, n);
-    let t = d.startTime ?? null;
+    for (const n of cp.nodes || []) nodes.set(`${e.id}:${n.id}`, { ...n, key: `${e.id}:${n.id}`, parentKey: n.parent === undefined ? null : `${e.id}:${n.parent}` });
+    let t = clock.get(e.id);
     const ids = cp.samples || [], deltas = d.timeDeltas || [];
-    if (t === null) continue;
     for (let i = 0; i < ids.length; i++) {
       t += deltas[i] || 0;
-      samples.push([t, ids[i]]);
+      samples.push([t, `${e.id}:${ids[i]}`]);
     }
+    clock.set(e.id, t);
   }
-  const profileStart = events.find((e) => e.name === 'Profile' && `${e.pid}:${e.tid}` === main);
-  let t0 = profileStart ? profileStart.args.data.startTime : 0;
   const stack = (id) => {
     const out = [];
-    for (let n = nodes.get(id); n; n = nodes.get(n.parent)) out.push(n.callFrame.functionName || '(anonymous)');
+    for (let n = nodes.get(id); n; n = n.parentKey ? nodes.get(n.parentKey) : null) out.push(n.callFrame.functionName || '(anonymous)');
     return out;
   };
   const first = on.find((e) => e.name === 'navigationStart' || e.name === 'NavigationBodyLoader::StartLoadingBody') || on[0];
@@ -73,8 +76,7 @@ try {
     // The game functions most seen in its samples (leaf and callers, by own name).
     const counts = new Map();
     for (const [ts, id] of samples) {
-      const abs = ts + (profileStart ? 0 : 0);
-      if (abs < t.ts || abs > t.ts + t.dur) continue;
+      if (ts < t.ts || ts > t.ts + t.dur) continue;
       const seen = new Set(stack(id).filter((n) => n && !n.startsWith('(')));
       for (const n of seen) counts.set(n, (counts.get(n) || 0) + 1);
     }

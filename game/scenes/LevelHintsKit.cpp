@@ -88,40 +88,54 @@ Text& textLine(Scene& s, GameObject& parent, const char* name, const char* key, 
   return t;
 }
 
-void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands& bands, float W) {
-  // The card stands on the bottom bar, over the foot of the lower picture: the star row and
-  // the video buttons stay in sight and in reach. Only its next button takes taps; a tap
-  // anywhere else on it goes through to the picture, where it costs nothing while a page is
-  // up, and a difference under the card can still be found.
-  float bandH = bands.bottomHigh - bands.bottomLow;
-  // Side by side, the band is lower and the screen wide: the card keeps a readable shape
-  // in the middle rather than a strip across both pictures.
-  float cardH = bandH * (bands.sideBySide ? 0.62f : 0.5f), cardW = W * (bands.sideBySide ? 0.6f : 0.94f);
-  float cardY = bands.bottomHigh + bandH * 0.04f + cardH / 2;
+constexpr const char* kPageFont = "DejaVuSans-Bold";
+
+// The card stands on the bottom bar, over the foot of the lower picture: the star row and
+// the video buttons stay in sight and in reach. Only its next button takes taps; a tap
+// anywhere else on it goes through to the picture, where it costs nothing while a page is
+// up, and a difference under the card can still be found.
+struct PageCard {
+  float cardW = 0, cardH = 0, cardY = 0, next = 0;
+  Vec2 pageBox;
+  const char* keys[4] = {};
+
+  PageCard(Scene& s, const levelscene::Bands& bands, float W) {
+    float bandH = bands.bottomHigh - bands.bottomLow;
+    // Side by side, the band is lower and the screen wide: the card keeps a readable shape
+    // in the middle rather than a strip across both pictures.
+    cardH = bandH * (bands.sideBySide ? 0.62f : 0.5f);
+    cardW = W * (bands.sideBySide ? 0.6f : 0.94f);
+    cardY = bands.bottomHigh + bandH * 0.04f + cardH / 2;
+    // The relaxed game has no clock: its first page does not tell the player to hurry.
+    const bool relaxed = LevelProgress(s.engine().prefs()).relaxed();
+    keys[0] = relaxed ? "tutorial.page1.relaxed" : "tutorial.page1";
+    keys[1] = "tutorial.page2";
+    keys[2] = "tutorial.page3";
+    keys[3] = "tutorial.page4";
+    next = cardH * 0.5f;
+    pageBox = {cardW - next * 1.6f, cardH * 0.7f};
+  }
+
+  std::string pageText(Engine& e, int page) const { return Translations::text(keys[page], e.systemLanguage()); }
+  // The size at which one page fits the card; the card takes the smallest of the four, so that
+  // its text does not jump from page to page.
+  int pageFit(Engine& e, int page) const { return e.fonts().bestFit(kPageFont, pageText(e, page), pageBox, 6, 64, true); }
+};
+
+void addPages(Scene& s, GameObject& holder, Tutorial& t, const PageCard& card, int pageSize) {
+  const float cardW = card.cardW, cardH = card.cardH, cardY = card.cardY, next = card.next;
+  const char* const* keys = card.keys;
+  const Vec2 pageBox = card.pageBox;
   // Child 0 of the Tutorial: shown by the set-up on level 1 only.
   GameObject& panel = kit::image(s, &holder,
                                  {"TutorialPages", {0, cardY - holder.localPosition().y}, {cardW, cardH}, "UI/panel",
                                   Color::white(), 120, false, false, false})
                           .gameObject();
   panel.setTraceActive(true);
-  // The relaxed game has no clock: its first page does not tell the player to hurry.
-  const bool relaxed = LevelProgress(s.engine().prefs()).relaxed();
-  const char* keys[4] = {relaxed ? "tutorial.page1.relaxed" : "tutorial.page1", "tutorial.page2", "tutorial.page3",
-                         "tutorial.page4"};
-  float next = cardH * 0.5f;
-  const Vec2 pageBox{cardW - next * 1.6f, cardH * 0.7f};
-  // One text size for the whole card: the size at which its longest page fits, so the text
-  // does not jump from page to page.
-  int pageSize = 64;
-  Engine& e = s.engine();
-  const std::string language = e.systemLanguage();
-  for (const char* key : keys)
-    pageSize = std::min(pageSize, e.fonts().bestFit("DejaVuSans-Bold", Translations::text(key, language), pageBox, 6,
-                                                    64, true));
   for (int i = 0; i < 4; ++i) {
     Text& page = kit::label(s, &panel,
                             {"TutorialPage" + std::to_string(i + 1), {-next * 0.55f, 0}, pageBox, "", 6, pageSize,
-                             kit::colors::ink, 0, kit::colors::ink, Align::Center, "DejaVuSans-Bold", i == 0});
+                             kit::colors::ink, 0, kit::colors::ink, Align::Center, kPageFont, i == 0});
     page.wrap = true;
     Translations::attach(page.gameObject(), keys[i]);
     page.gameObject().setTraceActive(true);
@@ -135,10 +149,10 @@ void addPages(Scene& s, GameObject& holder, Tutorial& t, const levelscene::Bands
               [self] { self->nextPage(); });
 }
 
-void addTutorial(Scene& s, const levelscene::Bands& bands, float W, float H) {
+void addTutorial(Scene& s, const PageCard& card, int pageSize, float W, float H) {
   GameObject& holder = named(s, "Tutorial");
   Tutorial& t = holder.add<Tutorial>();
-  addPages(s, holder, t, bands, W);
+  addPages(s, holder, t, card, pageSize);
 
   // Moved by the Tutorial onto the lower picture's top edge.
   GameObject& edge = kit::group(s, &holder, "TutorialTextHolder", {0, 0});
@@ -225,11 +239,22 @@ void bindVideo(GameObject& button, bool indicators, const std::string& reward, b
 void addLevelHints(Scene& scene) {
   Engine& e = scene.engine();
   const float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
-  addHint(scene, W, H);
-  addTutorial(scene, levelscene::barBands(W, H), W, H);
-  bindVideo(named(scene, "HintButton"), true, AdManager::kHintReward, false);
-  bindVideo(named(scene, "TimeButton"), true, AdManager::kTimeReward, false);
-  bindVideo(named(scene, "LoseResumeButton"), false, AdManager::kResumeReward, true);
+  auto card = std::make_shared<PageCard>(scene, levelscene::barBands(W, H), W);
+  // The pages are the scene's longest texts: they are measured a size a step, before
+  // anything of the Tutorial is made.
+  for (int page = 0; page < 4; ++page)
+    kit::fitInSteps(scene, kPageFont, card->pageText(e, page), card->pageBox, 6, 64, true);
+  Scene* s = &scene;
+  scene.thenBuild([s, card, W, H] {
+    // One text size for the whole card: the size at which its longest page fits.
+    int pageSize = 64;
+    for (int page = 0; page < 4; ++page) pageSize = std::min(pageSize, card->pageFit(s->engine(), page));
+    addHint(*s, W, H);
+    addTutorial(*s, *card, pageSize, W, H);
+    bindVideo(named(*s, "HintButton"), true, AdManager::kHintReward, false);
+    bindVideo(named(*s, "TimeButton"), true, AdManager::kTimeReward, false);
+    bindVideo(named(*s, "LoseResumeButton"), false, AdManager::kResumeReward, true);
+  });
 }
 
 }  // namespace fark::game

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "game/audio/GameSounds.h"
 #include "game/daily/DailyPuzzle.h"
@@ -160,60 +161,73 @@ void addLevelListeners(Wiring& w) {
   alarm.alarmColor = kit::colors::danger;
 }
 
+// The parts are steps (Scene::thenBuild), in the order the builder ran them: built at once they
+// run straight after one another, and a browser page runs a few a frame while its loading bar
+// stays up.
 void build(Scene& s) {
   Engine& e = s.engine();
   float W = static_cast<float>(e.screenWidth()), H = static_cast<float>(e.screenHeight());
-  Wiring w{s, W, H, barBands(W, H)};
+  auto w = std::make_shared<Wiring>(Wiring{s, W, H, barBands(W, H)});
 
   // Tree order is waking order: the sound player and the animations first, so their
   // instances are there when the level builds and the layout runs.
-  buildSounds(w, Track::Level);
-  w.animations = &s.create("Animations").add<MenuAnimations>();
-  buildHud(w);
-  buildPictures(w);
-  buildBar(w);
-  buildMenus(w);
+  s.thenBuild([w] {
+    buildSounds(*w, Track::Level);
+    w->animations = &w->scene.create("Animations").add<MenuAnimations>();
+    buildHud(*w);
+  });
+  s.thenBuild([w] { buildPictures(*w); });
+  s.thenBuild([w] { fitBarWords(*w); });
+  s.thenBuild([w] { buildBar(*w); });
+  s.thenBuild([w] { buildMenus(*w); });
+  s.thenBuild([w] {
+    Scene& s = w->scene;
+    GameObject& level = s.create("Level");
+    level.setTag("level");
+    w->counter = &level.add<DifferenceCounter>();
+    w->layout = &s.create("Layout").add<PictureLayout>();
+    w->pause = &s.create("Pause").add<PauseControl>();
 
-  GameObject& level = s.create("Level");
-  level.setTag("level");
-  w.counter = &level.add<DifferenceCounter>();
-  w.layout = &s.create("Layout").add<PictureLayout>();
-  w.pause = &s.create("Pause").add<PauseControl>();
+    GameObject& loading = kit::canvas(s, "LoadingCanvas", 1000);
+    kit::LoadingScreen screen = kit::loadingScreen(s, loading, false);
+    SceneSwitcher& flow = s.create("Flow").add<SceneSwitcher>();
+    flow.runsStartUp = false;
+    flow.loadingScreen = &screen.screen;
+    flow.slider = &screen.bar;
 
-  GameObject& loading = kit::canvas(s, "LoadingCanvas", 1000);
-  kit::LoadingScreen screen = kit::loadingScreen(s, loading, false);
-  SceneSwitcher& flow = s.create("Flow").add<SceneSwitcher>();
-  flow.runsStartUp = false;
-  flow.loadingScreen = &screen.screen;
-  flow.slider = &screen.bar;
+    // The hint's script arrives with the rewarded videos; its object is named for them.
+    s.create("Hint");
 
-  // The hint's script arrives with the rewarded videos; its object is named for them.
-  s.create("Hint");
-
-  wireScripts(w);
-  addLevelListeners(w);
-  bindPictures(w);
-  bindMenus(w);
+    wireScripts(*w);
+    addLevelListeners(*w);
+    bindPictures(*w);
+    bindMenus(*w);
+  });
 
   // Zoom and pan, the hint, the Tutorial and the reward buttons come last: they find the
   // objects above by name.
-  // This scene's own cameras: the scene may be built again beside the live one, to lay it
-  // out for a new screen size.
-  auto camera = [&](const char* name) -> Camera& {
-    GameObject* found = nullptr;
-    s.forEach([&](GameObject& o) {
-      if (!found && o.name() == name) found = &o;
-    });
-    if (!found) throw MissingObject(std::string("level scene: no \"") + name + "\"");
-    return found->require<Camera>();
-  };
-  Camera& upper = camera("üstkamera");
-  Camera& lower = camera("altkamera");
-  LevelZoomDef zoom;
-  zoom.upperPicture = w.pictures[0];
-  addLevelZoom(s, upper, lower, zoom);
-  addLevelHints(s);
-  mirrorForReading(s);
+  s.thenBuild([w] {
+    Scene& s = w->scene;
+    // This scene's own cameras: the scene may be built again beside the live one, to lay it
+    // out for a new screen size.
+    auto camera = [&](const char* name) -> Camera& {
+      GameObject* found = nullptr;
+      s.forEach([&](GameObject& o) {
+        if (!found && o.name() == name) found = &o;
+      });
+      if (!found) throw MissingObject(std::string("level scene: no \"") + name + "\"");
+      return found->require<Camera>();
+    };
+    Camera& upper = camera("üstkamera");
+    Camera& lower = camera("altkamera");
+    LevelZoomDef zoom;
+    zoom.upperPicture = w->pictures[0];
+    addLevelZoom(s, upper, lower, zoom);
+    addLevelHints(s);
+  });
+  Scene* scene = &s;
+  s.thenBuild([scene] { mirrorForReading(*scene); });
+  s.thenBuild([scene] { kit::fitTranslatedLabels(*scene); });
 }
 
 std::vector<std::string> pictures(Engine& e) {

@@ -119,6 +119,8 @@ void buildSounds(Wiring& w, Track track);
 void buildHud(Wiring& w);
 void buildPictures(Wiring& w);
 void buildBar(Wiring& w);
+// Measures the bar's words ahead of buildBar, in build steps of their own.
+void fitBarWords(Wiring& w);
 void buildMenus(Wiring& w);
 // Binds buttons and areas once every object exists.
 void bindPictures(Wiring& w);

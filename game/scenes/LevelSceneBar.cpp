@@ -38,6 +38,10 @@ GameObject& videoButton(Scene& s, GameObject& parent, const char* name, Vec2 pos
   return o;
 }
 
+// The room of the pause button's word: as wide as it likes, as high as the bar lets it.
+constexpr float kWordHeight = 0.56f;
+Vec2 pauseWordBox(float eh) { return {100000.f, eh * kWordHeight}; }
+
 // The pause button says its word beside the icon, so that a player who does not read the
 // icon still finds the pause. A pill as wide as the word needs at the bar's text size, from the
 // left margin `span.x` to at most `span.y` (short of the clock); a word longer than that room
@@ -45,10 +49,10 @@ GameObject& videoButton(Scene& s, GameObject& parent, const char* name, Vec2 pos
 GameObject& pauseButton(Scene& s, GameObject& overlay, float eh, Vec2 span, float cy) {
   // In units of the bar's height: the icon's side and the room left of the caption (the
   // pill's round end and the icon), the room right of it, and the caption's height.
-  constexpr float kIcon = 0.56f, kBeforeWord = 0.82f, kAfterWord = 0.22f, kWordHeight = 0.56f;
+  constexpr float kIcon = 0.56f, kBeforeWord = 0.82f, kAfterWord = 0.22f;
   Engine& e = s.engine();
   const std::string word = Translations::text(kPauseWordKey, e.systemLanguage());
-  const int size = e.fonts().bestFit(kCaptionFont, word, {100000.f, eh * kWordHeight}, 6, 90, false);
+  const int size = e.fonts().bestFit(kCaptionFont, word, pauseWordBox(eh), 6, 90, false);
   // A little over the word's own width, for the outline drawn around it.
   const float wordW = e.fonts().measure(kCaptionFont, size, word).x + eh * 0.08f;
   const float pillW = std::clamp(wordW + eh * (kBeforeWord + kAfterWord), eh * 1.8f, std::max(eh * 1.8f, span.y - span.x));
@@ -66,6 +70,12 @@ GameObject& pauseButton(Scene& s, GameObject& overlay, float eh, Vec2 span, floa
 }
 
 }  // namespace
+
+void fitBarWords(Wiring& w) {
+  Engine& e = w.scene.engine();
+  kit::fitInSteps(w.scene, kCaptionFont, Translations::text(kPauseWordKey, e.systemLanguage()),
+                  pauseWordBox(w.bands.topItem), 6, 90, false);
+}
 
 void buildBar(Wiring& w) {
   Scene& s = w.scene;

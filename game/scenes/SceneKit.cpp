@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/words/TranslatedLabel.h"
 #include "platform/LocalForms.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -118,6 +119,32 @@ const std::vector<std::string>& uiSprites() {
       "UI/icon_menu",  "UI/icon_hint",   "UI/icon_time",   "UI/icon_video",   "UI/icon_noconnection",
       "UI/icon_quit",  "UI/icon_close",  "UI/icon_back"};
   return list;
+}
+
+void fitInSteps(Scene& scene, const std::string& font, const std::string& text, Vec2 box, int minSize, int maxSize,
+                bool wrap) {
+  scene.thenBuild([s = &scene, font, text, box, minSize, maxSize, wrap] {
+    if (!s->engine().fonts().bestFitStep(font, text, box, minSize, maxSize, wrap))
+      fitInSteps(*s, font, text, box, minSize, maxSize, wrap);
+  });
+}
+
+void fitTranslatedLabels(Scene& scene) {
+  // A copy built only to be measured is never drawn; a scene built in one go is fitted as it
+  // is drawn, which costs the same there, and a headless run may never draw it at all.
+  if (scene.isLayoutCopy() || scene.engine().loadPacing() != Engine::LoadPacing::InSlices) return;
+  const std::string language = scene.engine().systemLanguage();
+  scene.forEach([&](GameObject& o) {
+    auto* words = o.get<TranslatedLabel>();
+    Text* label = words ? words->label.tryGet() : nullptr;
+    if (!label || !label->bestFit || !label->gameObject().activeInHierarchy() || words->texts.empty()) return;
+    // The text TranslatedLabel picks as it wakes.
+    std::size_t k = static_cast<std::size_t>(words->languageIndex);
+    for (std::size_t i = 0; i < words->languages.size(); ++i)
+      if (words->languages[i] == language) k = i;
+    if (k >= words->texts.size() || words->texts[k].empty()) return;
+    fitInSteps(scene, label->font, words->texts[k], label->gameObject().size(), label->minSize, label->maxSize, label->wrap);
+  });
 }
 
 }  // namespace fark::game::kit

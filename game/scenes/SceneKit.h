@@ -85,4 +85,14 @@ LoadingScreen loadingScreen(Scene& scene, GameObject& canvasObj, bool active);
 // The UI sprites these builders and the scenes use, for decoding while a scene loads.
 const std::vector<std::string>& uiSprites();
 
+// Measures a text's best fit ahead, one size tried a build step (Scene::thenBuild), so that
+// the builder's own bestFit for it later finds the answer ready: a long text tried at many
+// sizes is a long piece of work, and a browser page builds its scene a few steps a frame.
+void fitInSteps(Scene& scene, const std::string& font, const std::string& text, Vec2 box, int minSize, int maxSize,
+                bool wrap);
+// The same for the scene's translated labels in sight, with the texts they will show, when the
+// scene is built in slices: they get their texts as the scene wakes, and are fitted as it is
+// first drawn, in that same frame.
+void fitTranslatedLabels(Scene& scene);
+
 }  // namespace fark::game::kit

@@ -195,6 +195,7 @@ void relayOut(Engine& e, Scene& live) {
     trace.setMuted(true);
     try {
       def->build(*fresh);
+      fresh->finishBuild();
     } catch (...) {
       trace.setMuted(wasMuted);
       throw;

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <deque>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -37,6 +39,9 @@ EM_JS(void, fark_page_first_frame, (), {
 EM_JS(void, fark_page_no_canvas, (), {
   if (Module.farkNoCanvas) Module.farkNoCanvas();
 });
+EM_JS(void, fark_page_start_failed, (const char* what), {
+  if (Module.onAbort) Module.onAbort(UTF8ToString(what));
+});
 EM_JS(int, fark_page_storage_refused, (), { return Module.farkStorageRefused ? 1 : 0; });
 EM_JS(int, fark_page_wants_trace, (), { return Module.farkWantsTrace ? 1 : 0; });
 EM_JS(void, fark_page_trace, (const char* line), {
@@ -63,6 +68,12 @@ struct PageGame {
 
 PageGame* g_game = nullptr;
 
+// The start's steps still to run; none once the game's frames have begun.
+std::deque<std::function<bool()>>* g_startSteps = nullptr;
+
+// No canvas: the page has said so, and nothing of the game runs.
+struct NoCanvas {};
+
 
 void push(PageGame& g, const InputEvent& ev) {
   traceInput(ev, g.engine.screenHeight());
@@ -73,7 +84,7 @@ void push(PageGame& g, const InputEvent& ev) {
 // takes its new shape (the landscape layout on a wide page), as a desktop window's does. The
 // size is read every frame rather than trusted to SDL's resize event, which does not come for
 // every way a page can change size (the address bar sliding away, a rotation without a resize).
-// The page's first size is followed as the window opens (runInPage).
+// The page's first size is followed as the canvas opens (openCanvas).
 void followPage(PageGame& g) {
   double cssW = 0, cssH = 0;
   if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS) return;
@@ -174,11 +185,73 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_back() {
   if (g_game) push(*g_game, InputEvent{InputEvent::Kind::Back});
 }
 
-int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame) {
+namespace {
+
+void pageFrame(void*) {
+  if (g_game) frame(g_game);
+}
+
+void runStartStep();
+
+// The next step in a task of its own, as soon as the page has run what was queued before it
+// (a message to the page itself: no wait for the next animation frame, nor a timer's delay).
+EM_JS(void, fark_page_next_step, (), {
+  if (!Module.farkStartChannel) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { Module._fark_web_start_step(); };
+    Module.farkStartChannel = channel;
+  }
+  Module.farkStartChannel.port2.postMessage(0);
+});
+
+// A step waiting for something (pictures decoding in timer tasks) looks again after those.
+void againSoon() {
+  emscripten_async_call([](void*) { runStartStep(); }, nullptr, 1);
+}
+
+void runStartStep() {
+  if (!g_startSteps) return;
+  try {
+    if (!g_startSteps->empty()) {
+      if (!g_startSteps->front()()) {
+        againSoon();
+        return;
+      }
+      g_startSteps->pop_front();
+    }
+    if (!g_startSteps->empty()) {
+      fark_page_next_step();
+      return;
+    }
+    delete g_startSteps;
+    g_startSteps = nullptr;
+    // The game's frames, the first of them in the next animation frame. 0 fps: the browser's
+    // own frame rate.
+    emscripten_set_main_loop_arg(pageFrame, nullptr, 0, 0);
+    return;
+  } catch (const NoCanvas&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fark: %s\n", e.what());
+    fark_page_start_failed(e.what());
+  }
+  delete g_startSteps;
+  g_startSteps = nullptr;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fark_web_start_step() { runStartStep(); }
+
+void startInPage(std::vector<std::function<bool()>> steps) {
+  g_startSteps = new std::deque<std::function<bool()>>(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+  fark_page_next_step();
+}
+
+void openCanvas(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("no canvas: ") + SDL_GetError());
     fark_page_no_canvas();
-    return 1;
+    throw NoCanvas{};
   }
   auto* g = new PageGame{engine, opts, std::move(perFrame)};
   double cssW = 0, cssH = 0;
@@ -193,22 +266,19 @@ int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engi
   if (!g->window->ok()) {
     delete g;
     fark_page_no_canvas();
-    return 1;
+    throw NoCanvas{};
   }
   engine.setRenderer(&g->window->renderer());
-  engine.setLoadPacing(Engine::LoadPacing::AsDecoded);
+  engine.setLoadPacing(Engine::LoadPacing::InSlices);
   // The screen was made in the game's own shape before there was a page to measure; a phone
   // taller or wider than that gets the screen of its own shape now, as a turned phone does,
-  // rather than bands above and below.
-  // The engine takes a new size at its next frame; touches are read in it from the first.
+  // rather than bands above and below. The engine takes the new size at its next frame;
+  // touches are read in it from the first.
   int shapedW = engine.screenWidth(), shapedH = engine.screenHeight();
   if (g->window->followWindowSize(shapedW, shapedH)) engine.resizeScreen(shapedW, shapedH);
   g->input = std::make_unique<sdl::SdlInput>(shapedW, shapedH);
   g->last = SDL_GetPerformanceCounter();
   g_game = g;
-  // 0 fps: the browser's own frame rate; 1: main's stack is given up, nothing after this runs.
-  emscripten_set_main_loop_arg(frame, g, 0, 1);
-  return 0;
 }
 
 void sendTraceToPage() {

@@ -1,7 +1,8 @@
 // The frame loop in a browser page: the browser calls each frame (requestAnimationFrame), so
-// the loop's state lives on the heap and the call that starts it never comes back.
+// the loop's state lives on the heap; main() has long returned when the frames run.
 #pragma once
 #include <functional>
+#include <vector>
 
 namespace fark {
 class Engine;
@@ -10,9 +11,16 @@ struct WindowOptions;
 
 namespace fark::web {
 
-// Opens the canvas as the game's window and hands the frames to the browser. Returns 1 when no
-// window can be opened; otherwise does not return (the page owns the program from then on).
-int runInPage(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame);
+// The game's start, as steps each run in a task of its own while the page's loading screen
+// stays up, so that no piece of it stops the page for long; the game's frames follow, in the
+// browser's animation frames. A step returns true when it is done, false to be called again
+// soon (it waits for something). A step that throws ends the start: its message goes to the
+// console and the page. Returns at once; the page runs the program from then on.
+void startInPage(std::vector<std::function<bool()>> steps);
+
+// Opens the canvas as the game's window, for the frames that follow the start's steps. When no
+// window can be opened the page says so and the start ends there.
+void openCanvas(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame);
 
 // The game's trace lines go to the page's window.farkTrace, as strings, when the page asks.
 void sendTraceToPage();

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 #include "platform/Component.h"
 #include "tests/support/TestEngine.h"
 
@@ -156,6 +160,104 @@ TEST_F(PacingTest, WindowProgressCountsOnlyPicturesAlreadyDecoded) {
   l->allowActivation = true;
   te.step();
   EXPECT_TRUE(l->isDone());
+}
+
+// A scene whose builder leaves its parts as steps: built at once, as though the builder had
+// done them itself; in slices, a few steps a frame, out of sight until it is whole.
+struct SteppedBuildTest : ::testing::Test {
+  struct Woken : Behaviour<Woken> {
+    std::vector<std::int64_t>* frames = nullptr;
+    void onCreate() override { frames->push_back(engine().frameCount()); }
+  };
+  std::vector<std::string> made;        // names, in the order they were made
+  std::vector<std::int64_t> stepFrames;  // the frame each step ran in
+  std::vector<std::int64_t> woken;       // the frame each component woke in
+  int failAt = -1;                       // the step that throws, if any
+
+  SteppedBuildTest() {
+    te->registerScene(7, SceneDef{"stepped", [this](Scene& s) { build(s); }, {}});
+  }
+  void make(Scene& s, const std::string& name, int stepNo) {
+    stepFrames.push_back(te->frameCount());
+    if (stepNo == failAt) throw std::runtime_error("step " + std::to_string(stepNo) + " fails");
+    // Long enough that a frame's budget holds two steps at most.
+    std::this_thread::sleep_for(Engine::kBuildSliceBudget * 5 / 8);
+    s.create(name).add<Woken>().frames = &woken;
+    made.push_back(name);
+  }
+  void build(Scene& s) {
+    s.create("Root").add<Woken>().frames = &woken;
+    made.push_back("Root");
+    s.thenBuild([this, &s] {
+      make(s, "A", 0);
+      // A step's own steps come right after it, before the ones queued already.
+      s.thenBuild([this, &s] { make(s, "A1", 1); });
+      s.thenBuild([this, &s] { make(s, "A2", 2); });
+    });
+    for (int k = 0; k < 4; ++k) s.thenBuild([this, &s, k] { make(s, "B" + std::to_string(k), 3 + k); });
+  }
+  test::TestEngine te;
+};
+
+TEST_F(SteppedBuildTest, BuiltAtOnceEveryStepRunsBeforeTheSceneWakes) {
+  for (auto pacing : {Engine::LoadPacing::OnePerFrame, Engine::LoadPacing::AsDecoded}) {
+    made.clear();
+    woken.clear();
+    te->setLoadPacing(pacing);
+    auto load = te->loadSceneAsync(7);
+    te.step();
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(made, (std::vector<std::string>{"Root", "A", "A1", "A2", "B0", "B1", "B2", "B3"}));
+    EXPECT_EQ(woken.size(), made.size());
+    EXPECT_NE(te->find("B3"), nullptr);
+    te->unloadScene(7);
+    te.step();
+  }
+  made.clear();
+  te->loadScene(7);
+  EXPECT_EQ(made.size(), 8u) << "loadScene builds every step at once too";
+}
+
+TEST_F(SteppedBuildTest, InSlicesTheSceneIsBuiltOverFramesOutOfSightAndWakesInAFrameOfItsOwn) {
+  te->setLoadPacing(Engine::LoadPacing::InSlices);
+  auto load = te->loadSceneAsync(7);
+  int frames = 0;
+  while (!load->isDone() && frames < 100) {
+    te.step();
+    ++frames;
+    if (!load->isDone()) {
+      EXPECT_EQ(te->find("Root"), nullptr) << "a half-built scene was found, frame " << frames;
+      EXPECT_EQ(te->sceneByIndex(7), nullptr);
+      EXPECT_TRUE(woken.empty()) << "a half-built scene woke, frame " << frames;
+    }
+  }
+  ASSERT_TRUE(load->isDone());
+  // The same objects in the same order as built at once.
+  EXPECT_EQ(made, (std::vector<std::string>{"Root", "A", "A1", "A2", "B0", "B1", "B2", "B3"}));
+  // The builder alone, then at most two steps in a frame's budget, then the waking.
+  EXPECT_GE(frames, 1 + 4 + 1);
+  ASSERT_EQ(stepFrames.size(), 7u);
+  ASSERT_EQ(woken.size(), made.size());
+  EXPECT_GT(woken.front(), stepFrames.back()) << "the scene woke in the frame of its last step";
+  EXPECT_GT(stepFrames.front(), stepFrames.back() - static_cast<std::int64_t>(stepFrames.size())) << "no frame ran a step";
+  EXPECT_NE(te->find("B3"), nullptr);
+}
+
+TEST_F(SteppedBuildTest, AFailingStepStopsTheBuildThereAsAThrowingBuilderDoes) {
+  failAt = 2;
+  for (auto pacing : {Engine::LoadPacing::OnePerFrame, Engine::LoadPacing::InSlices}) {
+    made.clear();
+    stepFrames.clear();
+    te->setLoadPacing(pacing);
+    auto load = te->loadSceneAsync(7);
+    for (int frames = 0; !load->isDone() && frames < 100; ++frames) te.step();
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(made, (std::vector<std::string>{"Root", "A", "A1"}));
+    EXPECT_EQ(stepFrames.size(), 3u) << "a step ran after the failed one";
+    EXPECT_NE(te->find("A1"), nullptr) << "what was built before the failure is loaded";
+    te->unloadScene(7);
+    te.step();
+  }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ struct LevelRun {
     auto build = level2.build;
     level2.build = [build](Scene& s) {
       build(s);
+      // The builder leaves its parts as steps; the engine runs them after it returns.
+      s.finishBuild();
       bool has = false;
       s.forEach([&](GameObject& o) { has = has || (o.name() == "Hint" && o.get<game::Hint>()); });
       if (!has) game::addLevelHints(s);

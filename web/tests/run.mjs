@@ -507,6 +507,7 @@ const tests = [
     }),
   },
   ...(await import('./pictures.mjs')).pictureTests({ inBrowser, openGame, gameUrl, skip }),
+  (await import('./start-tasks.mjs')).default({ inBrowser, gameUrl, skip }),
   {
     name: 'back-pauses',
     what: "the phone's back button (the browser's back) pauses the level, a second back resumes",

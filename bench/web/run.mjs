@@ -6,7 +6,12 @@
 //   web_level_1       from navigation to level 1 taking taps on that profile ("tap to play"
 //                     pressed as soon as it shows), against the 5 s a game portal allows
 //   web_fps           frames a second in level 1 in headless Chromium (software WebGL), against
-//                     the native window's in a level on the same machine in the same run
+//                     the native window's in level 1 on the same machine in the same run, both
+//                     on equal terms: the same screen in device pixels (the native window's
+//                     1080x1920, one game pixel to one pixel) and the same software rasteriser
+//                     (Mesa's llvmpipe, which the native window on an X server without a GPU
+//                     draws with; Chromium's own SwiftShader when Mesa's cannot be had, said on
+//                     stderr). FARK_WEB_FPS_GL=swiftshader measures with SwiftShader anyway.
 //   node bench/web/run.mjs --part lighthouse|fps --site URL --bin DIR --assets DIR [--lighthouse-json FILE]
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -14,7 +19,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { GamePage, openBrowser } from '../../web/tests/game-page.mjs';
+import { GamePage, PHONE, openBrowser } from '../../web/tests/game-page.mjs';
 
 // Lighthouse is installed with the browser tests' packages (web/tests/package-lock.json).
 const fromTests = createRequire(new URL('../../web/tests/package.json', import.meta.url));
@@ -114,16 +119,56 @@ async function lighthouseRows() {
   }
 }
 
-// Frames a second in a level, the page unthrottled: animation frames counted by the page.
+// The native window's screen (bench/run's and nativeFps' 1080x1920 window) as a phone's: 540x960
+// CSS pixels at 2 device pixels each. The phone profile of the browser tests (412x915 at 2.6)
+// would give the canvas 1071x2378 pixels, a quarter more than the window's, and scale the game's
+// screen by 0.99, which filters every picture the window draws one to one.
+const SAME_AS_WINDOW = { ...PHONE, width: 540, height: 960, deviceScaleFactor: 2 };
+const WINDOW_PIXELS = [1080, 1920];
+
+// What draws the page's WebGL, as the page's WebGL reports it.
+const rendererOf = (frame) =>
+  frame.evaluate(() => {
+    const gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return 'no WebGL';
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    return String(info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER));
+  });
+
+// A browser whose WebGL is drawn by the same software rasteriser as the native window's, where
+// the machine has it: SwiftShader (Chromium's own) is a slower rasteriser than Mesa's llvmpipe,
+// and a comparison of the two would measure them rather than the web build.
+async function browserLikeTheWindow() {
+  if (process.env.FARK_WEB_FPS_GL !== 'swiftshader') {
+    const b = await openBrowser({ gl: 'mesa' });
+    const page = await b.newPage();
+    const renderer = await rendererOf(page.mainFrame()).catch((e) => e.message);
+    await page.close();
+    if (/llvmpipe/i.test(renderer)) return b;
+    await b.close();
+    console.error(`bench/web: Mesa's llvmpipe is not available to Chromium (${renderer}); web_fps measured with SwiftShader`);
+  }
+  return openBrowser();
+}
+
+// Frames a second in a level, the page unthrottled: animation frames counted by the page, each
+// of which runs one frame of the game (the game's main loop is the page's animation frame).
 async function webFps() {
-  const b = await openBrowser();
+  const b = await browserLikeTheWindow();
   try {
-    const g = await GamePage.open(b, { watchNetwork: false });
+    const g = await GamePage.open(b, { watchNetwork: false, viewport: SAME_AS_WINDOW });
     const u = new URL(args.site);
     u.searchParams.set('trace', '1');
     await g.load(u.href);
     await g.waitFor({ ev: 'scene', action: 'loaded', index: 2 }, { seconds: 120 });
     await g.waitFor({ ev: 'menu', object: 'Slot5', move: 'up' }, { seconds: 60 });
+    const canvas = await g.frame.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height];
+    });
+    if (canvas[0] !== WINDOW_PIXELS[0] || canvas[1] !== WINDOW_PIXELS[1])
+      throw new Error(`the canvas is ${canvas.join('x')} pixels, not the native window's ${WINDOW_PIXELS.join('x')}`);
+    console.error(`bench/web: web_fps drawn by ${await rendererOf(g.frame)} into a ${canvas.join('x')} canvas`);
     return await g.frame.evaluate(
       () =>
         new Promise((resolve) => {

@@ -83,11 +83,33 @@ void mapSeeThrough(const ImageData& image, ImageTexture& t) {
   const int bh = (image.height + ImageTexture::kBlock - 1) / ImageTexture::kBlock;
   std::vector<std::uint8_t> clear(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh), 0);
   const std::uint8_t* p = image.pixels.data();
+  std::uint32_t first = 0;
+  std::memcpy(&first, p, 4);
+  // The bounds of the pixels unlike the first, found in the same pass.
+  int left = image.width, right = -1, top = image.height, bottom = -1;
   for (int y = 0; y < image.height; ++y) {
     std::uint8_t* row = clear.data() + static_cast<std::size_t>(y / ImageTexture::kBlock) * static_cast<std::size_t>(bw);
-    for (int x = 0; x < image.width; ++x, p += 4)
+    int rowLeft = -1, rowRight = -1;
+    for (int x = 0; x < image.width; ++x, p += 4) {
       if (p[3] != 255) row[x / ImageTexture::kBlock] = 1;
+      std::uint32_t v;
+      std::memcpy(&v, p, 4);
+      if (v != first) {
+        if (rowLeft < 0) rowLeft = x;
+        rowRight = x;
+      }
+    }
+    if (rowLeft < 0) continue;
+    left = std::min(left, rowLeft);
+    right = std::max(right, rowRight);
+    top = std::min(top, y);
+    bottom = y;
   }
+  t.coreX = right < 0 ? 0 : left;
+  t.coreY = right < 0 ? 0 : top;
+  t.coreW = right < 0 ? 0 : right - left + 1;
+  t.coreH = right < 0 ? 0 : bottom - top + 1;
+  t.margin = t.coreW < image.width || t.coreH < image.height;
   t.blocksWide = bw;
   t.blocksHigh = bh;
   t.seeThrough.assign(static_cast<std::size_t>(bw + 1) * static_cast<std::size_t>(bh + 1), 0);

@@ -28,6 +28,14 @@ struct ImageTexture {
   // rows; false when there is none.
   bool opaqueRows(int x, int y, int w, int h, int& top, int& bottom) const;
 
+  // The smallest part of the picture outside which every pixel is the first pixel's colour
+  // (rgba): a dimming frame around a spotlight's hole, a plain panel with a small emblem. A
+  // stretch of that margin is a filled rectangle, which costs a software rasteriser no texture
+  // reads. `margin` is false when nothing is left outside it. Known for textures only, as
+  // opaqueIn, and for see-through pictures (an opaque one is drawn without blending already).
+  bool margin = false;
+  int coreX = 0, coreY = 0, coreW = 0, coreH = 0;
+
   // Blocks of kBlock×kBlock pixels; prefix sums of the blocks holding a pixel below full alpha.
   static constexpr int kBlock = 8;
   int blocksWide = 0, blocksHigh = 0;

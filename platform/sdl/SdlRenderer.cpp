@@ -25,6 +25,39 @@ SDL_Rect snap(Rect r, Vec2 offset) {
   return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
+// The pixels of `dst` that may read a texel of the picture's core when `src` of it is drawn
+// there (mirrored when `flip`): the core and the neighbours filtering reads, rounded outward to
+// whole pixels. Every other pixel of the quad shows the margin's colour. False when no pixel
+// does (the part drawn is all margin).
+bool coreOnScreen(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst, bool flip, SDL_Rect& out) {
+  // One texel for the filter's reach and one for the rounding of SDL's own mapping.
+  constexpr int kReach = 2;
+  SDL_Rect core{t.coreX - kReach, t.coreY - kReach, t.coreW + 2 * kReach, t.coreH + 2 * kReach}, in;
+  if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&core, &src, &in)) return false;
+  double f0 = static_cast<double>(in.x - src.x) / src.w, f1 = static_cast<double>(in.x + in.w - src.x) / src.w;
+  if (flip) {
+    const double mirrored = 1 - f1;
+    f1 = 1 - f0;
+    f0 = mirrored;
+  }
+  const double g0 = static_cast<double>(in.y - src.y) / src.h, g1 = static_cast<double>(in.y + in.h - src.y) / src.h;
+  const int x0 = static_cast<int>(std::floor(dst.x + f0 * dst.w)), x1 = static_cast<int>(std::ceil(dst.x + f1 * dst.w));
+  const int y0 = static_cast<int>(std::floor(dst.y + g0 * dst.h)), y1 = static_cast<int>(std::ceil(dst.y + g1 * dst.h));
+  const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  return SDL_IntersectRect(&r, &dst, &out);
+}
+
+// Whether drawing a picture's margin as a fill saves enough to be worth the extra call: the
+// core must leave a good part of the quad to the margin.
+bool marginPays(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst, bool flip, SDL_Rect& core) {
+  if (!t.margin || t.uniform) return false;
+  if (!coreOnScreen(t, src, dst, flip, core)) {
+    core = {dst.x, dst.y, 0, 0};
+    return true;
+  }
+  return static_cast<long>(core.w) * core.h * 4 <= static_cast<long>(dst.w) * dst.h * 3;
+}
+
 bool savePixels(const std::vector<std::uint8_t>& rgba, int w, int h, const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32, w * 4,
                                                       SDL_PIXELFORMAT_RGBA32);
@@ -251,6 +284,9 @@ void SdlRenderer::prepareRestCopies(const DrawList& list) {
     SDL_Rect src = snap(cmd.src, {});
     const SDL_Rect whole{0, 0, t->width, t->height};
     if (!SDL_IntersectRect(&src, &whole, &src)) continue;
+    // A picture drawn around its core is mostly a fill: no copy of it is wanted.
+    SDL_Rect core;
+    if (visible_[i].band.h == 0 && marginPays(*t, src, snap(cmd.dst, offset_), cmd.flipX, core)) continue;
     rests_.get(cmd.image, *t, src, snap(cmd.dst, offset_), visible_[i].shown, cmd.flipX, frame_, true);
   }
 }
@@ -287,6 +323,11 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces, 
   }
   sdlPending_ = true;
   const bool opaque = t->opaqueIn(src.x, src.y, src.w, src.h);
+  SDL_Rect core;
+  if (!currentBand_ && marginPays(*t, src, dst, cmd.flipX, core)) {
+    aroundCore(cmd, *t, src, dst, a, pieces, core, opaque);
+    return;
+  }
   bool flip = cmd.flipX;
   // A picture at rest drawn smaller than itself comes from its copy at the size it shows at.
   if (unscaledOutput_ && shown && shown->w > 0) {
@@ -320,6 +361,32 @@ void SdlRenderer::quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces, 
   sampleFor(*t, src, dst);
   if (flip) SDL_RenderCopyEx(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else SDL_RenderCopy(renderer_, t->texture, &src, &dst);
+}
+
+void SdlRenderer::aroundCore(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
+                             const std::vector<SDL_Rect>* pieces, const SDL_Rect& core, bool opaque) {
+  // The margin as a fill of its colour under the same tint; nothing at all where that colour
+  // is fully transparent. The core as pieces of the quad, each sampled where the whole quad
+  // would have been.
+  auto mul = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
+  const SDL_Color c{mul(t.rgba[0], byte(cmd.color.r)), mul(t.rgba[1], byte(cmd.color.g)), mul(t.rgba[2], byte(cmd.color.b)),
+                    mul(t.rgba[3], a)};
+  std::vector<SDL_Rect> whole;
+  if (!pieces) whole.push_back(dst);
+  const std::vector<SDL_Rect>& parts = pieces ? *pieces : whole;
+  std::vector<SDL_Rect> margin, inside;
+  for (const SDL_Rect& p : parts) {
+    SDL_Rect in;
+    if (core.w > 0 && core.h > 0 && SDL_IntersectRect(&p, &core, &in)) {
+      inside.push_back(in);
+      subtractRect(p, core, margin);
+    } else {
+      margin.push_back(p);
+    }
+  }
+  { static int n = 0; if (++n > 2000 && n < 2030) log::info("TEMPMARGIN " + std::to_string(n) + " dst " + std::to_string(dst.w) + "x" + std::to_string(dst.h) + " core " + std::to_string(core.w) + "x" + std::to_string(core.h) + " margins " + std::to_string(margin.size()) + " a " + std::to_string(c.a)); }
+  if (c.a > 0 && !margin.empty()) fillPieces(dst, c, &margin);
+  if (!inside.empty()) copyPieces(cmd, t, src, dst, a, inside, opaque, cmd.flipX);
 }
 
 void SdlRenderer::sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst) {

@@ -72,6 +72,8 @@ class SdlRenderer : public Renderer {
   void quad(const DrawCmd& cmd, const std::vector<SDL_Rect>* pieces, const SDL_Rect* shown);
   void planVisibility(const DrawList& list);
   void prepareRestCopies(const DrawList& list);
+  void aroundCore(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,
+                  const std::vector<SDL_Rect>* pieces, const SDL_Rect& core, bool opaque);
   void sampleFor(const ImageTexture& t, const SDL_Rect& src, const SDL_Rect& dst);
   void fillPieces(const SDL_Rect& dst, SDL_Color c, const std::vector<SDL_Rect>* pieces);
   void copyPieces(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect src, SDL_Rect dst, std::uint8_t a,

@@ -75,6 +75,11 @@ SdlWindow::SdlWindow(int screenWidth, int screenHeight, const WindowOptions& opt
   const char* video = SDL_GetCurrentVideoDriver();
   bool headless = video && (std::strcmp(video, "dummy") == 0 || std::strcmp(video, "offscreen") == 0);
   Uint32 flags = SDL_RENDERER_ACCELERATED | (opts.vsync && !headless ? SDL_RENDERER_PRESENTVSYNC : 0);
+#ifdef __EMSCRIPTEN__
+  // SDL asks for a depth buffer by default and its renderer never tests depth: on a page that
+  // is a canvas-sized buffer the browser allocates and clears every frame for nothing.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   sdl_ = SDL_CreateRenderer(window_, -1, flags);
   if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) {

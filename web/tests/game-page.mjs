@@ -29,8 +29,11 @@ export function check(condition, message) {
   if (!condition) throw new TestFailure(message);
 }
 
-// One browser with its own empty profile; closing it removes the profile.
-export async function openBrowser() {
+// One browser with its own empty profile; closing it removes the profile. WebGL is drawn by
+// SwiftShader, Chromium's own software GL; `gl: 'mesa'` draws it with the system's Mesa
+// (llvmpipe, the software GL a native window on this machine gets), for a benchmark that
+// compares the two on the same rasteriser.
+export async function openBrowser({ gl = 'swiftshader' } = {}) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'fark-chromium-'));
   const args = [
     '--disable-background-networking',
@@ -40,9 +43,9 @@ export async function openBrowser() {
     '--no-first-run',
     '--no-default-browser-check',
     '--disable-features=Translate,MediaRouter,OptimizationHints',
-    // Software WebGL: the machines that run these tests have no GPU.
-    '--use-angle=swiftshader',
-    '--enable-unsafe-swiftshader',
+    // Software WebGL: the machines that run these tests have no GPU. Chromium keeps Mesa's
+    // software driver off its list of usable GPUs unless told otherwise.
+    ...(gl === 'mesa' ? ['--use-angle=gl-egl', '--ignore-gpu-blocklist'] : ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']),
     // The cross-origin iframe test needs the two origins in separate processes, as on phones.
     '--site-per-process',
   ];
@@ -90,9 +93,9 @@ export class GamePage {
     this.finished = []; // {url, bytes, at}
   }
 
-  static async open(browser, { watchNetwork = true } = {}) {
+  static async open(browser, { watchNetwork = true, viewport = PHONE } = {}) {
     const page = await browser.newPage();
-    await page.emulate({ viewport: PHONE, userAgent: PHONE_AGENT });
+    await page.emulate({ viewport, userAgent: PHONE_AGENT });
     await page.evaluateOnNewDocument(watchAudio);
     const cdp = await page.createCDPSession();
     const g = new GamePage(page, cdp);

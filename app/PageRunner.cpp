@@ -49,7 +49,10 @@ int runGameInPage(const RunPlan& plan) {
         web::openCanvas(run->session->engine(), WindowOptions{}, [driver](Engine& e) { driver->between(e, e.realTime()); });
         return true;
       },
-      [run] { return run->session->engine().scenePicturesDecoded(0); },
+      [run] {
+        web::uploadPicturesAhead();
+        return run->session->engine().scenePicturesDecoded(0);
+      },
       [run] {
         run->session->start();
         if (web::storageRefused())

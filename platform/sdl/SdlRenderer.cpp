@@ -99,6 +99,10 @@ SdlRenderer::Stats SdlRenderer::stats() const {
   return {images_.made(), labels_.rendered(), labels_.size(), scaled_.made(), scaled_.size(), rests_.made(), rests_.kept()};
 }
 
+#if FARK_WEB
+void SdlRenderer::uploadAhead(double budgetMs) { images_.uploadAhead(budgetMs); }
+#endif
+
 void SdlRenderer::draw(const DrawList& list) {
   images_.collect();
 #if FARK_WEB

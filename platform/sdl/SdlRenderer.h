@@ -35,6 +35,11 @@ class SdlRenderer : public Renderer {
 
   // Clears and draws the list into the current target; presenting is the owner's business.
   void draw(const DrawList& list) override;
+#if FARK_WEB
+  // Textures of pictures decoded off the page's thread, a few stripes within the budget; each
+  // drawn frame does this first, and a start that waits for pictures before any frame does it itself.
+  void uploadAhead(double budgetMs);
+#endif
   // Draws the last list again into a texture of the game's size and writes that: the window's
   // own back buffer is gone once presented, and a screenshot should not depend on the window.
   bool savePng(const std::string& path) override;

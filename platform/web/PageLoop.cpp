@@ -281,6 +281,10 @@ void openCanvas(Engine& engine, const WindowOptions& opts, std::function<void(En
   g_game = g;
 }
 
+void uploadPicturesAhead() {
+  if (g_game && g_game->window) g_game->window->renderer().uploadAhead(12.0);
+}
+
 void sendTraceToPage() {
   if (!fark_page_wants_trace()) return;
   Trace::get().addListener([](const nlohmann::json& full) {

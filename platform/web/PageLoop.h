@@ -22,6 +22,11 @@ void startInPage(std::vector<std::function<bool()>> steps);
 // window can be opened the page says so and the start ends there.
 void openCanvas(Engine& engine, const WindowOptions& opts, std::function<void(Engine&)> perFrame);
 
+// Uploads the textures of pictures decoded meanwhile, within a frame's share of time: the
+// frames do it as they draw, and a start step waiting for pictures before the first frame must
+// do it itself, or the pictures it waits for are never handed over.
+void uploadPicturesAhead();
+
 // The game's trace lines go to the page's window.farkTrace, as strings, when the page asks.
 void sendTraceToPage();
 

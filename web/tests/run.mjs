@@ -673,8 +673,9 @@ const tests = [
         await g.tap('diff upper 1', 'Area1');
         await g.waitFor({ ev: 'sound', source: 'finds' }, { since });
         // Offline too, the level's pictures are decoded off the page's thread: the picture
-        // worker's script was kept with the page.
-        const decoded = (await g.seenSince({ ev: 'picture', action: 'decoded' }, opened)).filter((e) => e.path.startsWith('Levels/'));
+        // worker's script was kept with the page. (Level 2's, guessed ahead on the page of
+        // levels, were never fetched and cannot come now.)
+        const decoded = (await g.seenSince({ ev: 'picture', action: 'decoded' }, opened)).filter((e) => e.path.startsWith('Levels/new1/'));
         check(decoded.length >= 2 && decoded.every((e) => e.in === 'worker'),
           `offline, level 1's pictures were decoded ${JSON.stringify(decoded.map((e) => [e.path, e.in, e.why]))}`);
       } finally {

@@ -66,6 +66,19 @@ export async function openBrowser({ gl = 'swiftshader' } = {}) {
   return browser;
 }
 
+// Run in the page before its own code (page.evaluateOnNewDocument): every task over 50 ms the
+// browser reports, in window.farkLongTasks (null where the browser has no long-task timing).
+export function watchLongTasks() {
+  window.farkLongTasks = [];
+  try {
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.farkLongTasks.push({ start: e.startTime, duration: e.duration });
+    }).observe({ type: 'longtask', buffered: true });
+  } catch (e) {
+    window.farkLongTasks = null;
+  }
+}
+
 // Counts every AudioContext the page makes, so a test can see whether sound was stopped.
 function watchAudio() {
   const Original = window.AudioContext || window.webkitAudioContext;

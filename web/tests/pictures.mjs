@@ -2,7 +2,7 @@
 // pixels of the game's own decoder, the page's own decode whenever the worker cannot, bad files
 // still refused, and a level's start with no long task of a picture's decode or upload.
 // Added to web/tests/run.mjs's list; `h` carries its helpers.
-import { GamePage, openBrowser, check } from './game-page.mjs';
+import { GamePage, openBrowser, check, watchLongTasks } from './game-page.mjs';
 
 // The PNG signature and a header chunk of W x H pixels of the given colour type, then an IDAT
 // of `data` and an IEND (CRCs left zero: the game's decoder does not check them, a browser may).
@@ -162,15 +162,8 @@ export function pictureTests(h) {
       what: "level 1's pictures are decoded in the page's worker and uploaded in stripes: no long task of a picture's decode or upload, touches answered meanwhile (a phone's slower CPU)",
       run: inBrowser(async (browser) => {
         const g = await GamePage.open(browser);
+        await g.page.evaluateOnNewDocument(watchLongTasks);
         await g.page.evaluateOnNewDocument(() => {
-          window.farkLongTasks = [];
-          try {
-            new PerformanceObserver((list) => {
-              for (const e of list.getEntries()) window.farkLongTasks.push({ start: e.startTime, duration: e.duration });
-            }).observe({ type: 'longtask', buffered: true });
-          } catch (e) {
-            window.farkLongTasks = null;
-          }
           const lines = [];
           window.farkTraceAt = [];
           lines.push = function (...items) {

@@ -10,7 +10,7 @@ import { request } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { makeServer, listen, acceptedEncodings, resolveInside, SentBytes } from '../serve.mjs';
-import { GamePage, openBrowser, chromiumPath, check, TestFailure, PHONE } from './game-page.mjs';
+import { GamePage, openBrowser, chromiumPath, check, TestFailure, PHONE, watchLongTasks } from './game-page.mjs';
 
 const MB = 1000 * 1000;
 const KiB = 1024;
@@ -445,15 +445,8 @@ const tests = [
     what: "the daily level is made off the page's thread: no long task and touches answered while it is made",
     run: inBrowser(async (browser) => {
       const g = await GamePage.open(browser);
+      await g.page.evaluateOnNewDocument(watchLongTasks);
       await g.page.evaluateOnNewDocument(() => {
-        window.farkLongTasks = [];
-        try {
-          new PerformanceObserver((list) => {
-            for (const e of list.getEntries()) window.farkLongTasks.push({ start: e.startTime, duration: e.duration });
-          }).observe({ type: 'longtask', buffered: true });
-        } catch (e) {
-          window.farkLongTasks = null;
-        }
         // Each trace line's arrival, on the wall clock the test's own clock shares.
         const lines = [];
         window.farkTraceAt = [];

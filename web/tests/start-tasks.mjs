@@ -1,7 +1,7 @@
 // The start and level 1's load never stop the page for long: from navigation until level 1
 // takes taps, under a phone's slower CPU, no long task but the pictures' decodes runs past a
 // bound, and touches made while level 1 is loaded and comes in are answered by the game.
-import { GamePage, check } from './game-page.mjs';
+import { GamePage, check, watchLongTasks } from './game-page.mjs';
 
 // Lighthouse's mobile CPU: four times slower than this machine's.
 const CPU_SLOWDOWN = 4;
@@ -12,19 +12,11 @@ const CPU_SLOWDOWN = 4;
 const LONGEST_TASK_MS = 250;
 const SLOWEST_ANSWER_MS = 300;
 
-// In the page, before its own code: every long task, and when each timer callback ran. On a
+// In the page, before its own code (after watchLongTasks): when each timer callback ran. On a
 // page without threads the engine's decoding workers run as timer tasks, one picture each; the
 // game's own start and frames run in animation frames and in the task that starts the program.
 function watchTasks() {
-  window.farkLongTasks = [];
   window.farkTimerRuns = [];
-  try {
-    new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) window.farkLongTasks.push({ start: e.startTime, duration: e.duration });
-    }).observe({ type: 'longtask', buffered: true });
-  } catch (e) {
-    window.farkLongTasks = null;
-  }
   const setTimeoutOriginal = window.setTimeout;
   window.setTimeout = function (fn, ...rest) {
     if (typeof fn !== 'function') return setTimeoutOriginal.call(this, fn, ...rest);
@@ -57,6 +49,7 @@ export default function startTasksTest({ inBrowser, gameUrl, skip }) {
     what: 'under a phone\'s CPU, no long task but the pictures\' decodes from navigation to level 1 taking taps, and touches answered meanwhile',
     run: inBrowser(async (browser) => {
       const g = await GamePage.open(browser);
+      await g.page.evaluateOnNewDocument(watchLongTasks);
       await g.page.evaluateOnNewDocument(watchTasks);
       await g.cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
       await g.load(gameUrl());

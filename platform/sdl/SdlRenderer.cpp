@@ -388,7 +388,6 @@ void SdlRenderer::aroundCore(const DrawCmd& cmd, const ImageTexture& t, SDL_Rect
       margin.push_back(p);
     }
   }
-  { static int n = 0; if (++n > 2000 && n < 2030) log::info("TEMPMARGIN " + std::to_string(n) + " dst " + std::to_string(dst.w) + "x" + std::to_string(dst.h) + " core " + std::to_string(core.w) + "x" + std::to_string(core.h) + " margins " + std::to_string(margin.size()) + " a " + std::to_string(c.a)); }
   if (c.a > 0 && !margin.empty()) fillPieces(dst, c, &margin);
   if (!inside.empty()) copyPieces(cmd, t, src, dst, a, inside, opaque, cmd.flipX);
 }

@@ -79,6 +79,18 @@ export function watchLongTasks() {
   }
 }
 
+// Run in the page before its own code: when each trace line arrived, on the page's clock
+// (performance.now()), in window.farkTraceAt beside window.farkTrace.
+export function watchTraceArrivals() {
+  const lines = [];
+  window.farkTraceAt = [];
+  lines.push = function (...items) {
+    for (let i = 0; i < items.length; i++) window.farkTraceAt.push(performance.now());
+    return Array.prototype.push.apply(this, items);
+  };
+  window.farkTrace = lines;
+}
+
 // Counts every AudioContext the page makes, so a test can see whether sound was stopped.
 function watchAudio() {
   const Original = window.AudioContext || window.webkitAudioContext;

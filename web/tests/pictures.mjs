@@ -2,7 +2,7 @@
 // pixels of the game's own decoder, the page's own decode whenever the worker cannot, bad files
 // still refused, and a level's start with no long task of a picture's decode or upload.
 // Added to web/tests/run.mjs's list; `h` carries its helpers.
-import { GamePage, openBrowser, check, watchLongTasks } from './game-page.mjs';
+import { GamePage, openBrowser, check, watchLongTasks, watchTraceArrivals } from './game-page.mjs';
 
 // The PNG signature and a header chunk of W x H pixels of the given colour type, then an IDAT
 // of `data` and an IEND (CRCs left zero: the game's decoder does not check them, a browser may).
@@ -163,15 +163,7 @@ export function pictureTests(h) {
       run: inBrowser(async (browser) => {
         const g = await GamePage.open(browser);
         await g.page.evaluateOnNewDocument(watchLongTasks);
-        await g.page.evaluateOnNewDocument(() => {
-          const lines = [];
-          window.farkTraceAt = [];
-          lines.push = function (...items) {
-            for (let i = 0; i < items.length; i++) window.farkTraceAt.push(performance.now());
-            return Array.prototype.push.apply(this, items);
-          };
-          window.farkTrace = lines;
-        });
+        await g.page.evaluateOnNewDocument(watchTraceArrivals);
         // Lighthouse's phone: four times slower, which a level picture's decode and upload on
         // the page would make tasks of well over 100 ms each.
         await g.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });

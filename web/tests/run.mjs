@@ -10,7 +10,7 @@ import { request } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { makeServer, listen, acceptedEncodings, resolveInside, SentBytes } from '../serve.mjs';
-import { GamePage, openBrowser, chromiumPath, check, TestFailure, PHONE, watchLongTasks } from './game-page.mjs';
+import { GamePage, openBrowser, chromiumPath, check, TestFailure, PHONE, watchLongTasks, watchTraceArrivals } from './game-page.mjs';
 
 const MB = 1000 * 1000;
 const KiB = 1024;
@@ -446,16 +446,7 @@ const tests = [
     run: inBrowser(async (browser) => {
       const g = await GamePage.open(browser);
       await g.page.evaluateOnNewDocument(watchLongTasks);
-      await g.page.evaluateOnNewDocument(() => {
-        // Each trace line's arrival, on the wall clock the test's own clock shares.
-        const lines = [];
-        window.farkTraceAt = [];
-        lines.push = function (...items) {
-          for (let i = 0; i < items.length; i++) window.farkTraceAt.push(performance.timeOrigin + performance.now());
-          return Array.prototype.push.apply(this, items);
-        };
-        window.farkTrace = lines;
-      });
+      await g.page.evaluateOnNewDocument(watchTraceArrivals);
       await g.load(gameUrl({ date: DAILY_DATE }));
       if (!(await g.hasHook())) skip('this build has no window.farkTestTarget');
       check(await g.frame.evaluate(() => Array.isArray(window.farkLongTasks)), 'this browser reports no long tasks');
@@ -464,7 +455,7 @@ const tests = [
       const since = g.mark();
       await g.tapUntil('object DailyButton', 'DailyButton', async () => (await g.seenSince({ ev: 'daily', action: 'start' }, since)).length > 0, 120);
       const start = await g.waitFor({ ev: 'daily', action: 'start', date: DAILY_DATE }, { since });
-      const startedAt = await g.frame.evaluate((i) => window.farkTraceAt[i] - performance.timeOrigin, start.at);
+      const startedAt = await g.frame.evaluate((i) => window.farkTraceAt[i], start.at);
       // Touches in a corner no button of the loading screen holds, while the level is made.
       const corner = await g.toPage({ x: 4, y: 4 });
       const answers = [];
@@ -475,7 +466,8 @@ const tests = [
         const sent = Date.now();
         await g.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: corner.x, y: corner.y, id: 9 }] });
         const down = await g.waitFor({ ev: 'input', kind: 'down' }, { since: mark, seconds: 30 });
-        answers.push((await g.frame.evaluate((k) => window.farkTraceAt[k], down.at)) - sent);
+        // The touch was sent on the test's wall clock, which the page's timeOrigin shares.
+        answers.push((await g.frame.evaluate((k) => performance.timeOrigin + window.farkTraceAt[k], down.at)) - sent);
         await g.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         made = (await g.seenSince({ ev: 'daily', action: 'made' }, since))[0] || null;
         await new Promise((r) => setTimeout(r, 30));
@@ -484,7 +476,7 @@ const tests = [
       // With its place in the trace, which seenSince does not give.
       made = await g.waitFor({ ev: 'daily', action: 'made' }, { since });
       check(made.in === 'worker', `the daily level was made on the page, not in its worker (${JSON.stringify(made)})`);
-      const madeAt = await g.frame.evaluate((i) => window.farkTraceAt[i] - performance.timeOrigin, made.at);
+      const madeAt = await g.frame.evaluate((i) => window.farkTraceAt[i], made.at);
       const tasks = await g.frame.evaluate(() => window.farkLongTasks);
       check(Number.isFinite(startedAt) && Number.isFinite(madeAt) && madeAt > startedAt, `no time for the daily's making (${startedAt} to ${madeAt})`);
       const during = tasks.filter((t) => t.start + t.duration > startedAt && t.start < madeAt);

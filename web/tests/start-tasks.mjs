@@ -1,7 +1,7 @@
 // The start and level 1's load never stop the page for long: from navigation until level 1
 // takes taps, under a phone's slower CPU, no long task but the pictures' decodes runs past a
 // bound, and touches made while level 1 is loaded and comes in are answered by the game.
-import { GamePage, check, watchLongTasks } from './game-page.mjs';
+import { GamePage, check, watchLongTasks, watchTraceArrivals } from './game-page.mjs';
 
 // Lighthouse's mobile CPU: four times slower than this machine's.
 const CPU_SLOWDOWN = 4;
@@ -33,14 +33,6 @@ function watchTasks() {
       ...rest,
     );
   };
-  // Each trace line's arrival, on the page's clock.
-  const lines = [];
-  window.farkTraceAt = [];
-  lines.push = function (...items) {
-    for (let i = 0; i < items.length; i++) window.farkTraceAt.push(performance.now());
-    return Array.prototype.push.apply(this, items);
-  };
-  window.farkTrace = lines;
 }
 
 export default function startTasksTest({ inBrowser, gameUrl, skip }) {
@@ -51,6 +43,7 @@ export default function startTasksTest({ inBrowser, gameUrl, skip }) {
       const g = await GamePage.open(browser);
       await g.page.evaluateOnNewDocument(watchLongTasks);
       await g.page.evaluateOnNewDocument(watchTasks);
+      await g.page.evaluateOnNewDocument(watchTraceArrivals);
       await g.cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
       await g.load(gameUrl());
       if (!(await g.hasHook())) skip('this build has no window.farkTestTarget');
